@@ -1,0 +1,44 @@
+// Shapes for contacts, rays and presses. Their fields are in the object's local space and may change at any time.
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/scene/object.h"
+
+namespace tolltown {
+
+/// A trigger meets every collider, trigger or not, whose layer it may touch (Physics::SetLayersMeet), however either
+/// was moved. Enter, stay and exit go to the components of both objects, in order of object id. Hiding an object or
+/// switching a collider off sends no exit; switching it on again enters afresh.
+class Collider : public Component {
+public:
+    bool IsTrigger = false;
+    Vec3 Center;
+
+    Bounds WorldBounds() const;
+    Vec3 ClosestPoint(Vec3 point) const;  ///< `point` itself when it is inside.
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 Size{1};
+};
+
+class SphereCollider : public Collider {
+public:
+    float Radius = 0.5f;
+};
+
+class CapsuleCollider : public Collider {
+public:
+    float Radius = 0.5f;
+    float Height = 2;  ///< From tip to tip.
+    int Axis = 1;
+};
+
+/// For rays and presses only.
+class MeshCollider : public Collider {
+public:
+    MeshRef Shape;
+};
+
+}  // namespace tolltown

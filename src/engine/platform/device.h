@@ -1,0 +1,58 @@
+// What the program knows of the machine and of how it was started.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/platform/clock.h"
+
+namespace tolltown {
+
+enum class NetworkMode { Auto, On, Off };
+
+struct LaunchOptions {
+    std::filesystem::path DataFolder;
+    glm::ivec2 Size{540, 960};
+    NetworkMode Network = NetworkMode::Auto;
+    std::string Services;  ///< One address for all of the publisher's web services; empty for none.
+    std::vector<std::string> Features;
+    bool Verbose = false;
+    std::uint64_t Seed = 1;
+    std::optional<DateTime> FixedClock;
+};
+
+namespace Device {
+
+inline constexpr bool IsEditor = false;
+
+const LaunchOptions& Options();
+Vec2 ScreenSize();  ///< In pixels.
+bool IsNetworkReachable();
+int MemoryMegabytes();
+int ProcessorCount();
+
+std::string Clipboard();
+void SetClipboard(std::string_view text);
+
+/// A haptic pulse, where a device can rumble. `strength` is from 0 to 1.
+void Rumble(float strength, float seconds);
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+/// Quits normally at the end of this frame.
+void RequestQuit();
+bool IsQuitRequested();
+
+/// For the app, play scripts and tests.
+void Configure(LaunchOptions options);
+void SetScreenSize(glm::ivec2 size);
+void SetNetworkMode(NetworkMode mode);
+
+}  // namespace Device
+}  // namespace tolltown

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace tolltown {
+
+struct Vertex {
+    Vec3 Position;
+    Vec3 Normal;
+    std::array<std::uint8_t, 4> Rgba;
+};
+
+inline std::array<std::uint8_t, 4> ToRgba(Color color) {
+    auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+}
+
+/// Coloured triangles. A triangle (a, b, c) faces along cross(b - a, c - a): clockwise, seen from its front.
+struct Mesh {
+    std::vector<Vertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    Bounds Extent;  ///< Around all vertices.
+};
+
+/// A finished mesh never changes, so objects share it and the renderer draws them in one call.
+using MeshRef = std::shared_ptr<const Mesh>;
+
+}  // namespace tolltown

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace tolltown {
+
+/// The one tree of objects, and the templates that can be asked for by path.
+class Scene {
+public:
+    /// The nameless object at the top, which is always active.
+    static Object& Root();
+
+    /// Builds the scene anew at the end of this frame. Nothing of the old one updates again.
+    static void Reload();
+    static int ObjectCount();
+
+    static void RegisterTemplate(std::string path, Template build);
+    static const Template* FindTemplate(std::string_view path);
+
+    // For the frame loop
+
+    /// Builds the first scene under Root(), then lets it come alive.
+    static void Open(Template build);
+    static void Close();
+    static bool IsReloadPending();
+    static void RunStarts();
+    static void Run(Component::Hook hook);
+    static void DestroyPending();
+    static void ReloadIfPending();
+
+    /// Calls `callback` with every running component, in tree order.
+    static void Broadcast(const std::function<void(Component&)>& callback);
+
+private:
+    friend class Component;
+    friend class Object;
+
+    static void Build();
+    static void Enlist(Component& component);
+    static void DestroyLater(Object& object);
+    static void DestroyLater(Component& component);
+    static void Retire(Object& object);
+    static void Retire(Component& component);
+};
+
+}  // namespace tolltown

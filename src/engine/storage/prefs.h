@@ -1,0 +1,49 @@
+// The player's saved values: typed, held in memory, and stored in preferences.db once per frame as one transaction.
+// A key that is absent, or holds another type, reads as the default.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tolltown::Prefs {
+
+using Value = std::variant<int, float, std::string>;
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int otherwise = 0);
+float GetFloat(std::string_view key, float otherwise = 0);
+std::string GetString(std::string_view key, std::string_view otherwise = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+/// A switch stored as the integer 1 or 0.
+bool GetFlag(std::string_view key, bool otherwise = false);
+void SetFlag(std::string_view key, bool value);
+
+/// Adds to a stored integer without overflow, and returns the sum.
+int AddInt(std::string_view key, int amount);
+
+void Delete(std::string_view key);
+
+/// Also drops the backup, so that nothing brings the old values back.
+void DeleteAll();
+
+/// While frozen, every change is ignored. For the moments after a wipe, when dying managers would write theirs back.
+void SetFrozen(bool frozen);
+
+const std::map<std::string, Value, std::less<>>& All();
+
+/// Locks `folder` and loads its store. Throws std::runtime_error when another copy of the program holds the folder.
+/// A damaged store is moved aside and the backup of the last good start takes its place.
+void Open(const std::filesystem::path& folder);
+
+/// Writes what has changed. When the disk refuses, it warns once and keeps the changes for a later call.
+void Commit();
+void Close();
+
+}  // namespace tolltown::Prefs

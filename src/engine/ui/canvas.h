@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_rect.h"
+
+namespace tolltown {
+
+/// The top of a tree of UI elements, which draw in tree order.
+///
+/// A screen canvas fills the window, scaled so that at least 540 by 960 units fit. A world canvas lies in its object's
+/// x-y plane, is read looking along its forward axis, and takes its size from its UiRect.
+class Canvas : public Listed<Canvas> {
+public:
+    static constexpr Vec2 DesignSize{540, 960};
+    enum class Space { Screen, World };
+
+    explicit Canvas(Space where = Space::Screen, int order = 0) : Where(where), Order(order) {}
+
+    Space Where;
+    int Order;                 ///< Higher ones draw over lower ones; screen canvases over all in the world.
+    bool FacesCamera = false;  ///< A world canvas that turns to whichever camera looks at it.
+
+    /// When set, a world canvas ignores its scale and distance, and is as large as it would be on a screen canvas.
+    bool KeepsScreenSize = false;
+};
+
+/// Fades everything below it, or takes it away from the pointer.
+class CanvasGroup : public Component, public Tintable {
+public:
+    float Alpha = 1;
+    bool CatchesPointer = true;
+
+    Color Tint() const override { return Colors::White.WithAlpha(Alpha); }
+    void SetTint(Color color) override { Alpha = color.A; }
+};
+
+/// Cuts everything below it to its rectangle, for drawing and for the pointer.
+class ClipRect : public Component {};
+
+}  // namespace tolltown

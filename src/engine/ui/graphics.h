@@ -1,0 +1,67 @@
+// The things that a UI element can show in its rectangle.
+#pragma once
+
+#include <string>
+
+#include "engine/render/mesh.h"
+#include "engine/render/picture.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_rect.h"
+
+namespace tolltown {
+
+class Graphic : public Component, public Tintable {
+public:
+    Color Paint;
+    bool CatchesPointer = false;  ///< Takes presses, and keeps them from what is behind.
+
+    Color Tint() const override { return Paint; }
+    void SetTint(Color color) override { Paint = color; }
+};
+
+/// A rounded rectangle in one colour, or a picture.
+class Image : public Graphic {
+public:
+    enum class FillKind { Horizontal, Vertical, Radial };
+
+    float CornerRadius = 0;  ///< Half of the shorter side, or more, gives a pill or a circle.
+    float BorderWidth = 0;
+    Color BorderColor;
+    float Softness = 0;  ///< Blurs the edge over this many units, for shadows and glows.
+    float Shading = 0;   ///< How much darker the bottom is than the top.
+    PictureRef Source;
+    float SliceBorder = 0;  ///< Pixels at the picture's edges that do not stretch.
+    FillKind FillMethod = FillKind::Horizontal;
+    float FillAmount = 1;
+};
+
+/// Bold text with colour emoji, and the marks <br>, <size=N>, <size=N%> and <color=#RRGGBB>. It shrinks to fit its
+/// rectangle before it would clip.
+class Text : public Graphic {
+public:
+    enum class Align { Left, Center, Right };
+
+    float FontSize = 20;
+    Align Alignment = Align::Center;
+    bool AlignTop = false;
+    bool Wraps = false;
+    bool ReadsMarks = true;
+    float OutlineWidth = 0;
+    Color OutlineColor = Colors::Black;
+
+    const std::string& Get() const;
+    void Set(std::string text);
+    std::string Plain() const;   ///< Without its marks.
+    Vec2 PreferredSize() const;  ///< Unshrunk; wrapped at the rectangle's width when it wraps.
+};
+
+/// A lit 3D model, fitted into the rectangle.
+class ModelView : public Graphic {
+public:
+    MeshRef Shape;
+    float Yaw = 145;      ///< Degrees that the model is turned.
+    float Pitch = 22;     ///< Degrees from which it is seen.
+    float SpinSpeed = 0;  ///< Degrees per second.
+};
+
+}  // namespace tolltown

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tolltown {
+
+/// The order of the screen canvases, from back to front.
+namespace CanvasOrder {
+enum : int { Hud = 10, Mode = 20, Popups = 30, Hints = 40, Splash = 50, Video = 60, System = 70 };
+}
+
+/// The places into which each feature builds its objects.
+struct GameScene {
+    Object& Managers;     ///< Always active.
+    Object& World;        ///< The cities, their landscapes and their camera.
+    Object& Hud;          ///< The city's screen, "GamePlayCanvas". The tutorial and the other modes hide it.
+    Object& TopBar;       ///< Star level, wallet, income, settings; the mission hangs below it.
+    Object& LeftColumn;   ///< Round buttons and timers, stacked from the top.
+    Object& RightColumn;  ///< The same.
+    Object& BottomBar;    ///< The upgrade buttons.
+    Object& Popups;       ///< A canvas over the HUD and the modes; later children lie on top.
+    Object& Hints;        ///< A canvas that never catches the pointer: hands, toasts, flying coins.
+};
+
+/// Builds the one scene that holds the whole game.
+void BuildGameScene(Object& root);
+
+}  // namespace tolltown
