@@ -20,6 +20,12 @@ struct GameScene {
     Object& BottomBar;    ///< The upgrade buttons.
     Object& Popups;       ///< A canvas over the HUD and the modes; later children lie on top.
     Object& Hints;        ///< A canvas that never catches the pointer: hands, toasts, flying coins.
+
+    /// A manager on an object of its own.
+    template <class T>
+    T& AddManager(std::string name) {
+        return Managers.AddChild(std::move(name)).Add<T>();
+    }
 };
 
 /// Builds the one scene that holds the whole game.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tolltown {
+
+/// The way into the challenge modes.
+class ChallengeManager : public Manager<ChallengeManager> {
+public:
+    bool TE_Active = false;
+
+    void Initialize() {}
+};
+
+}  // namespace tolltown

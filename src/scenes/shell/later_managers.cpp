@@ -1,0 +1,44 @@
+#include "traffic/race/race_manager.h"
+#include "traffic/encounters/road_encounters_manager.h"
+#include "traffic/speed_click_manager.h"
+#include "printer/main_printer_manager.h"
+#include "challenges/challenge_manager.h"
+#include "challenges/parking_jam/pj_manager.h"
+#include "monetisation/shop/iap_manager.h"
+#include "monetisation/shop/sub_iap_manager.h"
+#include "monetisation/shop/coupon_ticket_manager.h"
+#include "monetisation/pacing/rewarded_ads_interval_manager.h"
+#include "monetisation/pacing/interstitial_interval_manager.h"
+#include "monetisation/pacing/special_cars_interval_manager.h"
+#include "economy/progress/level_progression_manager.h"
+#include "economy/progress/mission_manager.h"
+#include "economy/states/map_manager.h"
+#include "economy/city/upgrade_manager.h"
+#include "shell/level/level_manager.h"
+#include "shell/save/save_load_controller.h"
+#include "scenes/shell/shell.h"
+
+namespace tolltown {
+
+void BuildLaterManagers(GameScene& scene) {
+    scene.AddManager<RaceManager>("RaceManager");
+    scene.AddManager<RoadEncountersManager>("RoadEncountersManager");
+    scene.AddManager<SpeedClickManager>("SpeedClickManager");
+    scene.AddManager<MainPrinterManager>("MainPrinterManager");
+    scene.AddManager<ChallengeManager>("ChallengeManager");
+    scene.AddManager<PJ_Manager>("PJ_Manager");
+    scene.AddManager<IAPManager>("IAPManager");
+    scene.AddManager<SubIAPManager>("SubIAPManager");
+    scene.AddManager<CouponTicketManager>("CouponTicketManager");
+    scene.AddManager<RewardedAdsIntervalManager>("RewardedAdsIntervalManager");
+    scene.AddManager<InterstitialIntervalManager>("InterstitialIntervalManager");
+    scene.AddManager<SpecialCarsIntervalManager>("SpecialCarsIntervalManager");
+    scene.AddManager<LevelProgressionManager>("LevelProgressionManager");
+    scene.AddManager<MissionManager>("MissionManager");
+    scene.AddManager<MapManager>("MapManager");
+    scene.AddManager<UpgradeManager>("UpgradeManager");
+    scene.AddManager<LevelManager>("LevelManager");
+    scene.AddManager<SaveLoadController>("SaveLoadController");
+}
+
+}  // namespace tolltown

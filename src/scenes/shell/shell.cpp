@@ -1,0 +1,73 @@
+#include "scenes/shell/shell.h"
+
+#include "engine/platform/device.h"
+#include "engine/storage/content.h"
+#include "shell/event_manager.h"
+#include "shell/pool_manager.h"
+#include "shell/quality_settings.h"
+#include "shell/sdk_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/splash_screen.h"
+#include "shell/state/game_state_manager.h"
+#include "shell/switches/ab_start_locations.h"
+#include "shell/switches/features.h"
+#include "shell/switches/switches.h"
+#include "shell/tuning/secret_settings.h"
+#include "shell/ui/in_game_notification.h"
+#include "shell/ui/ui_manager.h"
+
+namespace tolltown {
+namespace {
+
+template <class Switch>
+Switch& AddSwitch(ABSystemManager& system) {
+    auto& added = system.Owner().Add<Switch>();
+    system.ABTests.emplace_back(added);
+    return added;
+}
+
+/// The authored switches. This is the one place where `--feature` overrules them.
+void BuildSwitches(GameScene& scene, const Features& features) {
+    auto& system = scene.AddManager<ABSystemManager>("Switches");
+    AddSwitch<ABBigMap>(system);  // First, because it opens the saved state for the others.
+
+    auto& roadEvents = AddSwitch<ABArrowRoad>(system);
+    roadEvents.Variant = features.EventVariant;
+    roadEvents.ArrowsActive = features.ArrowRoad;
+
+    auto& race = AddSwitch<ABRace>(system);
+    race.Active = true;
+    race.Variant = features.RaceVariant;
+
+    AddSwitch<ABRewardCalendar>(system).RewardCalendarActive = true;
+    AddSwitch<ABCarPrinter>(system).Variant = 1;
+    AddSwitch<ABTrafficEscapeChallenge>(system).Variant = 1;
+    AddSwitch<ABParkingJam>(system).Variant = features.ParkingJam ? 1 : 0;
+    AddSwitch<ABInterstitialsAfterPopup>(system);
+    AddSwitch<ABRVEngagement>(system);
+    AddSwitch<ABLevelProgression>(system);
+    AddSwitch<ABMissions>(system);
+    AddSwitch<ABNewBalance>(system);
+    AddSwitch<ABStartLocations>(system);
+}
+
+}  // namespace
+
+void BuildShell(GameScene& scene) {
+    // First in the tree, so that its values are loaded before anybody's creation callback asks.
+    scene.AddManager<SecretSettings>("SecretSettings").AddSettings(Content::Load("tuning.json"));
+
+    scene.AddManager<GameStateController>("GameStateController");
+    scene.AddManager<UIManager>("UIManager").GamePlayCanvas = scene.Hud;
+    scene.AddManager<GameStateManager>("GameStateManager");  // After the listeners, so that they hear MAIN_MENU.
+    scene.AddManager<PoolManager>("PoolManager");
+    scene.AddManager<QualitySettingsGeneral>("QualitySettings");
+    scene.AddManager<SoundManager>("SoundManager");
+    scene.AddManager<EventManager>("EventManager");
+    scene.AddManager<InGameNotification>("InGameNotification");
+    scene.AddManager<SDKManager>("SDKManager");
+    scene.AddManager<FakeSplashScreen>("SplashScreen").Owner().AddChild("Splash");
+    BuildSwitches(scene, Features::Parse(Device::Options().Features));
+}
+
+}  // namespace tolltown

@@ -1,0 +1,74 @@
+#include "shell/tuning/secret_settings.h"
+
+#include "engine/scene/scene.h"
+#include "engine/storage/content.h"
+#include "engine/storage/prefs.h"
+
+namespace tolltown {
+
+MySecretSetting& SecretSettings::AddSetting(std::string name, float value, MySecretSetting::SettingSaveType type) {
+    auto setting = std::make_shared<MySecretSetting>();
+    setting->PrefName = name;
+    setting->saveType = type;
+    setting->myValue = setting->myDefaultValue = value;
+    _byName.try_emplace(name, setting.get());
+    _entries.push_back({std::move(name), setting});
+    return *setting;
+}
+
+void SecretSettings::AddSettings(const Content& entries) {
+    for (const auto& [name, entry] : entries.Members()) {
+        int least = entry["min"].Int();
+        int most = entry["max"].Int(least);
+        auto type = entry["type"].OneOf<MySecretSetting::SettingSaveType>({"Int", "Float"});
+        MySecretSetting& setting = AddSetting(name, entry["value"].Float(), type);
+        setting.SliderMinVal = least;
+        setting.SliderMaxVal = most;
+        setting.ShowSlider = entry.Or("shown", true);
+    }
+}
+
+MySecretSetting* SecretSettings::Find(std::string_view name) const {
+    auto found = _byName.find(name);
+    return found == _byName.end() ? nullptr : found->second;
+}
+
+float SecretSettings::GetSettingValue(std::string_view name) const {
+    const MySecretSetting* setting = Find(name);
+    return setting ? setting->myValue : 0;
+}
+
+void SecretSettings::ResetToDefaultSettings() {
+    for (const auto& entry : _entries) entry.SecretSetting->Store(entry.SecretSetting->myDefaultValue);
+}
+
+void SecretSettings::ResetGame() {
+    Prefs::DeleteAll();
+    Prefs::SetFrozen(true);  // Until the next scene is built, or this one's managers would write their values back.
+    Scene::Reload();
+}
+
+void SecretSettings::SetAllDisable() {
+    for (const auto& entry : _entries) entry.SecretSetting->ShowSlider = false;
+}
+
+void SecretSettings::SetActivateUntil(int index) {
+    for (const auto& entry : _entries | std::views::take(std::max(index, 0))) entry.SecretSetting->ShowSlider = true;
+}
+
+void SecretSettings::OnCreate() {
+    for (const auto& entry : _entries) entry.SecretSetting->Load();
+    if (SettingsParent && SettingPrefab) BuildRows();
+}
+
+void SecretSettings::BuildRows() {
+    float height = 0;
+    for (const auto& entry : _entries) {
+        Object& row = SettingsParent->Spawn(entry.PlayerPrefName, SettingPrefab);
+        entry.SecretSetting->SetUiComponents(row);
+        if (const auto* rect = row.Get<UiRect>()) height += rect->Size.y;
+    }
+    if (auto* rect = SettingsParent->Get<UiRect>()) rect->Size.y = height;
+}
+
+}  // namespace tolltown

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tolltown {
+
+enum class CarTypes { CAR, BUS, TRUCK, MONEYTRUCK, SPECIAL, PRINTER };
+
+}  // namespace tolltown
