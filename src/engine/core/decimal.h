@@ -53,6 +53,8 @@ public:
     friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 
 private:
+    friend struct DecimalArithmetic;
+
     __extension__ unsigned __int128 _coefficient = 0;
     std::uint8_t _scale = 0;
     bool _negative = false;
