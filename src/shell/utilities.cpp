@@ -94,9 +94,10 @@ Vec3 ClampOutsideCapsule(Vec3 point, const CapsuleCollider& capsule) {
 }
 
 std::string FormatCash(double cashValue) {
-    static constexpr std::array Suffixes{"",    "K",   "M",   "B",    "T",    "Qa",   "Qi",   "Sx",   "Sp",   "Oc",  "No",
-                                         "Dc",  "Ud",  "Dd",  "Td",   "Qad",  "Qid",  "Sxd",  "Spd",  "Ocd",  "Nod", "Vg",
-                                         "Uvg", "Dvg", "Tvg", "Qavg", "Qivg", "Sxvg", "Spvg", "Ocvg", "Novg", "Tg"};
+    static constexpr std::array Suffixes{"",    "K",    "M",    "B",    "T",    "Qa",   "Qi",   "Sx",
+                                         "Sp",  "Oc",   "No",   "Dc",   "Ud",   "Dd",   "Td",   "Qad",
+                                         "Qid", "Sxd",  "Spd",  "Ocd",  "Nod",  "Vg",   "Uvg",  "Dvg",
+                                         "Tvg", "Qavg", "Qivg", "Sxvg", "Spvg", "Ocvg", "Novg", "Tg"};
     if (cashValue < 1000) return FormatFixed(std::trunc(cashValue), 0);
     std::size_t group = 0;
     for (; cashValue >= 1000 && group + 1 < Suffixes.size(); ++group) cashValue /= 1000;

@@ -76,8 +76,9 @@ std::vector<Vec3> CalculateBeziarCurve(Vec3 start, Vec3 end, int smoothPoints, f
 
 std::vector<Vec3> CalculateCubicBeziarCurve(Vec3 start, Vec3 end, int smoothPoints, float height) {
     float top = end.y + height;
-    return Sample(smoothPoints,
-                  [&](float t) { return CalculateCubicCurve(t, start, {0, top, start.z}, {0, top, end.z}, end); });
+    return Sample(smoothPoints, [&](float t) {
+        return CalculateCubicCurve(t, start, {0, top, start.z}, {0, top, end.z}, end);
+    });
 }
 
 void LookAt(Object& object, Quat target, float speed) {

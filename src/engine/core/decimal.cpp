@@ -104,7 +104,8 @@ struct DecimalArithmetic {
         if (std::abs(value) > Most) return Make(value < 0, MaxCoefficient, 0);
 
         std::array<char, 32> text{};
-        char* end = std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::scientific, digits - 1).ptr;
+        char* end =
+            std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::scientific, digits - 1).ptr;
         Narrow coefficient = 0;
         const char* at = text.data();
         for (; *at != 'e'; ++at) {
@@ -227,7 +228,8 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     Wide quotient, remainder;
     mp::divide_qr(Wide(a._coefficient) * WidePower(MaxScale + 1 - a._scale + b._scale), Wide(b._coefficient), quotient,
                   remainder);
-    Decimal result = Arithmetic::Fit(a._negative != b._negative, quotient * 10 + (remainder != 0 ? 1 : 0), MaxScale + 2);
+    Decimal result =
+        Arithmetic::Fit(a._negative != b._negative, quotient * 10 + (remainder != 0 ? 1 : 0), MaxScale + 2);
     return Arithmetic::WithoutTrailingZeros(result, std::max(a._scale - b._scale, 0));
 }
 

@@ -35,9 +35,10 @@ Features Features::Parse(const std::vector<std::string>& names) {
         } else if (auto race = Variant(name, "race-variant=", LastRaceVariant)) {
             features.RaceVariant = *race;
         } else {
-            throw std::invalid_argument(fmt::format("unknown feature \"{}\"; choose from parking-jam, arrow-road, "
-                                                    "event-variant=0..{}, race-variant=0..{}, debug-keys",
-                                                    name, LastEventVariant, LastRaceVariant));
+            throw std::invalid_argument(
+                fmt::format("unknown feature \"{}\"; choose from parking-jam, arrow-road, "
+                            "event-variant=0..{}, race-variant=0..{}, debug-keys",
+                            name, LastEventVariant, LastRaceVariant));
         }
     }
     return features;

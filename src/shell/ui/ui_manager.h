@@ -5,7 +5,8 @@
 
 namespace tolltown {
 
-/// Switches the top-level canvases with the game state, and works the sound and haptics buttons. Every view is optional.
+/// Switches the top-level canvases with the game state, and works the sound and haptics buttons. Every view is
+/// optional.
 class UIManager : public Manager<UIManager, GameStateDependency> {
 public:
     /// The two pictures of a switch, of which one shows.
