@@ -1,26 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/app.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace tolltown {
-
-/// A folder that is removed with its owner.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// A running app with an empty scene, an empty save, a fixed seed and a fixed clock. The test fails when the app logs
 /// more or fewer errors than ExpectedErrors.

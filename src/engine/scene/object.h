@@ -62,7 +62,7 @@ public:
     void Destroy();
     void DestroyChildren();
 
-    /// Moves this object to the top of the tree, where it survives scene reloads.
+    /// Moves this object under Scene::PersistentRoot(), where it survives scene reloads.
     void MakePersistent();
 
     // Showing and hiding
@@ -211,7 +211,6 @@ private:
     bool _active = true;
     bool _activeInScene = false;
     bool _held = false;  // Being built or being destroyed: not alive, whatever its flag says.
-    bool _persistent = false;
 };
 
 /// Shows or hides each object that is there; for optional and listed references.

@@ -11,8 +11,14 @@ namespace tolltown {
 /// The one tree of objects, and the templates that can be asked for by path.
 class Scene {
 public:
-    /// The nameless object at the top, which is always active.
+    /// The nameless object at the top of the scene, and the one that holds what survives a reload.
     static Object& Root();
+    static Object& PersistentRoot();
+
+    /// While `focus` is active the game stands still beneath it: scaled time stops, colliders take no presses, and
+    /// only components inside `focus` update.
+    static void SuspendBeneath(Ref<Object> focus);
+    static bool IsSuspended();
 
     /// Builds the scene anew at the end of this frame. Nothing of the old one updates again.
     static void Reload();
@@ -40,6 +46,8 @@ private:
     friend class Object;
 
     static void Build();
+    static void TearDown(std::unique_ptr<Object>& root);
+    static void Delist();
     static void Enlist(Component& component);
     static void DestroyLater(Object& object);
     static void DestroyLater(Component& component);

@@ -18,6 +18,6 @@ void SetScale(float scale);  ///< Holds from the next frame.
 
 /// For the frame loop.
 void Reset();
-void Advance(float seconds);
+void Advance(float seconds, bool standsStill);
 
 }  // namespace tolltown::Time

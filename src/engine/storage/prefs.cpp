@@ -1,0 +1,137 @@
+#include "engine/storage/prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/storage/prefs_file.h"
+
+namespace tolltown::Prefs {
+namespace {
+
+constexpr int CommitsBetweenRetries = 60;
+
+struct Store {
+    PrefsFile::Values Values;
+    PrefsFile::Keys Changed;
+    bool Frozen = false;
+    bool Warned = false;
+    int CommitsUntilRetry = 0;
+};
+
+Store store;
+std::optional<PrefsFile> file;
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto entry = store.Values.find(key);
+    return entry == store.Values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+void Set(std::string_view key, Value value) {
+    if (store.Frozen) return;
+    const auto entry = store.Values.find(key);
+    if (entry == store.Values.end()) {
+        store.Values.emplace(key, std::move(value));
+    } else if (entry->second != value) {
+        entry->second = std::move(value);
+    } else {
+        return;
+    }
+    store.Changed.emplace(key);
+}
+
+}  // namespace
+
+bool Has(std::string_view key) {
+    return store.Values.contains(key);
+}
+
+int GetInt(std::string_view key, int otherwise) {
+    const auto* value = Find<int>(key);
+    return value ? *value : otherwise;
+}
+
+float GetFloat(std::string_view key, float otherwise) {
+    const auto* value = Find<float>(key);
+    return value ? *value : otherwise;
+}
+
+std::string GetString(std::string_view key, std::string_view otherwise) {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(otherwise);
+}
+
+bool GetFlag(std::string_view key, bool otherwise) {
+    return GetInt(key, otherwise) == 1;
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void SetFlag(std::string_view key, bool value) {
+    SetInt(key, value);
+}
+
+int AddInt(std::string_view key, int amount) {
+    const int sum = SaturatingAdd(GetInt(key), amount);
+    SetInt(key, sum);
+    return sum;
+}
+
+void Delete(std::string_view key) {
+    const auto entry = store.Values.find(key);
+    if (store.Frozen || entry == store.Values.end()) return;
+    store.Changed.emplace(key);
+    store.Values.erase(entry);
+}
+
+void DeleteAll() {
+    if (store.Frozen) return;
+    store.Values.clear();
+    if (file) file->Wipe();
+}
+
+void SetFrozen(bool frozen) {
+    store.Frozen = frozen;
+}
+
+const std::map<std::string, Value, std::less<>>& All() {
+    return store.Values;
+}
+
+void Open(const std::filesystem::path& folder) {
+    std::error_code ignored;  // Without a folder the game still plays, and Commit() warns.
+    std::filesystem::create_directories(folder, ignored);
+    file.emplace(folder);
+    store = {.Values = file->Load()};
+}
+
+void Commit() {
+    if (!file || (store.Changed.empty() && !file->IsStale())) return;
+    if (store.CommitsUntilRetry > 0 && --store.CommitsUntilRetry > 0) return;
+    try {
+        file->Save(store.Values, store.Changed);
+        store.Changed.clear();
+    } catch (const DatabaseError& failure) {
+        store.CommitsUntilRetry = CommitsBetweenRetries;
+        if (std::exchange(store.Warned, true)) return;
+        Log::Warning("[Prefs] Progress cannot be saved for now ({}); it will be as soon as it can", failure.what());
+    }
+}
+
+void Close() {
+    store.CommitsUntilRetry = 0;
+    Commit();
+    file.reset();
+    store = {};
+}
+
+}  // namespace tolltown::Prefs

@@ -1,0 +1,58 @@
+#include "support/engine_test.h"
+
+#include "engine/platform/input.h"
+
+namespace tolltown {
+
+EngineTest::EngineTest() {
+    Options.DataFolder = Folder.Path();
+    Options.Network = NetworkMode::On;
+    Options.FixedClock = ParseDateTime("2026-01-05T09:00:00");
+    Launch();
+}
+
+EngineTest::~EngineTest() {
+    Quit();
+    EXPECT_EQ(_errors, ExpectedErrors) << "errors in the log";
+}
+
+void EngineTest::Quit() {
+    if (!Running) return;
+    Running.reset();
+    _errors += Log::ErrorCount();
+}
+
+void EngineTest::Launch(const Template& scene) {
+    Quit();
+    Running.emplace(Options).Open(scene);
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Running->Step(FrameTime);
+}
+
+void EngineTest::Run(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / FrameTime)));
+}
+
+void EngineTest::Press(Vec2 pixel) {
+    Input::Post({Input::Report::Kind::PointerDown, pixel});
+    Step();
+}
+
+void EngineTest::MovePointer(Vec2 pixel) {
+    Input::Post({Input::Report::Kind::PointerMove, pixel});
+    Step();
+}
+
+void EngineTest::Release() {
+    Input::Post({Input::Report::Kind::PointerUp});
+    Step();
+}
+
+void EngineTest::Tap(Vec2 pixel) {
+    Press(pixel);
+    Release();
+}
+
+}  // namespace tolltown
