@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,25 @@ public:
     bool GetBool(std::string_view parameter) const;
     void SetTrigger(std::string_view parameter);
     void Play(std::string_view clip);
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    struct Switch {
+        std::string Parameter;
+        bool Value;
+        std::string Clip;
+    };
+
+    void React(std::string_view parameter, bool value);
+    void Pose() const;
+
+    std::vector<AnimationClip> _clips;
+    std::vector<Switch> _switches;
+    std::map<std::string, bool, std::less<>> _bools;
+    std::optional<std::size_t> _playing;
+    float _time = 0;
 };
 
 }  // namespace tolltown

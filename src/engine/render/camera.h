@@ -33,12 +33,19 @@ public:
     Lighting Light;
 
     Mat4 View() const;
-    Mat4 Projection() const;
+    Mat4 Projection() const { return Projection(Near); }
+    Mat4 Projection(float near) const;
     Ray ScreenToRay(Vec2 pixel) const;
 
     /// The pixel, and in z the depth in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     bool CanSee(const Bounds& bounds) const;
+
+    /// How many pixels long one unit looks, `depth` in front of the camera.
+    float PixelsPerUnit(float depth) const;
+
+private:
+    Vec2 HalfExtent(float depth) const;  // Of the rectangle that it shows at that depth.
 };
 
 }  // namespace tolltown

@@ -26,6 +26,9 @@ struct Mesh {
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
     Bounds Extent;  ///< Around all vertices.
+
+    /// Optionally, the same thing in fewer triangles. It is drawn from far away, and casts the shadow unless close by.
+    std::shared_ptr<const Mesh> Simplified;
 };
 
 /// A finished mesh never changes, so objects share it and the renderer draws them in one call.

@@ -25,6 +25,15 @@ public:
     MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c, Color color);
     MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
 
+    /// A flat, convex face. Its corners run clockwise, seen from its front; repeated ones are skipped.
+    MeshBuilder& Face(std::span<const Vec3> corners, Color color);
+
+    /// The walls between two rings of as many points, which run clockwise seen from beyond `upper`.
+    MeshBuilder& Loft(std::span<const Vec3> lower, std::span<const Vec3> upper, Color color);
+
+    /// A level ring for Face and Loft.
+    static std::vector<Vec3> Ring(Vec3 center, float radius, int sides);
+
     MeshBuilder& Box(Vec3 center, Vec3 size, Color color);
     MeshBuilder& BevelBox(Vec3 center, Vec3 size, float bevel, Color color);
     MeshBuilder& Sphere(Vec3 center, float radius, Color color, int sides = 8);
@@ -50,8 +59,20 @@ public:
     /// Everything that `parts` adds is moved by `placement`.
     MeshBuilder& Within(const Placement& placement, const std::function<void()>& parts);
 
+    /// Removes the faces that look down, from a mesh that is only ever seen and lit from above.
+    MeshBuilder& DropUndersides();
+
+    bool Empty() const { return _mesh.Indices.empty(); }
+
     /// Hands the mesh over and starts a new one.
-    MeshRef Build();
+    MeshRef Build(MeshRef simplified = nullptr);
+
+private:
+    MeshBuilder& Capped(std::span<const Vec3> lower, std::span<const Vec3> upper, Color color);
+    void Fill(const std::vector<Vec2>& clockwise, float y, Color color, float facing);
+    void Move(std::size_t firstVertex, std::size_t firstIndex, const Placement& placement);
+
+    Mesh _mesh;
 };
 
 }  // namespace tolltown

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/platform/random.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 
@@ -25,6 +26,17 @@ struct ParticleStyle {
     bool Fades = false;
 };
 
+struct Particle {
+    Vec3 Position;
+    Vec3 Velocity;
+    Vec3 SpinAxis = AxisY;
+    float Spin = 0;  ///< Degrees per second.
+    float Size = 1;
+    float Age = 0;
+    float Life = 1;
+    Color Paint;
+};
+
 /// Emits small meshes into the world. Hiding the object clears them.
 class ParticleSystem : public Listed<ParticleSystem> {
 public:
@@ -36,7 +48,26 @@ public:
     void Play();
     void Stop();  ///< Living particles go on.
     void Clear();
-    bool IsPlaying() const;
+    bool IsPlaying() const;  ///< Emitting, or some particle still lives.
+
+    /// For the renderer.
+    const MeshRef& Shape() const;
+    const std::vector<Particle>& Particles() const { return _particles; }
+    Mat4 MatrixOf(const Particle& particle) const;
+    Color ColorOf(const Particle& particle) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnAttach() override;
+    void Emit(int count);
+
+    RandomStream _random;
+    std::vector<Particle> _particles;
+    float _secondsToEmit = 0;
+    float _owed = 0;  // The fraction of a particle that earlier frames left over.
 };
 
 }  // namespace tolltown
