@@ -31,7 +31,8 @@ void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) {
     for (const ParticleSystem* system : ParticleSystem::Running()) {
         if (!sees(*system)) continue;
         for (const Particle& particle : system->Particles()) {
-            add(system->Shape(), system->MatrixOf(particle), {.Paint = system->ColorOf(particle), .CastsShadow = false});
+            add(system->Shape(), system->MatrixOf(particle),
+                {.Paint = system->ColorOf(particle), .CastsShadow = false});
         }
     }
 }

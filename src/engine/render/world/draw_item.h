@@ -9,12 +9,14 @@ namespace tolltown {
 
 /// One mesh at one place, for the length of one frame.
 struct DrawItem {
+    static constexpr float FullDetail = 3.2f;  ///< Below this, a mesh gives way to its simplified form.
+
     const MeshRef* Shape;
     Mat4 Matrix;
     Bounds Extent;  ///< In the world.
     Material Look;
-    float Depth = 0;     ///< Of its centre, in front of the camera.
-    float Detail = 0;    ///< Pixels on the screen per unit of the mesh.
+    float Depth = 0;   ///< Of its centre, in front of the camera.
+    float Detail = 0;  ///< Pixels on the screen per unit of the mesh.
     bool Mirrored = false;
 
     const Mesh* Identity() const { return Shape->get(); }

@@ -64,7 +64,8 @@ auto BatchOf(const DrawItem& item) {
 }  // namespace
 
 MeshShader::MeshShader(std::string_view vertex, std::string_view fragment, std::string_view defines)
-    : _whole(Link(vertex, fragment, defines)), _cut(Link(vertex, fragment, fmt::format("#define CUT_OFF\n{}", defines))) {}
+    : _whole(Link(vertex, fragment, defines)),
+      _cut(Link(vertex, fragment, fmt::format("#define CUT_OFF\n{}", defines))) {}
 
 void MeshShader::SetUniforms(const std::function<void(const GlProgram&)>& set) const {
     for (const GlProgram* program : {&_whole, &_cut}) {
@@ -94,9 +95,8 @@ MeshDrawer::GpuMesh::GpuMesh(const MeshRef& mesh) : Source(mesh) {
 }
 
 void MeshDrawer::Group(std::vector<DrawItem>& items) {
-    std::ranges::sort(items, {}, [](const DrawItem& item) {
-        return std::pair(-item.Identity()->Extent.Max.y, BatchOf(item));
-    });
+    std::ranges::sort(items, {},
+                      [](const DrawItem& item) { return std::pair(-item.Identity()->Extent.Max.y, BatchOf(item)); });
 }
 
 void MeshDrawer::Draw(std::span<const DrawItem> items, const MeshShader& shader, FrameStats& stats) {

@@ -111,7 +111,7 @@ void ShadowMap::SortCasters(std::span<const DrawItem> items) {
         const Mesh& mesh = *item.Identity();
         const Vec3 size = mesh.Extent.Size();
         if (mesh.Indices.size() > SceneryIndices || std::max(size.x, size.z) > SceneryWidth) {
-            _scenery.push_back(item);
+            _scenery.push_back(item.SimplifiedBelow(DrawItem::FullDetail));
         } else {
             _movers.push_back(item.SimplifiedBelow(FullShadowDetail));
         }

@@ -22,7 +22,6 @@ public:
     GLuint Texture() const { return _layers->Whole.Depth; }
     const Mat4& ViewProjection() const { return _viewProjection; }
     float TexelWidth() const { return _texelWidth; }  ///< In the world.
-    glm::ivec2 Size() const { return _layers->Size; }
 
 private:
     struct Layer {

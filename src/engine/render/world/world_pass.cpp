@@ -8,7 +8,6 @@
 namespace tolltown {
 namespace {
 
-constexpr float FullDetail = 3.6f;        // Pixels per unit below which a mesh gives way to its simplified form.
 constexpr float ShadeBrightness = 0.92f;  // Of the ambient colour.
 constexpr float SunWhiteness = 0.65f;     // Keeps sunlit ground close to its authored colour.
 constexpr float SunBrightness = 1.025f;
@@ -144,7 +143,7 @@ Bounds WorldPass::SortVisible(const Camera& camera) {
     for (const DrawItem& item : _items) {
         if (!view.Touches(item.Extent)) continue;
         auto& list = item.Look.OnTop ? _onTop : item.IsTransparent() ? _transparent : _opaque;
-        list.push_back(item.SimplifiedBelow(FullDetail));
+        list.push_back(item.SimplifiedBelow(DrawItem::FullDetail));
         all.Include(item.Extent.Min);
         all.Include(item.Extent.Max);
     }
