@@ -12,6 +12,7 @@ public:
     bool MissionsActive = false;
 
     void OnMoneyGained(const Decimal& /*amount*/) {}
+    void OnClickXTimes() {}
     void OnRoadUpgraded() {}
     void OnCarAdded() {}
     void OnCarsMerged() {}

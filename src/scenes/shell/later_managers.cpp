@@ -4,6 +4,7 @@
 #include "economy/progress/level_progression_manager.h"
 #include "economy/progress/mission_manager.h"
 #include "economy/states/map_manager.h"
+#include "monetisation/click_counter_manager.h"
 #include "monetisation/pacing/interstitial_interval_manager.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "monetisation/pacing/special_cars_interval_manager.h"
@@ -11,19 +12,22 @@
 #include "monetisation/shop/iap_manager.h"
 #include "monetisation/shop/sub_iap_manager.h"
 #include "printer/main_printer_manager.h"
+#include "printer/printed_cars_spawn_manager.h"
 #include "scenes/shell/shell.h"
 #include "shell/level/level_manager.h"
 #include "shell/save/save_load_controller.h"
+#include "traffic/encounters/arrow_road.h"
 #include "traffic/encounters/road_encounters_manager.h"
 #include "traffic/race/race_manager.h"
-#include "traffic/speed_click_manager.h"
 
 namespace tolltown {
 
 void BuildLaterManagers(GameScene& scene) {
     scene.AddManager<RaceManager>("RaceManager");
     scene.AddManager<RoadEncountersManager>("RoadEncountersManager");
-    scene.AddManager<SpeedClickManager>("SpeedClickManager");
+    scene.AddManager<ArrowRoadTutorialManager>("ArrowRoadTutorialManager");
+    scene.AddManager<PrintedCarsSpawnManager>("PrintedCarsSpawnManager");
+    scene.AddManager<ClickCounterManager>("ClickCounterManager");
     scene.AddManager<MainPrinterManager>("MainPrinterManager");
     scene.AddManager<ChallengeManager>("ChallengeManager");
     scene.AddManager<PJ_Manager>("PJ_Manager");
