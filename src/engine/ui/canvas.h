@@ -23,6 +23,15 @@ public:
 
     /// When set, a world canvas ignores its scale and distance, and is as large as it would be on a screen canvas.
     bool KeepsScreenSize = false;
+
+    /// Around its object. A canvas inside another stands on its own: it takes neither place nor opacity from it.
+    Rect LocalRect() const;
+
+    /// For the layout.
+    void Fit();
+
+protected:
+    void OnAttach() override;
 };
 
 /// Fades everything below it, or takes it away from the pointer.

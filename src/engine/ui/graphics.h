@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/picture.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/typesetting.h"
 #include "engine/ui/ui_rect.h"
 
 namespace tolltown {
@@ -29,9 +30,10 @@ public:
     Color BorderColor;
     float Softness = 0;  ///< Blurs the edge over this many units, for shadows and glows.
     float Shading = 0;   ///< How much darker the bottom is than the top.
+    float Lip = 0;  ///< The height of a darker lower edge.
     PictureRef Source;
     float SliceBorder = 0;  ///< Pixels at the picture's edges that do not stretch.
-    FillKind FillMethod = FillKind::Horizontal;
+    FillKind FillMethod = FillKind::Horizontal;  ///< From the left, the bottom, or clockwise from the top.
     float FillAmount = 1;
 };
 
@@ -48,11 +50,22 @@ public:
     bool ReadsMarks = true;
     float OutlineWidth = 0;
     Color OutlineColor = Colors::Black;
+    bool ShowsCaret = false;
 
-    const std::string& Get() const;
+    const std::string& Get() const { return _text; }
     void Set(std::string text);
     std::string Plain() const;   ///< Without its marks.
     Vec2 PreferredSize() const;  ///< Unshrunk; wrapped at the rectangle's width when it wraps.
+
+    /// The characters in their places, from the top left corner of a rectangle of that size.
+    const TextBlock& Typeset(Vec2 room) const;
+
+private:
+    Typesetting SettingFor(Vec2 room) const;
+
+    std::string _text;
+    mutable TextBlock _block;
+    mutable std::optional<Typesetting> _blockSetting;  // None while the block is out of date.
 };
 
 /// A lit 3D model, fitted into the rectangle.

@@ -1,4 +1,5 @@
-// Layout groups place the active children of their object, each at the size of its own frame.
+// Layout groups place the active children of their object, each at the size of its own frame. In a row or a column,
+// children that stretch along it share the room that the others leave.
 #pragma once
 
 #include "engine/ui/ui_rect.h"
@@ -11,15 +12,40 @@ public:
     float Padding = 0;
     Vec2 Alignment = Anchor::Center;  ///< Where the children gather.
     bool FitsContent = false;         ///< The group's own rectangle grows and shrinks around them.
+
+protected:
+    enum class Kind { Row, Column, Grid };
+
+    explicit LayoutGroup(Kind kind) : _kind(kind) {}
+    void OnAttach() override;
+
+private:
+    friend class LayoutPass;
+
+    Kind _kind;
 };
 
-class RowLayout : public LayoutGroup {};     ///< Left to right.
-class ColumnLayout : public LayoutGroup {};  ///< Top to bottom.
+/// Left to right.
+class RowLayout : public LayoutGroup {
+public:
+    RowLayout() : LayoutGroup(Kind::Row) {}
+};
+
+/// Top to bottom.
+class ColumnLayout : public LayoutGroup {
+public:
+    ColumnLayout() : LayoutGroup(Kind::Column) {}
+};
 
 class GridLayout : public LayoutGroup {
 public:
+    GridLayout() : LayoutGroup(Kind::Grid) {}
+
     int Columns = 3;
     Vec2 CellSize{100, 100};
 };
+
+/// Places everything that is shown below `top`, also while `top` itself is hidden.
+void LayOutChildren(const Object& top);
 
 }  // namespace tolltown

@@ -4,6 +4,8 @@
 
 namespace tolltown {
 
+class LayoutGroup;
+
 /// Points of a rectangle, as shares of its size.
 namespace Anchor {
 inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
@@ -36,11 +38,38 @@ public:
     Vec2 Size;                   ///< Added to the span between the anchors.
     bool IgnoresLayout = false;  ///< Keeps its own anchors inside a layout group.
 
+    /// Enlarges the picture of this element and all below it, but not where they are pressed.
+    float Zoom = 1;
+
     void SetFrame(const Frame& frame);
     Rect LocalRect() const;  ///< Around the pivot, as of the last layout.
 
     /// The pixels that it covers, also on a world canvas.
     Rect ScreenRect() const;
+
+    /// The point of this element's plane that lies under `pixel`.
+    Vec2 ToLocal(Vec2 pixel) const;
+    Mat4 ToParent() const;
+
+protected:
+    void OnAttach() override;
+
+private:
+    friend class Canvas;
+    friend class LayoutGroup;
+    friend class LayoutPass;
+
+    void Place(Vec2 origin, Vec2 size);
+    void PlaceByAnchors(const Rect& parent, Vec2 size);
+    Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (AnchorMax - AnchorMin) + Size; }
+
+    Vec2 _origin;
+    Vec2 _size;
+    Vec2 _frameOffset;  // What SetFrame made the LocalPosition; a layout group cancels it out.
+
+    // Siblings that the layout asks for in every frame.
+    Ref<LayoutGroup> _group;
+    bool _isCanvas = false;
 };
 
 /// A child of `parent` with a UiRect.

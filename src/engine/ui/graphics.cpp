@@ -1,0 +1,35 @@
+#include "engine/ui/graphics.h"
+
+#include "engine/ui/placement.h"
+
+namespace tolltown {
+
+void Text::Set(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    _blockSetting.reset();
+}
+
+std::string Text::Plain() const {
+    return ReadsMarks ? WithoutMarks(_text) : _text;
+}
+
+Vec2 Text::PreferredSize() const {
+    float width = Wraps ? Ui::RectAround(Owner()).Size().x : Infinity;
+    return tolltown::Typeset(_text, SettingFor({width, Infinity})).Size;
+}
+
+const TextBlock& Text::Typeset(Vec2 room) const {
+    if (Typesetting setting = SettingFor(room); setting != _blockSetting) {
+        _block = tolltown::Typeset(_text, setting);
+        _blockSetting = setting;
+    }
+    return _block;
+}
+
+Typesetting Text::SettingFor(Vec2 room) const {
+    float left = Alignment == Align::Left ? 0 : Alignment == Align::Center ? 0.5f : 1;
+    return {room, FontSize, {left, AlignTop ? 0 : 0.5f}, Wraps, ReadsMarks};
+}
+
+}  // namespace tolltown

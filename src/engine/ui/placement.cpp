@@ -1,0 +1,174 @@
+#include "engine/ui/placement.h"
+
+#include "engine/platform/device.h"
+#include "engine/ui/ui.h"
+
+namespace tolltown::Ui {
+namespace {
+
+constexpr float DipUnits = 9;  // How much a pressed control shrinks...
+constexpr float DeepestDip = 0.1f;  // ...but by no more than this share.
+
+Mat4 ScreenSized(Vec2 pixel) {
+    return Compose(Vec3(pixel, 0), NoRotation, Vec3(ScreenScale()));
+}
+
+bool Sees(const Camera& camera, const Canvas& canvas) {
+    return (camera.Sees & MaskOf(canvas.Owner().Layer)) != 0;
+}
+
+std::optional<Mat4> WorldToPixels(const Canvas& canvas, const Camera& camera) {
+    const Object& owner = canvas.Owner();
+    Vec3 seen = camera.WorldToScreen(owner.Position());
+    if (!Sees(camera, canvas) || seen.z < camera.Near) return std::nullopt;
+    if (canvas.KeepsScreenSize) return ScreenSized(glm::round(Vec2(seen)));
+
+    Vec3 half(Device::ScreenSize() / 2.0f, 0);
+    Quat rotation = canvas.FacesCamera ? camera.Owner().Rotation() : owner.Rotation();
+    return Compose(half, NoRotation, half) * camera.Projection() * camera.View() *
+           Compose(owner.Position(), rotation, owner.Scale());
+}
+
+Mat4 ToParent(const Object& object, const UiRect* rect) {
+    return rect ? rect->ToParent() : Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+}
+
+float ZoomOf(const UiRect& rect, const Control* control) {
+    Vec2 size = rect.LocalRect().Size();
+    float dip = control ? control->Dip() * std::min(DeepestDip, DipUnits / std::max({size.x, size.y, 1.0f})) : 0;
+    return rect.Zoom * (1 - dip);
+}
+
+/// `state` arrives with the place of `object`, and with everything else of its parent.
+void Visit(Object& object, const UiRect* rect, PlacedGraphic state, Purpose purpose, std::vector<PlacedGraphic>& placed) {
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
+        state.Alpha *= group->Alpha;
+        state.Reachable &= group->CatchesPointer;
+    }
+    if (state.Alpha <= 0 || object.LocalScale().x * object.LocalScale().y == 0) return;
+
+    const auto* control = object.Get<Control>();
+    state.Grey |= control && !control->Interactable;
+    if (rect && purpose == Purpose::Drawing) {
+        float zoom = ZoomOf(*rect, control);
+        state.ToPixels[0] *= zoom;
+        state.ToPixels[1] *= zoom;
+    }
+    state.Source = object.Get<Graphic>();
+    if (state.Source && state.Source->Enabled()) placed.push_back(state);
+    if (object.ChildCount() == 0) return;
+
+    if (object.Get<ClipRect>()) state.Clip = Intersection(state.Clip, Project(state.ToPixels, state.Area));
+    for (Object& child : object.Children()) {
+        if (!child.IsActive() || child.Get<Canvas>()) continue;
+        const auto* childRect = child.Get<UiRect>();
+        PlacedGraphic inner = state;
+        inner.ToPixels = state.ToPixels * ToParent(child, childRect);
+        if (childRect) inner.Area = childRect->LocalRect();
+        Visit(child, childRect, inner, purpose, placed);
+    }
+}
+
+struct CanvasInView {
+    const Canvas* Source;
+    Mat4 ToPixels;
+    float Depth = 0;
+};
+
+void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::vector<PlacedGraphic>& placed) {
+    std::ranges::sort(canvases, {}, [](const CanvasInView& canvas) {
+        return std::tuple(canvas.Source->Order, -canvas.Depth, canvas.Source->Owner().Id());
+    });
+    for (const CanvasInView& canvas : canvases) {
+        Object& owner = canvas.Source->Owner();
+        PlacedGraphic top{.Area = canvas.Source->LocalRect(), .ToPixels = canvas.ToPixels, .Clip = {{}, Device::ScreenSize()}};
+        Visit(owner, owner.Get<UiRect>(), top, purpose, placed);
+    }
+}
+
+}  // namespace
+
+void PlaceScreen(Purpose purpose, std::vector<PlacedGraphic>& placed) {
+    std::vector<CanvasInView> canvases;
+    for (const Canvas* canvas : Canvas::Running()) {
+        if (canvas->Where == Canvas::Space::Screen) canvases.push_back({canvas, ScreenSized(Device::ScreenSize() / 2.0f)});
+    }
+    PlaceCanvases(canvases, purpose, placed);
+}
+
+void PlaceWorld(const Camera& camera, Purpose purpose, std::vector<PlacedGraphic>& placed) {
+    std::vector<CanvasInView> canvases;
+    for (const Canvas* canvas : Canvas::Running()) {
+        if (canvas->Where != Canvas::Space::World) continue;
+        if (std::optional<Mat4> toPixels = WorldToPixels(*canvas, camera)) {
+            canvases.push_back({canvas, *toPixels, camera.WorldToScreen(canvas->Owner().Position()).z});
+        }
+    }
+    PlaceCanvases(canvases, purpose, placed);
+}
+
+std::vector<const Camera*> VisibleCameras() {
+    std::vector<const Camera*> cameras(Camera::Running().begin(), Camera::Running().end());
+    std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->Order, camera->Owner().Id()); });
+    auto clearing = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* c) { return c->ClearsScreen; });
+    if (clearing != cameras.rend()) cameras.erase(cameras.begin(), clearing.base() - 1);
+    return cameras;
+}
+
+Rect RectAround(const Object& object) {
+    if (const auto* canvas = object.Get<Canvas>()) return canvas->LocalRect();
+    if (const auto* rect = object.Get<UiRect>()) return rect->LocalRect();
+    return object.Parent() ? RectAround(*object.Parent()) : Rect{};
+}
+
+std::optional<Mat4> ToPixels(const Object& element) {
+    if (const auto* canvas = element.Get<Canvas>()) {
+        if (canvas->Where == Canvas::Space::Screen) return ScreenSized(Device::ScreenSize() / 2.0f);
+        std::optional<Mat4> topmost;
+        for (const Camera* camera : VisibleCameras()) {
+            if (Sees(*camera, *canvas)) topmost = WorldToPixels(*canvas, *camera);
+        }
+        return topmost;
+    }
+    std::optional<Mat4> parent = element.Parent() ? ToPixels(*element.Parent()) : std::nullopt;
+    if (!parent) return std::nullopt;
+    return *parent * ToParent(element, element.Get<UiRect>());
+}
+
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
+    Mat4 matrix = glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+    matrix[3] = Vec4(position, 1);
+    return matrix;
+}
+
+Vec2 Project(const Mat4& toPixels, Vec2 point) {
+    constexpr float NearestDepth = 1e-4f;
+    Vec4 projected = toPixels * Vec4(point, 0, 1);
+    return Vec2(projected) / std::max(projected.w, NearestDepth);
+}
+
+Rect Project(const Mat4& toPixels, const Rect& area) {
+    Rect pixels{Vec2(Infinity), Vec2(-Infinity)};
+    for (Vec2 corner : {area.Min, area.Max, Vec2{area.Min.x, area.Max.y}, Vec2{area.Max.x, area.Min.y}}) {
+        Vec2 pixel = Project(toPixels, corner);
+        pixels = {glm::min(pixels.Min, pixel), glm::max(pixels.Max, pixel)};
+    }
+    return pixels;
+}
+
+std::optional<Vec2> Unproject(const Mat4& toPixels, Vec2 pixel) {
+    auto column = [&](int index) { return Vec3{toPixels[index].x, toPixels[index].y, toPixels[index].w}; };
+    glm::mat3 plane(column(0), column(1), column(3));
+    if (glm::determinant(plane) == 0) return std::nullopt;
+    Vec3 point = glm::inverse(plane) * Vec3(pixel, 1);
+    if (point.z <= 0) return std::nullopt;
+    return Vec2(point) / point.z;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    Vec2 min = glm::max(a.Min, b.Min);
+    return {min, glm::max(min, glm::min(a.Max, b.Max))};
+}
+
+}  // namespace tolltown::Ui

@@ -1,0 +1,44 @@
+// From a text with marks to characters in their places.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace tolltown {
+
+struct Typesetting {
+    Vec2 Room;  ///< The text shrinks until it fits; Infinity is allowed.
+    float FontSize = 20;
+    Vec2 Alignment;  ///< The share of the spare room that goes to the left, and above.
+    bool Wraps = false;
+    bool ReadsMarks = true;
+
+    bool operator==(const Typesetting&) const = default;
+};
+
+struct Letter {
+    char32_t Code = 0;
+    bool Emoji = false;
+    float Size = 0;
+    float Advance = 0;
+    std::optional<Color> Tint;  ///< From a mark.
+    Vec2 Pen;                   ///< On the baseline, from the room's top left corner, y up.
+};
+
+struct TextBlock {
+    std::vector<Letter> Letters;
+    Vec2 Size;
+    Rect Caret;  ///< After the last letter.
+};
+
+TextBlock Typeset(std::string_view text, const Typesetting& setting);
+
+/// A <br> becomes a line feed. What only looks like a mark stays.
+std::string WithoutMarks(std::string_view text);
+
+}  // namespace tolltown

@@ -1,0 +1,42 @@
+// Characters in UTF-8 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolltown::Utf8 {
+
+inline constexpr char32_t Replacement = 0xFFFD;
+
+inline bool IsContinuation(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+/// Takes the first character off a text that is not empty. A broken one reads as Replacement.
+inline char32_t Take(std::string_view& text) {
+    auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) return lead;
+    if (lead < 0xC0 || lead >= 0xF8) return Replacement;
+    int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t code = lead & (0x3F >> following);
+    for (; following > 0; --following) {
+        if (text.empty() || !IsContinuation(text.front())) return Replacement;
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return code;
+}
+
+inline std::size_t BytesOfFirst(std::string_view text, int characters) {
+    std::string_view rest = text;
+    for (; characters > 0 && !rest.empty(); --characters) Take(rest);
+    return text.size() - rest.size();
+}
+
+inline void DropLast(std::string& text) {
+    while (!text.empty() && IsContinuation(text.back())) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
+
+}  // namespace tolltown::Utf8
