@@ -46,6 +46,9 @@ Image& Box(Object& parent, std::string name, const Frame& frame, Color tint, flo
 /// A soft round light, to put behind a prize.
 Image& Glow(Object& parent, std::string name, const Frame& frame, Color tint = Theme::Gold);
 
+/// The shadow of `parent`. Add it first, and the surface as a later child.
+Image& DropShadow(Object& parent, float radius, float spread = 8);
+
 inline constexpr float Turntable = 40;  ///< A calm spin, in degrees per second. Still models cost far less to draw.
 
 ModelView& Model(Object& parent, std::string name, const Frame& frame, MeshRef shape, float spinSpeed = 0);
@@ -57,5 +60,11 @@ Object& Grid(Object& parent, std::string name, const Frame& frame, int columns, 
 
 /// The frame of something as wide as its column or list.
 Frame Wide(float height);
+
+/// The frame of an icon at the start of a row.
+Frame LeftSquare(float side, float fromLeft = 0);
+
+/// As of the last layout, or by its frame if there was none yet.
+float HeightOf(const Object& element);
 
 }  // namespace tolltown::Kit

@@ -21,6 +21,12 @@ struct Pressable : Widget {
 /// Makes any element, such as a card or a backdrop, a button.
 Pressable MakePressable(Object& element);
 
+/// The glossy surface of a button, with its darker lower edge: the child "Face".
+Image& ButtonFace(Object& button, Color tint, float radius = Theme::CardRadius);
+
+/// White text for a surface of that colour.
+Text& FaceLabel(Object& parent, std::string name, const Frame& frame, std::string text, float size, Color surface);
+
 struct ButtonStyle {
     std::string Icon;  ///< An emoji. Without a title it stands alone in the middle.
     std::string Title;

@@ -6,7 +6,7 @@
 namespace tolltown {
 namespace {
 
-constexpr float SmallestScale = 0.02f;  // Pixels per unit.
+constexpr float SmallestScale = 0.02f;   // Pixels per unit.
 constexpr float LargeShape = 120 * 120;  // Pixels from which a call without a texture pays.
 
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {

@@ -122,7 +122,8 @@ GlyphBitmap Fonts::RenderLetter(const GlyphKey& key) {
     if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
 
     if (FT_Stroker stroker = nullptr; key.OutlineHalves > 0 && FT_Stroker_New(_faces->Library, &stroker) == 0) {
-        FT_Stroker_Set(stroker, key.OutlineHalves * UnitsPerPixel / 2, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, key.OutlineHalves * UnitsPerPixel / 2, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
         FT_Stroker_Done(stroker);
     }

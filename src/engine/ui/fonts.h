@@ -12,9 +12,9 @@ namespace tolltown {
 struct GlyphKey {
     char32_t Code = 0;
     bool Emoji = false;
-    int Pixels = 0;        ///< The font size; for an emoji, its width.
+    int Pixels = 0;         ///< The font size; for an emoji, its width.
     int OutlineHalves = 0;  ///< Half pixels by which the shape is thickened.
-    int ShiftThirds = 0;   ///< Thirds of a pixel by which it is moved to the right.
+    int ShiftThirds = 0;    ///< Thirds of a pixel by which it is moved to the right.
 
     auto operator<=>(const GlyphKey&) const = default;
 };
@@ -28,8 +28,8 @@ struct GlyphBitmap {
 /// The two installed fonts that all text is set in: a bold Chinese one, and colour emoji.
 class Fonts {
 public:
-    static constexpr float EmojiWidth = 1.15f;  ///< In ems.
-    static constexpr int LargestEmoji = 136;    ///< Pixels. The font has no more detail than this.
+    static constexpr float EmojiWidth = 1.15f;    ///< In ems.
+    static constexpr int LargestEmoji = 136;      ///< Pixels. The font has no more detail than this.
     static constexpr float MiddleHeight = 0.38f;  ///< Ems from the baseline to the middle of a character.
 
     /// Loads them at first use. Throws std::runtime_error, naming the font, when one is not installed.

@@ -30,9 +30,9 @@ public:
     Color BorderColor;
     float Softness = 0;  ///< Blurs the edge over this many units, for shadows and glows.
     float Shading = 0;   ///< How much darker the bottom is than the top.
-    float Lip = 0;  ///< The height of a darker lower edge.
+    float Lip = 0;       ///< The height of a darker lower edge.
     PictureRef Source;
-    float SliceBorder = 0;  ///< Pixels at the picture's edges that do not stretch.
+    float SliceBorder = 0;                       ///< Pixels at the picture's edges that do not stretch.
     FillKind FillMethod = FillKind::Horizontal;  ///< From the left, the bottom, or clockwise from the top.
     float FillAmount = 1;
 };

@@ -6,7 +6,7 @@
 namespace tolltown::Ui {
 namespace {
 
-constexpr float DipUnits = 9;  // How much a pressed control shrinks...
+constexpr float DipUnits = 9;       // How much a pressed control shrinks...
 constexpr float DeepestDip = 0.1f;  // ...but by no more than this share.
 
 Mat4 ScreenSized(Vec2 pixel) {
@@ -40,7 +40,8 @@ float ZoomOf(const UiRect& rect, const Control* control) {
 }
 
 /// `state` arrives with the place of `object`, and with everything else of its parent.
-void Visit(Object& object, const UiRect* rect, PlacedGraphic state, Purpose purpose, std::vector<PlacedGraphic>& placed) {
+void Visit(Object& object, const UiRect* rect, PlacedGraphic state, Purpose purpose,
+           std::vector<PlacedGraphic>& placed) {
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
         state.Alpha *= group->Alpha;
         state.Reachable &= group->CatchesPointer;
@@ -81,7 +82,8 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
     });
     for (const CanvasInView& canvas : canvases) {
         Object& owner = canvas.Source->Owner();
-        PlacedGraphic top{.Area = canvas.Source->LocalRect(), .ToPixels = canvas.ToPixels, .Clip = {{}, Device::ScreenSize()}};
+        PlacedGraphic top{
+            .Area = canvas.Source->LocalRect(), .ToPixels = canvas.ToPixels, .Clip = {{}, Device::ScreenSize()}};
         Visit(owner, owner.Get<UiRect>(), top, purpose, placed);
     }
 }
@@ -91,7 +93,8 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
 void PlaceScreen(Purpose purpose, std::vector<PlacedGraphic>& placed) {
     std::vector<CanvasInView> canvases;
     for (const Canvas* canvas : Canvas::Running()) {
-        if (canvas->Where == Canvas::Space::Screen) canvases.push_back({canvas, ScreenSized(Device::ScreenSize() / 2.0f)});
+        if (canvas->Where == Canvas::Space::Screen)
+            canvases.push_back({canvas, ScreenSized(Device::ScreenSize() / 2.0f)});
     }
     PlaceCanvases(canvases, purpose, placed);
 }

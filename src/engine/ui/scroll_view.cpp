@@ -6,7 +6,7 @@
 namespace tolltown {
 namespace {
 
-constexpr float Friction = 5;     // Per second.
+constexpr float Friction = 5;      // Per second.
 constexpr float RestingSpeed = 8;  // Units per second.
 
 }  // namespace

@@ -131,7 +131,8 @@ std::vector<Line> BreakLines(std::span<Letter> letters, float width, float fontS
 
 Vec2 SizeOf(const std::vector<Line>& lines) {
     Vec2 size{0, -LineGap * lines.back().FontSize};
-    for (const Line& line : lines) size = {std::max(size.x, line.Width), size.y + (LineHeight + LineGap) * line.FontSize};
+    for (const Line& line : lines)
+        size = {std::max(size.x, line.Width), size.y + (LineHeight + LineGap) * line.FontSize};
     return size;
 }
 
@@ -158,7 +159,8 @@ TextBlock Typeset(std::string_view text, const Typesetting& setting) {
     float top = -(room.y - block.Size.y) * setting.Alignment.y;
     for (const Line& line : lines) {
         float em = line.FontSize * share;
-        Vec2 pen{(room.x - line.Width * share) * setting.Alignment.x, top - (LineHeight / 2 + Fonts::MiddleHeight) * em};
+        Vec2 pen{(room.x - line.Width * share) * setting.Alignment.x,
+                 top - (LineHeight / 2 + Fonts::MiddleHeight) * em};
         for (Letter& letter : line.Letters) {
             letter.Size *= share;
             letter.Advance *= share;

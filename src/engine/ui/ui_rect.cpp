@@ -19,7 +19,8 @@ Frame Fill(float margin) {
 }
 
 Frame Fill(float left, float bottom, float right, float top) {
-    return {Anchor::BottomLeft, Anchor::TopRight, Vec2{left - right, bottom - top} / 2.0f, -Vec2{left + right, bottom + top}};
+    return {Anchor::BottomLeft, Anchor::TopRight, Vec2{left - right, bottom - top} / 2.0f,
+            -Vec2{left + right, bottom + top}};
 }
 
 Frame TopBand(float height, float fromTop, float sideMargin) {

@@ -63,7 +63,8 @@ UiBatch::UiBatch() : _plain(VertexShader, PlainShader), _textured(VertexShader, 
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
-    DescribeVertex(sizeof(UiVertex), offsetof(UiVertex, Pixel), offsetof(UiVertex, UvAndGrey), offsetof(UiVertex, Rgba));
+    DescribeVertex(sizeof(UiVertex), offsetof(UiVertex, Pixel), offsetof(UiVertex, UvAndGrey),
+                   offsetof(UiVertex, Rgba));
     glBindVertexArray(0);
 }
 
@@ -83,7 +84,9 @@ UiBatch::Index UiBatch::AddVertex(Vec2 point, Color color, Vec2 uv) {
     const Mat4& matrix = _placed.ToPixels;
     Vec4 pixel = matrix[0] * point.x + matrix[1] * point.y + matrix[3];
     color.A *= _placed.Alpha;
-    _vertices.push_back({{pixel.x, pixel.y, pixel.w}, {uv, _placed.Grey ? PictureGreying : 0}, ToRgba(_placed.Grey ? Greyed(color) : color)});
+    _vertices.push_back({{pixel.x, pixel.y, pixel.w},
+                         {uv, _placed.Grey ? PictureGreying : 0},
+                         ToRgba(_placed.Grey ? Greyed(color) : color)});
     return static_cast<Index>(_vertices.size() - 1);
 }
 

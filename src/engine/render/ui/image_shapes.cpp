@@ -165,7 +165,9 @@ private:
 
 float PixelsPerUnit(const Ui::PlacedGraphic& placed) {
     Vec2 centre = Ui::Project(placed.ToPixels, placed.Area.Center());
-    auto reach = [&](Vec2 step) { return glm::distance(Ui::Project(placed.ToPixels, placed.Area.Center() + step), centre); };
+    auto reach = [&](Vec2 step) {
+        return glm::distance(Ui::Project(placed.ToPixels, placed.Area.Center() + step), centre);
+    };
     return std::max(reach({1, 0}), reach({0, 1}));
 }
 

@@ -85,7 +85,8 @@ ModelStudio::~ModelStudio() {
 }
 
 GLuint ModelStudio::Portrait(const ModelView& view, Vec2 pixels, FrameStats& stats) {
-    glm::ivec2 size = glm::max(glm::round(pixels * std::min(Oversampling, LargestSide / std::max(pixels.x, pixels.y))), 1.0f);
+    glm::ivec2 size =
+        glm::max(glm::round(pixels * std::min(Oversampling, LargestSide / std::max(pixels.x, pixels.y))), 1.0f);
     ShotKey key{view.Shape, size.x, size.y, view.Yaw, view.Pitch, view.SpinSpeed};
     Shot& shot = _shots.try_emplace(key, size).first->second;
     shot.IdleFrames = 0;

@@ -22,7 +22,8 @@ public:
     /// `outline` thickens the letter by that many units.
     void AddLetter(const Letter& letter, Color color, float outline = 0) {
         float wanted = letter.Size * _scale;
-        GlyphKey key{letter.Code, false, std::clamp(ToInt(wanted + 0.5f), 1, LargestLetter), ToInt(outline * _scale * 2 + 0.5f)};
+        GlyphKey key{letter.Code, false, std::clamp(ToInt(wanted + 0.5f), 1, LargestLetter),
+                     ToInt(outline * _scale * 2 + 0.5f)};
         Vec2 pen = _corner + letter.Pen;
         if (!_onPixels || wanted > LargestLetter) return AddGlyph(key, pen, letter.Size / float(key.Pixels), color);
 
@@ -54,7 +55,8 @@ private:
     void AddGlyph(const GlyphKey& key, Vec2 pen, float unitsPerPixel, Color color) {
         const GlyphAtlas::Entry& glyph = _atlas.Find(key);
         if (glyph.Pixels.Size().x == 0) return;
-        _batch.AddQuad({pen + glyph.Pixels.Min * unitsPerPixel, pen + glyph.Pixels.Max * unitsPerPixel}, color, glyph.Uv);
+        _batch.AddQuad({pen + glyph.Pixels.Min * unitsPerPixel, pen + glyph.Pixels.Max * unitsPerPixel}, color,
+                       glyph.Uv);
     }
 
     UiBatch& _batch;
