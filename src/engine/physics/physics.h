@@ -16,12 +16,6 @@ struct Hit {
     float Distance = 0;
 };
 
-struct OrientedBox {
-    Vec3 Center;
-    Vec3 HalfSize;
-    Quat Rotation = NoRotation;
-};
-
 namespace Physics {
 
 /// The nearest hit; triggers count.
@@ -35,7 +29,7 @@ std::vector<Ref<Collider>> Overlap(const OrientedBox& box, LayerMask layers = Al
 /// The layer matrix. At first every layer meets every layer.
 void SetLayersMeet(int a, int b, bool meet);
 
-/// The layers whose colliders take presses (Component::OnPress); at first all.
+/// The layers whose colliders take presses (Component::OnPress); at first all. A press on the UI reaches none.
 void SetPressableLayers(LayerMask layers);
 
 /// For the frame loop.

@@ -5,7 +5,7 @@
 namespace tolltown {
 
 /// Lets the collider on its object fall, tumble and bounce off colliders that are not triggers.
-class RigidBody : public Component {
+class RigidBody : public Listed<RigidBody> {
 public:
     float Mass = 1;
     bool UseGravity = true;

@@ -31,6 +31,8 @@ public:
     Curve(SplineKind kind, const std::vector<Vec3>& positions, bool closed = false);
 
     const std::vector<SplinePoint>& Points() const;
+    bool IsClosed() const { return _closed; }
+    Curve WithPoints(std::vector<SplinePoint> points) const { return {_kind, std::move(points), _closed}; }
     double PercentOfPoint(int index) const;
     SplineSample Evaluate(double percent) const;
     SplineSample Project(Vec3 point) const;  ///< The nearest place on the curve.
@@ -38,6 +40,20 @@ public:
     float DistanceAt(double percent) const;
     double PercentAt(float distance) const;
     Curve Reversed() const;
+
+    /// The percents at which straight pieces follow the curve closely, from 0 to 1.
+    std::vector<double> Steps() const;
+
+private:
+    int StretchCount() const;
+    int StepCount() const { return static_cast<int>(_distances.size()) - 1; }
+    Vec4 Control(int index) const;
+    Vec4 Blend(double percent, Vec3* slope = nullptr) const;
+
+    SplineKind _kind = SplineKind::Linear;
+    std::vector<SplinePoint> _points;
+    bool _closed = false;
+    std::vector<float> _distances{0};  // From the start, at even steps of the percent.
 };
 
 /// A curve in the scene. Its points are kept in the object's local space; everything here speaks in world space.
@@ -53,6 +69,15 @@ public:
     SplineSample Evaluate(double percent) const;
     SplineSample Project(Vec3 point) const;
     float Length() const;
+
+    /// Changes whenever the curve does.
+    int Version() const { return _version; }
+
+private:
+    SplineSample InWorld(SplineSample sample) const;
+
+    Curve _curve;
+    int _version = 0;
 };
 
 }  // namespace tolltown

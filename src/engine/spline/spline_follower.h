@@ -20,6 +20,15 @@ public:
     void AddTrigger(double percent, Action action);
 
     void Update() override;
+
+private:
+    struct Trigger {
+        double Percent;
+        Action Call;
+    };
+
+    double _percent = 0;
+    std::vector<Trigger> _triggers;
 };
 
 }  // namespace tolltown

@@ -28,13 +28,21 @@ Mesh SweepAlong(const Curve& curve, const std::vector<SplineChannel>& channels);
 /// only after the spline or a clip has changed.
 class SplineMesh : public Component {
 public:
-    Ref<Spline> Path;
+    Ref<Spline> Path;  ///< The spline on the same object when none.
 
     const std::vector<SplineChannel>& Channels() const;
     void SetChannels(std::vector<SplineChannel> channels);
     void SetClip(double from, double to);  ///< Of every channel.
     void SetChannelClip(int channel, double from, double to);
     void RebuildNow();
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    std::vector<SplineChannel> _channels;
+    bool _changed = true;
+    int _builtVersion = 0;
 };
 
 }  // namespace tolltown
