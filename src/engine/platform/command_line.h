@@ -1,0 +1,32 @@
+// The options that every program with a scene takes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/device.h"
+#include "engine/scene/object.h"
+
+namespace CLI {
+class App;
+}
+
+namespace tolltown {
+
+void AddLaunchOptions(CLI::App& command, LaunchOptions& options, bool withFeatures);
+
+/// The exit code, when the program should stop here: after --help, or after one line about a bad option.
+std::optional<int> ParseArguments(CLI::App& command, int argc, char** argv);
+
+struct Program {
+    std::string Name;  ///< Also the name of its data folder.
+    std::string Title;
+    std::string Description;
+    bool HasFeatures = false;
+    Template BuildScene;
+};
+
+/// The whole of main() for a program in a window.
+int RunInWindow(const Program& program, int argc, char** argv);
+
+}  // namespace tolltown

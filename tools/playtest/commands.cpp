@@ -1,0 +1,166 @@
+#include "playtest/commands.h"
+
+#include <map>
+
+#include "engine/core/decimal.h"
+#include "playtest/monkey.h"
+#include "playtest/screen.h"
+#include "playtest/script.h"
+
+namespace tolltown {
+namespace {
+
+using Deed = std::function<void(Player&)>;
+
+/// Gives nothing while it holds, and otherwise what was found.
+using Condition = std::function<std::optional<std::string>()>;
+
+constexpr float DefaultDragSeconds = 0.3f;
+
+Json ToJson(const Prefs::Value& value) {
+    return std::visit([](const auto& plain) { return Json(plain); }, value);
+}
+
+std::optional<Decimal> AsNumber(const Prefs::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return Decimal::Parse(*text);
+    return std::holds_alternative<int>(value) ? Decimal(std::get<int>(value)) : Decimal(std::get<float>(value));
+}
+
+std::optional<std::string> Unless(bool holds, std::string found) {
+    return holds ? std::nullopt : std::optional(std::move(found));
+}
+
+Condition ParsePrefCondition(Words& words) {
+    const std::string key = words.Take("a key");
+    const int sign = words.Accept(">") ? 1 : words.Accept("<") ? -1 : 0;
+    const Prefs::Value wanted = words.TakeValue();
+    if (sign != 0 && !AsNumber(wanted)) throw ScriptError("expected a number");
+    return [=] {
+        const auto entry = Prefs::All().find(key);
+        const bool stored = entry != Prefs::All().end();
+        const std::optional<Decimal> number = stored ? AsNumber(entry->second) : Decimal{};
+        const bool holds = sign == 0 ? stored && entry->second == wanted : number && (*number - *AsNumber(wanted)) * sign > 0;
+        return Unless(holds, fmt::format("{} is {}", key, stored ? ToText(ToJson(entry->second)) : "absent"));
+    };
+}
+
+Condition ParseCondition(Words& words) {
+    if (words.Accept("pref")) return ParsePrefCondition(words);
+    const std::string kind = words.Take("a condition");
+    const std::string target = words.Take("a target");
+    if (kind == "shown") return [=] { return Unless(Screen::FindShown(target), target + " is not shown"); };
+    if (kind == "hidden") return [=] { return Unless(!Screen::FindShown(target), target + " is shown"); };
+    if (kind != "text") throw ScriptError(fmt::format("there is no condition \"{}\"", kind));
+    return [=, wanted = words.Take("a text")] {
+        const std::vector<std::string> texts = Screen::Texts(target);
+        return Unless(std::ranges::count(texts, wanted) > 0, fmt::format("{} shows {}", target, ToText(texts)));
+    };
+}
+
+Deed ParseUntil(Words& words, float seconds) {
+    return [=, condition = ParseCondition(words)](Player& player) {
+        if (!player.WaitUntil(seconds, [&] { return !condition(); })) throw LineFailure(*condition());
+    };
+}
+
+Deed ParsePref(Words& words) {
+    const std::string key = words.Take("a key");
+    return [=, value = words.TakeValue()](Player& player) {
+        if (player.HasBegun()) throw LineFailure("the save can be prepared only before the first frame");
+        if (const auto* whole = std::get_if<int>(&value)) Prefs::SetInt(key, *whole);
+        if (const auto* real = std::get_if<float>(&value)) Prefs::SetFloat(key, *real);
+        if (const auto* text = std::get_if<std::string>(&value)) Prefs::SetString(key, *text);
+    };
+}
+
+Deed ParseNetwork(Words& words) {
+    const bool on = words.Accept("on");
+    if (!on && !words.Accept("off")) throw ScriptError("expected on or off");
+    return [on](Player&) { Device::SetNetworkMode(on ? NetworkMode::On : NetworkMode::Off); };
+}
+
+Deed ParseDrag(Words& words) {
+    const std::string from = words.Take("a target");
+    const std::string to = words.Take("a second target");
+    const float seconds = words.AtEnd() ? DefaultDragSeconds : words.TakeSeconds();
+    return [=](Player& player) { player.Drag(Screen::Aim(from), Screen::Aim(to), seconds); };
+}
+
+Deed ParseTrace(Words& words) {
+    const std::string target = words.Take("a target");
+    const float share = words.AtEnd() ? 1 : words.TakeNumber("a share");
+    return [=](Player& player) {
+        Object* object = Screen::FindShown(target);
+        if (!object) throw LineFailure(target + " is not shown");
+        player.Trace(*object, share);
+    };
+}
+
+Json AllPrefs() {
+    Json all = Json::object();
+    for (const auto& [key, value] : Prefs::All()) all[key] = ToJson(value);
+    return all;
+}
+
+Deed ParsePrint(Words& words) {
+    const auto print = [](const Json& json) { fmt::print("{}\n", ToText(json)); };
+    if (words.Accept("ui")) return [=](Player&) { print(Screen::Describe()); };
+    if (words.Accept("prefs")) return [=](Player&) { print(AllPrefs()); };
+    if (words.Accept("stats")) return [=](Player& player) { print(player.Stats()); };
+    throw ScriptError("expected ui, prefs or stats");
+}
+
+template <class Action>
+Deed ForSeconds(Words& words, Action action) {
+    return [=, seconds = words.TakeSeconds()](Player& player) { std::invoke(action, player, seconds); };
+}
+
+template <class Action>
+Deed WithWord(Words& words, std::string_view what, Action action) {
+    return [=, word = words.Take(what)](Player& player) { std::invoke(action, player, word); };
+}
+
+void TapTarget(Player& player, const std::string& target) {
+    player.Tap(Screen::Aim(target));
+}
+
+// The lines that need a running scene.
+const std::map<std::string, Deed (*)(Words&), std::less<>> Deeds{
+    {"wait", [](Words& words) { return ForSeconds(words, &Player::Wait); }},
+    {"tap", [](Words& words) { return WithWord(words, "a target", TapTarget); }},
+    {"drag", ParseDrag},
+    {"trace", ParseTrace},
+    {"type", [](Words& words) { return WithWord(words, "a text", &Player::Type); }},
+    {"key", [](Words& words) { return WithWord(words, "a key's name", &Player::Key); }},
+    {"expect", [](Words& words) { return ParseUntil(words, 0); }},
+    {"until", [](Words& words) { return ParseUntil(words, words.TakeSeconds()); }},
+    {"minimise", [](Words& words) { return ForSeconds(words, &Player::Minimise); }},
+    {"screenshot", [](Words& words) { return WithWord(words, "a file", &Player::Screenshot); }},
+    {"print", ParsePrint},
+    {"monkey", [](Words& words) { return ForSeconds(words, Monkey); }},
+};
+
+Command ParseWords(Words& words) {
+    if (words.Accept("pref")) return {ParsePref(words)};
+    if (words.Accept("network")) return {ParseNetwork(words)};
+    // The clock may be set back while the app is closed.
+    if (words.Accept("restart")) return {&Player::Begin, words.AtEnd() ? 0 : words.TakeNumber("a time in seconds")};
+    const std::string name = words.Take("a command");
+    const auto parser = Deeds.find(name);
+    if (parser == Deeds.end()) throw ScriptError(fmt::format("there is no command \"{}\"", name));
+    return {[deed = parser->second(words)](Player& player) {
+        player.Begin();
+        deed(player);
+    }};
+}
+
+}  // namespace
+
+Command ParseCommand(std::string_view line) {
+    Words words(line);
+    Command command = ParseWords(words);
+    words.ExpectEnd();
+    return command;
+}
+
+}  // namespace tolltown

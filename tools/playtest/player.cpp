@@ -1,0 +1,165 @@
+#include "playtest/player.h"
+
+#include <chrono>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/platform/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/spline/spline.h"
+#include "playtest/game_probe.h"
+#include "playtest/screen.h"
+#include "playtest/script.h"
+
+namespace tolltown {
+namespace {
+
+using Kind = Input::Report::Kind;
+
+constexpr double CostStepMilliseconds = 0.005;
+constexpr int CostSteps = 20'000;
+
+int FramesIn(float seconds) {
+    return ToInt(std::round(seconds / Player::FrameTime));
+}
+
+double ResidentMegabytes() {
+    double size = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return std::round(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20));
+}
+
+}  // namespace
+
+Player::Player(const LaunchOptions& options, Template scene)
+    : Whim(~options.Seed), _scene(std::move(scene)), _app(options), _framesByCost(CostSteps) {}
+
+void Player::Begin() {
+    if (!HasBegun()) Step();
+}
+
+void Player::Step() {
+    if (_frames++ == 0) _app->Open(_scene);
+
+    const auto start = std::chrono::steady_clock::now();
+    _app->Step(FrameTime);
+    const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
+    ++_framesByCost[std::min(ToInt(cost.count() / CostStepMilliseconds), CostSteps - 1)];
+    GameProbe::Observe();
+    if (Log::ErrorCount() > 0) throw LineFailure("the game logged an error");
+
+    // Once the app has quit by itself, what it saved can still be examined.
+    if (Device::IsQuitRequested()) {
+        LaunchOptions options = Device::Options();
+        options.FixedClock = Clock::Now();
+        _app.reset();
+        if (Log::ErrorCount() > 0) throw LineFailure("the game logged an error while quitting");
+        _app.emplace(options).Open([](Object&) {});
+    }
+}
+
+void Player::Wait(float seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+bool Player::WaitUntil(float seconds, const std::function<bool()>& condition) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Player::Gesture(int frames, const std::function<Vec2(float)>& place) {
+    Input::Post({Kind::PointerDown, place(0)});
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::Post({Kind::PointerMove, place(static_cast<float>(frame) / static_cast<float>(frames))});
+        Step();
+    }
+    Input::Post({Kind::PointerUp});
+    Step();
+}
+
+void Player::Tap(Vec2 pixel) {
+    Gesture(1, [pixel](float) { return pixel; });
+}
+
+void Player::Drag(Vec2 from, Vec2 to, float seconds) {
+    Gesture(std::max(FramesIn(seconds), 1), [=](float share) { return Lerp(from, to, share); });
+}
+
+void Player::Trace(Object& target, float share) {
+    constexpr int LeastFrames = 45;
+    constexpr int FramesPerPoint = 3;
+    constexpr float Inset = 0.01f;  // A finger lands on the road, not on its very edge.
+    const Ref<Spline> spline = target.GetInChildren<Spline>();
+    if (!spline) throw LineFailure(target.Path() + " has no spline");
+
+    const Curve course = spline->LocalCurve();  // A copy: a press may reverse the spline.
+    Vec2 last;
+    Gesture(std::max(LeastFrames, FramesPerPoint * spline->PointCount()), [&](float progress) {
+        const double percent = Lerp(Inset, std::min(share, 1 - Inset), progress);
+        const auto pixel = Screen::Project(target, spline->Owner().ToWorld(course.Evaluate(percent).Position));
+        if (progress == 0) {
+            if (!pixel) throw LineFailure(target.Path() + " starts off the screen");
+            const Graphic* cover = Ui::HitTest(*pixel);
+            if (cover) throw LineFailure(fmt::format("{} is covered by {}", target.Path(), cover->Owner().Path()));
+        }
+        return last = pixel.value_or(last);
+    });
+}
+
+void Player::Type(const std::string& text) {
+    Input::Post({Kind::Text, {}, text});
+    Step();
+}
+
+void Player::Key(const std::string& name) {
+    for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
+        Input::Post({kind, {}, name});
+        Step();
+    }
+}
+
+void Player::Minimise(float seconds) {
+    _app->SetInBackground(true);
+    Clock::Skip(seconds);
+    _app->SetInBackground(false);
+    Step();
+}
+
+void Player::Screenshot(const std::filesystem::path& file) {
+    if (!_renderer) {
+        _window.emplace("playtest", Device::Options().Size, Window::Kind::Offscreen);
+        _renderer.emplace();
+    }
+    _lastPicture = _renderer->Draw();
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    SavePng(_renderer->ReadPixels(), file);
+}
+
+double Player::LogicMilliseconds(double percentile) const {
+    auto remaining = static_cast<std::int64_t>(std::ceil(static_cast<double>(_frames) * percentile / 100));
+    int step = 0;
+    while (step < CostSteps && remaining > 0) remaining -= _framesByCost[step++];
+    return std::round(step * CostStepMilliseconds * 1000) / 1000;
+}
+
+Json Player::Stats() const {
+    Json stats{{"time", std::round(Time::UnscaledNow() * 100) / 100},
+               {"frames", _frames},
+               {"errors", Log::ErrorCount()},
+               {"objects", Scene::ObjectCount()}};
+    stats.update(GameProbe::Figures());
+    stats.update({{"logic_ms_p50", LogicMilliseconds(50)},
+                  {"logic_ms_p99", LogicMilliseconds(99)},
+                  {"rss_mb", ResidentMegabytes()}});
+    if (_lastPicture) stats.update({{"draw_calls", _lastPicture->DrawCalls}, {"triangles", _lastPicture->Triangles}});
+    return stats;
+}
+
+}  // namespace tolltown

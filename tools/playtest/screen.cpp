@@ -1,0 +1,191 @@
+#include "playtest/screen.h"
+
+#include "engine/core/text.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/device.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "playtest/script.h"
+
+namespace tolltown::Screen {
+namespace {
+
+bool IsOnScreen(Vec2 pixel) {
+    return Rect{{}, Device::ScreenSize()}.Contains(pixel);
+}
+
+bool EndsWith(const Object& object, std::string_view path) {
+    if (!path.ends_with(object.Name)) return false;
+    path.remove_suffix(object.Name.size());
+    if (path.empty()) return true;
+    return path.ends_with('/') && object.Parent() && EndsWith(*object.Parent(), path.substr(0, path.size() - 1));
+}
+
+template <class Visit>
+void WalkActive(Object& object, const Visit& visit) {
+    if (!object.IsActiveInScene()) return;
+    visit(object);
+    for (Object& child : object.Children()) WalkActive(child, visit);
+}
+
+const Camera* CameraOf(const Object& object) {
+    std::vector<Camera*> cameras = Camera::Running();
+    std::ranges::stable_sort(cameras, std::greater{}, &Camera::Order);
+    for (const Camera* camera : cameras) {
+        if (camera->Sees & MaskOf(object.Layer)) return camera;
+        if (camera->ClearsScreen) break;
+    }
+    return nullptr;
+}
+
+const MeshRenderer* FirstDrawnMesh(const Object& object) {
+    if (!object.IsActiveInScene()) return nullptr;
+    const auto* mesh = object.Get<MeshRenderer>();
+    if (mesh && mesh->IsRunning() && mesh->Shape && !mesh->Shape->Indices.empty() && mesh->Look.Paint.A > 0) {
+        const Camera* camera = CameraOf(object);
+        if (camera && camera->CanSee(mesh->WorldBounds())) return mesh;
+    }
+    for (const Object& child : object.Children()) {
+        if (const MeshRenderer* found = FirstDrawnMesh(child)) return found;
+    }
+    return nullptr;
+}
+
+bool PressReaches(const Object& element, Vec2 pixel) {
+    const Graphic* hit = Ui::HitTest(pixel);
+    if (!hit) return !element.Get<Control>();
+    if (hit->Owner().IsInside(element)) {
+        return !element.Get<Button>() || hit->Owner().GetInParents<Control>() == element.Get<Control>();
+    }
+    if (element.Get<Control>()) return false;
+    // A label is reached through the control or the panel that it lies on.
+    const Control* control = hit->Owner().GetInParents<Control>();
+    return element.IsInside(control ? control->Owner() : hit->Owner());
+}
+
+std::optional<Vec2> ReachElement(const UiRect& element) {
+    constexpr Vec2 Spots[] = {{0.5f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f}};
+    const Rect area = element.ScreenRect();
+    for (Vec2 spot : Spots) {
+        const Vec2 pixel = area.Min + area.Size() * spot;
+        if (IsOnScreen(pixel) && PressReaches(element.Owner(), pixel)) return pixel;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> PlaceInWorld(const Object& object) {
+    const auto* collider = object.Get<Collider>();
+    if (collider && collider->IsRunning()) return Project(object, collider->WorldBounds().Center());
+    const MeshRenderer* mesh = FirstDrawnMesh(object);
+    return mesh ? Project(mesh->Owner(), mesh->WorldBounds().Center()) : std::nullopt;
+}
+
+std::string WhyOutOfReach(const Object& object) {
+    const auto* element = object.Get<UiRect>();
+    const std::optional<Vec2> pixel = element ? element->ScreenRect().Center() : PlaceInWorld(object);
+    const Graphic* cover = pixel && IsShown(object) ? Ui::HitTest(*pixel) : nullptr;
+    return cover ? "is covered by " + cover->Owner().Path() : "is not on the screen";
+}
+
+}  // namespace
+
+std::vector<Object*> Find(std::string_view target) {
+    std::vector<Object*> found;
+    for (Object* root : {&Scene::Root(), &Scene::PersistentRoot()}) {
+        WalkActive(*root, [&](Object& object) {
+            if (!object.Name.empty() && EndsWith(object, target)) found.push_back(&object);
+        });
+    }
+    return found;
+}
+
+bool IsShown(const Object& object) {
+    if (!object.IsActiveInScene()) return false;
+    const auto isPart = [&](const Ui::ShownGraphic& graphic) { return graphic.Source->Owner().IsInside(object); };
+    return FirstDrawnMesh(object) || std::ranges::any_of(Ui::Shown(), isPart);
+}
+
+Object* FindShown(std::string_view target) {
+    for (Object* object : Find(target)) {
+        if (IsShown(*object)) return object;
+    }
+    return nullptr;
+}
+
+std::optional<Vec2> Project(const Object& object, Vec3 point) {
+    const Camera* camera = CameraOf(object);
+    const Vec3 place = camera ? camera->WorldToScreen(point) : Vec3{};
+    return place.z > 0 && IsOnScreen(place) ? std::optional<Vec2>(place) : std::nullopt;
+}
+
+std::optional<Vec2> Reach(const Object& object) {
+    if (!object.IsActiveInScene()) return std::nullopt;
+    if (const auto* element = object.Get<UiRect>()) return IsShown(object) ? ReachElement(*element) : std::nullopt;
+    const std::optional<Vec2> pixel = PlaceInWorld(object);
+    const Graphic* cover = pixel ? Ui::HitTest(*pixel) : nullptr;
+    return cover && !cover->Owner().IsInside(object) ? std::nullopt : pixel;
+}
+
+Vec2 Aim(std::string_view target) {
+    if (const auto pair = Split(target, ','); pair.size() == 2 && ParseFloat(pair[0]) && ParseFloat(pair[1])) {
+        const Vec2 pixel(*ParseFloat(pair[0]), Device::ScreenSize().y - *ParseFloat(pair[1]));
+        if (!IsOnScreen(pixel)) throw LineFailure(fmt::format("{} is off the screen", target));
+        return pixel;
+    }
+    const std::vector<Object*> candidates = Find(target);
+    if (candidates.empty()) throw LineFailure(fmt::format("{} is hidden, or there is no such object", target));
+    for (const Object* object : candidates) {
+        if (const std::optional<Vec2> pixel = Reach(*object)) return *pixel;
+    }
+    throw LineFailure(fmt::format("{} {}", candidates.front()->Path(), WhyOutOfReach(*candidates.front())));
+}
+
+std::vector<Button*> ReachableButtons() {
+    std::vector<Button*> buttons;
+    for (const Ui::ShownGraphic& graphic : Ui::Shown()) {
+        auto* button = graphic.Source->Owner().GetInParents<Button>();
+        if (button && std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
+    }
+    std::erase_if(buttons, [](const Button* button) {
+        const auto* element = button->Owner().Get<UiRect>();
+        return !button->Interactable || !element || !ReachElement(*element);
+    });
+    return buttons;
+}
+
+std::vector<std::string> Texts(std::string_view target) {
+    std::vector<std::string> texts;
+    for (Object* found : Find(target)) {
+        WalkActive(*found, [&](const Object& object) {
+            if (const auto* text = object.Get<Text>()) texts.push_back(text->Plain());
+        });
+    }
+    return texts;
+}
+
+Json Describe() {
+    Json elements = Json::array();
+    std::vector<const Object*> listed;
+    const auto list = [&](const Object& object, const Rect& area) {
+        if (std::ranges::find(listed, &object) != listed.end()) return;
+        listed.push_back(&object);
+        const auto* text = object.Get<Text>();
+        const auto* control = object.Get<Control>();
+        const glm::ivec4 rect = glm::round(Vec4(area.Min.x, Device::ScreenSize().y - area.Max.y, area.Size()));
+        elements.push_back({{"path", object.Path()},
+                            {"text", text ? text->Plain() : ""},
+                            {"rect", {rect.x, rect.y, rect.z, rect.w}},
+                            {"button", object.Get<Button>() != nullptr},
+                            {"interactable", control && control->Interactable}});
+    };
+    for (const Ui::ShownGraphic& graphic : Ui::Shown()) {
+        const auto* control = graphic.Source->Owner().GetInParents<Control>();
+        if (const auto* element = control ? control->Owner().Get<UiRect>() : nullptr) {
+            list(control->Owner(), element->ScreenRect());
+        }
+        list(graphic.Source->Owner(), graphic.Pixels);
+    }
+    return elements;
+}
+
+}  // namespace tolltown::Screen

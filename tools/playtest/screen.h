@@ -1,0 +1,39 @@
+// What a player can see and reach on the screen. Pixels count from the bottom left, as the pointer's do.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/ui/ui.h"
+
+namespace tolltown::Screen {
+
+/// The active objects whose name, or the tail of whose path, is `target`.
+std::vector<Object*> Find(std::string_view target);
+
+/// Whether something at or below `object` is drawn on the screen.
+bool IsShown(const Object& object);
+Object* FindShown(std::string_view target);
+
+/// Where the camera that draws `object` puts `point`; none when that is off the screen.
+std::optional<Vec2> Project(const Object& object, Vec3 point);
+
+/// A pixel at which a press reaches `object`; none when it is hidden, off the screen or covered.
+std::optional<Vec2> Reach(const Object& object);
+
+/// The same for a target of a script, which may also be "X,Y". Throws LineFailure, saying what is in the way.
+Vec2 Aim(std::string_view target);
+
+/// The buttons that a press would reach now, in drawing order.
+std::vector<Button*> ReachableButtons();
+
+/// The texts at and below the active objects that `target` names.
+std::vector<std::string> Texts(std::string_view target);
+
+/// Everything that the UI shows.
+Json Describe();
+
+}  // namespace tolltown::Screen
