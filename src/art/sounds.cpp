@@ -74,7 +74,8 @@ SoundRef Compose() {
         for (int pitch : bar.Tune) AddNote(track, Marimba, std::exchange(beat, beat + 0.5f), pitch);
     }
     auto sound = std::make_shared<Sound>();
-    for (float level : track) sound->Samples.push_back(static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * INT16_MAX));
+    for (float level : track)
+        sound->Samples.push_back(static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * INT16_MAX));
     return sound;
 }
 

@@ -39,7 +39,8 @@ Condition ParsePrefCondition(Words& words) {
         const auto entry = Prefs::All().find(key);
         const bool stored = entry != Prefs::All().end();
         const std::optional<Decimal> number = stored ? AsNumber(entry->second) : Decimal{};
-        const bool holds = sign == 0 ? stored && entry->second == wanted : number && (*number - *AsNumber(wanted)) * sign > 0;
+        const bool holds =
+            sign == 0 ? stored && entry->second == wanted : number && (*number - *AsNumber(wanted)) * sign > 0;
         return Unless(holds, fmt::format("{} is {}", key, stored ? ToText(ToJson(entry->second)) : "absent"));
     };
 }

@@ -105,7 +105,8 @@ std::vector<ScriptLine> ReadScript(const std::filesystem::path& file, int depth)
     int number = 0;
     for (std::string source; std::getline(stream, source);) {
         const ScriptLine line{fmt::format("{}:{}", file.filename().string(), ++number), source};
-        std::ranges::move(Expand(line, std::filesystem::absolute(file).parent_path(), depth), std::back_inserter(lines));
+        std::ranges::move(Expand(line, std::filesystem::absolute(file).parent_path(), depth),
+                          std::back_inserter(lines));
     }
     return lines;
 }
