@@ -1,0 +1,88 @@
+#include "art/landscape.h"
+
+#include "art/landscape/layouts.h"
+
+namespace tolltown {
+namespace {
+
+constexpr float GroundLevel = -0.12f;
+constexpr float FacetSize = Site::Size / 2;
+constexpr int SitesPerChunk = 2;  // Along each side.
+
+glm::ivec2 CellsOver(const Rect& ground, float cellSize) {
+    return glm::max(glm::ivec2(glm::ceil(ground.Size() / cellSize)), 1);
+}
+
+/// From 0 to 1, changing slowly across the land.
+float Drift(Vec3 point) {
+    return 0.5f + 0.25f * (std::sin(point.x * 0.043f + std::sin(point.z * 0.031f) * 2) + std::sin(point.z * 0.052f));
+}
+
+MeshRef BuildGround(const Rect& ground, const LandStyle& style, RandomStream& dice) {
+    constexpr float Unevenness = 0.3f;
+    constexpr float Mottling = 0.22f;
+    const glm::ivec2 cells = CellsOver(ground, FacetSize);
+    std::vector<Vec3> corners;
+    for (int z = 0; z <= cells.y; ++z) {
+        for (int x = 0; x <= cells.x; ++x) {
+            Vec2 cell(x, z);
+            const bool inner = x > 0 && z > 0 && x < cells.x && z < cells.y;
+            if (inner && !style.Paved) cell += Vec2(dice.InsideSphere()) * Unevenness;
+            const Vec2 point = glm::min(ground.Min + cell * FacetSize, ground.Max);
+            corners.emplace_back(point.x, GroundLevel, point.y);
+        }
+    }
+
+    MeshBuilder builder;
+    auto shadeAt = [&](Vec3 point) {
+        return Lerp(style.Ground, style.Patches, Drift(point) + dice.Range(-Mottling, Mottling));
+    };
+    for (int z = 0; z < cells.y; ++z) {
+        for (int x = 0; x < cells.x; ++x) {
+            const std::size_t near = z * (cells.x + 1) + x, far = near + cells.x + 1;
+            const Vec3 a = corners[near], b = corners[far], c = corners[far + 1], d = corners[near + 1];
+            if (style.Paved) {
+                builder.Quad(a, b, c, d, (x + z) % 2 ? style.Ground : style.Patches);
+            } else {
+                builder.Triangle(a, b, c, shadeAt(b));
+                builder.Triangle(a, c, d, shadeAt(d));
+            }
+        }
+    }
+    return builder.Build();
+}
+
+}  // namespace
+
+Color GroundColor(LandTheme theme) {
+    return StyleOf(theme).Ground;
+}
+
+Landscape BuildLandscape(const LandscapePlan& plan) {
+    const LandStyle& style = StyleOf(plan.Theme);
+    RandomStream dice(plan.Seed);
+    Landscape land{.Ground = BuildGround(plan.Ground, style, dice)};
+
+    std::vector<SiteLayout> deck;
+    Chunk chunk;
+    auto layOut = [&](glm::ivec2 cell) {
+        if (deck.empty()) dice.Shuffle(deck = style.Layouts);
+        Site site(plan, plan.Ground.Min + (Vec2(cell) + 0.5f) * Site::Size, dice, chunk);
+        deck.back()(site);
+        deck.pop_back();
+        style.Fill(site);
+        land.Footprints.insert(land.Footprints.end(), site.Footprints().begin(), site.Footprints().end());
+    };
+
+    const glm::ivec2 chunks = CellsOver(plan.Ground, Site::Size * SitesPerChunk);
+    for (int i = 0; i < chunks.x * chunks.y; ++i) {
+        const glm::ivec2 first = glm::ivec2{i % chunks.x, i / chunks.x} * SitesPerChunk;
+        for (int j = 0; j < SitesPerChunk * SitesPerChunk; ++j) {
+            layOut(first + glm::ivec2{j % SitesPerChunk, j / SitesPerChunk});
+        }
+        if (MeshRef mesh = chunk.Build()) land.Chunks.push_back(std::move(mesh));
+    }
+    return land;
+}
+
+}  // namespace tolltown
