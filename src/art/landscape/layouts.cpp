@@ -162,13 +162,25 @@ void Planters(Site& site) {
 
 const LandStyle& StyleOf(LandTheme theme) {
     static const std::array<LandStyle, 4> styles{{
-        {Color::Hex(0x8FD16A), Color::Hex(0xA8DB6E), false, Greenery,
+        {Color::Hex(0x8FD16A),
+         Color::Hex(0xA8DB6E),
+         false,
+         Greenery,
          {Fields, Fields, Farmstead, Hamlet, Hamlet, Hamlet, Wood, PineWood, Orchard, Lake, Pasture}},
-        {Color::Hex(0x8FD16A), Color::Hex(0x7FCB72), false, Greenery,
+        {Color::Hex(0x8FD16A),
+         Color::Hex(0x7FCB72),
+         false,
+         Greenery,
          {Hamlet, Hamlet, Hamlet, Hamlet, Hamlet, Fields, Farmstead, Wood, PineWood, Orchard, Lake}},
-        {Color::Hex(0xEBCB8B), Color::Hex(0xE6B97A), false, Scrub,
+        {Color::Hex(0xEBCB8B),
+         Color::Hex(0xE6B97A),
+         false,
+         Scrub,
          {Badlands, Badlands, Badlands, Dunes, CactusGrove, CactusGrove, Spring, Pueblo, Pueblo, SolarFarm}},
-        {Color::Hex(0xB9C2CC), Color::Hex(0xAFBAC7), true, Planters,
+        {Color::Hex(0xB9C2CC),
+         Color::Hex(0xAFBAC7),
+         true,
+         Planters,
          {Downtown, Downtown, Downtown, Tenements, Tenements, HighStreet, HighStreet, Park}},
     }};
     return styles.at(std::size_t(theme));

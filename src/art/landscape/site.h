@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "art/landscape.h"
 #include "art/models/props.h"
 #include "engine/platform/random.h"

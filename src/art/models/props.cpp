@@ -11,7 +11,8 @@ MeshRef PropMesh(Prop prop, int variant) {
     return Cached(std::pair(prop, number), [&](ToyBuilder& toy) {
         for (const auto designs : {NatureDesigns(), SettlementDesigns()}) {
             const auto found = std::ranges::find(designs, prop, &PropDesign::Kind);
-            if (found != designs.end()) return found->Draw(toy, {number, RandomStream(int(prop) * PropVariants + number)});
+            if (found != designs.end())
+                return found->Draw(toy, {number, RandomStream(int(prop) * PropVariants + number)});
         }
         throw std::invalid_argument("A prop has no design");
     });

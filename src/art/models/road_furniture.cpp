@@ -79,13 +79,13 @@ MeshRef TollGate(float width, GateLook look) {
 MeshRef TrafficLightPole() {
     return Cached([](ToyBuilder& toy) {
         toy.Detail({}, {0.6f, 0.3f, 0.6f}, Silver);
-        toy.Block({}, {0.24f, 2.2f, 0.24f}, Slate);
-        toy.Block({0, 2.15f, 0}, {0.8f, 2.5f, 0.8f}, Charcoal);
+        toy.Block({}, {0.26f, 3, 0.26f}, Slate);
+        toy.Within({.At = {0, 3.1f, 0.2f}, .Turn = {-31, 0, 0}}, [&] { toy.Box({}, {1.4f, 0.6f, 3.8f}, Charcoal); });
     });
 }
 
 MeshRef SignalLamp() {
-    return Cached([](ToyBuilder& toy) { toy.Blob({0, -0.4f, 0}, 0.72f, 0.9f, Colors::White); });
+    return Cached([](ToyBuilder& toy) { toy.Blob({0, -0.35f, 0}, 0.56f, 0.8f, Colors::White, 8); });
 }
 
 MeshRef TunnelMouth(float width, Color mound) {

@@ -12,12 +12,13 @@ enum class GateLook { Ordinary, Second, Extra };
 /// An arch, centred over a road of `width`. Every vehicle fits under it.
 MeshRef TollGate(float width, GateLook look = GateLook::Ordinary);
 
-/// A pole whose head has dark sockets. Put a SignalLamp, unlit and painted, at each of SignalLampPlaces.
+/// A pole whose head leans far back, to be read from above. Put a SignalLamp, unlit and painted, at each of
+/// SignalLampPlaces.
 MeshRef TrafficLightPole();
 MeshRef SignalLamp();  ///< White, and seen from every side and from above.
 
 /// Red, amber and green.
-inline constexpr std::array<Vec3, 3> SignalLampPlaces{{{0, 4.5f, 0}, {0, 3.6f, 0}, {0, 2.7f, 0}}};
+inline constexpr std::array<Vec3, 3> SignalLampPlaces{{{0, 4.1f, 1}, {0, 3.5f, 0}, {0, 2.9f, -1}}};
 
 /// A portal at z = 0 that traffic enters along +z, and the mound behind it, which hides a vehicle up to TunnelLength.
 MeshRef TunnelMouth(float width, Color mound = Color::Hex(0x7CC05A));

@@ -115,7 +115,9 @@ void ToyBuilder::Turned(Vec3 base, std::initializer_list<Vec2> profile, Color co
 }
 
 void ToyBuilder::Blob(Vec3 base, float radius, float height, Color color, int sides) {
-    if (!_fine) return Turned(base, {{radius * 1.1f, height * 0.3f}, {radius * 0.6f, height * 0.95f}}, color, 4);
+    if (!_fine)
+        return Turned(base, {{radius * 1.05f, height * 0.36f}, {radius * 0.68f, height * 0.8f}}, color.Lighter(0.04f),
+                      4);
     Turned(base, {{radius * 0.7f, 0}, {radius, height * 0.38f}, {radius * 0.74f, height * 0.8f}, {0, height}}, color,
            sides);
 }

@@ -120,14 +120,15 @@ void DryBush(ToyBuilder& toy, Variant variant) {
 }
 
 void Dune(ToyBuilder& toy, Variant variant) {
-    const Color sand = Color::Hex(0xF3D89E);
-    const float height = variant.Of({1.5f, 2.0f, 1.2f});
+    const Color sand = Color::Hex(0xFAE0A6);
+    const float height = variant.Of({1.5f, 1.8f, 1.2f});
     const std::array<Vec3, 5> foot{{{-6.5f, 0, -1.5f}, {-4, 0, 2.5f}, {0, 0, 4}, {4, 0, 2.5f}, {6.5f, 0, -1.5f}}};
-    const std::array<Vec3, 5> crest{{foot[0], {-3, height * 0.75f, 0}, {0, height, 0.5f}, {3, height * 0.75f, 0}, foot[4]}};
+    const std::array<Vec3, 5> crest{
+        {foot[0], {-3, height * 0.75f, 0}, {0, height, 0.5f}, {3, height * 0.75f, 0}, foot[4]}};
     for (std::size_t i = 0; i + 1 < foot.size(); ++i) {
-        auto lee = [&](std::size_t point) { return Vec3{crest[point].x, 0, crest[point].z - crest[point].y * 1.3f}; };
+        auto lee = [&](std::size_t point) { return Vec3{crest[point].x, 0, crest[point].z - crest[point].y * 1.7f}; };
         toy.Quad(crest[i], foot[i], foot[i + 1], crest[i + 1], sand);
-        toy.Quad(lee(i), crest[i], crest[i + 1], lee(i + 1), sand.Darker(0.1f));
+        toy.Quad(lee(i), crest[i], crest[i + 1], lee(i + 1), Color::Hex(0xE9B873));
     }
 }
 
@@ -152,12 +153,16 @@ void Mesa(ToyBuilder& toy, Variant variant) {
 
 void Pool(ToyBuilder& toy, Variant& variant, Color shore, Color water) {
     const auto ring = Wobbly(variant.Dice, 16, 0.72f);
+    if (!toy.Fine()) {
+        Cap(toy, Scaled(ring, 12, 0), shore);
+        return Cap(toy, Scaled(ring, 10.4f, ToyBuilder::Skin), water);
+    }
     toy.Loft(Scaled(ring, 12, 0), Scaled(ring, 10.7f, 0), shore);
     toy.Loft(Scaled(ring, 10.7f, 0), Scaled(ring, 9.3f, 0), water.Lighter(0.35f));
     toy.Loft(Scaled(ring, 9.3f, 0), Scaled(ring, 5.6f, 0), water);
     Cap(toy, Scaled(ring, 5.6f, 0), water.Darker(0.06f));
     for (Vec3 ripple : MeshBuilder::Ring({0, 0.04f, 0}, 4.6f, 3)) {
-        if (toy.Fine()) toy.Tile(ripple, {1.7f, 0.22f}, water.Lighter(0.6f));
+        toy.Tile(ripple, {1.7f, 0.22f}, water.Lighter(0.6f));
     }
 }
 
@@ -206,15 +211,24 @@ void Sheep(ToyBuilder& toy, Variant) {
 }
 
 constexpr PropDesign Designs[] = {
-    {Prop::Tree, Tree},       {Prop::BlossomTree, BlossomTree},
-    {Prop::Pine, Pine},       {Prop::Poplar, Poplar},
-    {Prop::Palm, Palm},       {Prop::Bush, Bush},
-    {Prop::Flowers, Flowers}, {Prop::Rock, Rock},
-    {Prop::DesertRock, DesertRock}, {Prop::Cactus, Cactus},
-    {Prop::DryBush, DryBush}, {Prop::Dune, Dune},
-    {Prop::Mesa, Mesa},       {Prop::Pond, Pond},
-    {Prop::Oasis, Oasis},     {Prop::Crop, Crop},
-    {Prop::HayBale, HayBale}, {Prop::Sheep, Sheep},
+    {Prop::Tree, Tree},
+    {Prop::BlossomTree, BlossomTree},
+    {Prop::Pine, Pine},
+    {Prop::Poplar, Poplar},
+    {Prop::Palm, Palm},
+    {Prop::Bush, Bush},
+    {Prop::Flowers, Flowers},
+    {Prop::Rock, Rock},
+    {Prop::DesertRock, DesertRock},
+    {Prop::Cactus, Cactus},
+    {Prop::DryBush, DryBush},
+    {Prop::Dune, Dune},
+    {Prop::Mesa, Mesa},
+    {Prop::Pond, Pond},
+    {Prop::Oasis, Oasis},
+    {Prop::Crop, Crop},
+    {Prop::HayBale, HayBale},
+    {Prop::Sheep, Sheep},
 };
 
 }  // namespace

@@ -77,7 +77,8 @@ void Windmill(ToyBuilder& toy, Variant) {
     toy.Turned({0, 5.5f, 0}, {{1.7f, 0}, {0, 2}}, Brick, 6);
     for (float turn : {35.0f, 125.0f, 215.0f, 305.0f}) {
         toy.Within({.At = {0, 5.8f, -1.7f}, .Turn = {28, 0, turn}}, [&] {
-            toy.Box({0, 2, 0}, {0.2f, 4, 0.2f}, Bark).Box({0.6f, 2.5f, 0}, {1, 3, 0.1f}, White);
+            toy.Detail({}, {0.2f, 4, 0.2f}, Bark);
+            toy.Block({0.6f, 1, 0}, {1, 3, 0.1f}, White);
         });
     }
 }
@@ -97,7 +98,7 @@ void Adobe(ToyBuilder& toy, Variant variant) {
 }
 
 void WaterTower(ToyBuilder& toy, Variant) {
-    for (Vec3 foot : MeshBuilder::Ring({}, 1.9f, 4)) toy.Rod(foot, foot * 0.6f + AxisY * 4, 0.2f, Bark, 3);
+    for (Vec3 foot : MeshBuilder::Ring({}, 1.9f, 4)) toy.Rod(foot, foot * 0.6f + AxisY * 4.0f, 0.2f, Bark, 3);
     toy.Turned({0, 4, 0}, {{1.8f, 0}, {1.8f, 2.3f}}, Silver, 8);
     toy.Turned({0, 6.3f, 0}, {{2, 0}, {0, 1.1f}}, Brick, 8);
 }
@@ -154,8 +155,8 @@ void Tower(ToyBuilder& toy, Variant variant) {
         return;
     }
     toy.Block(top - AxisY * 0.2f, {4.2f, 2.2f, 4.2f}, walls, White);
-    if (variant.Number % 3 == 1) toy.HipRoof(top + AxisY * 2, {3.6f, 2.6f, 3.6f}, glass);
-    if (variant.Number % 3 == 2) toy.Detail(top + AxisY * 2, {0.3f, 3, 0.3f}, Red);
+    if (variant.Number % 3 == 1) toy.HipRoof(top + AxisY * 2.0f, {3.6f, 2.6f, 3.6f}, glass);
+    if (variant.Number % 3 == 2) toy.Detail(top + AxisY * 2.0f, {0.3f, 3, 0.3f}, Red);
 }
 
 void CarPark(ToyBuilder& toy, Variant variant) {
@@ -177,7 +178,8 @@ void Garden(ToyBuilder& toy, Variant variant) {
     toy.Tile(AxisY * (Kerb + 0.03f), Vec2(LotSize - 1), Lawn.Lighter(0.1f));
     toy.Tile(AxisY * (Kerb + 0.06f), {1.2f, LotSize - 1}, Sand);
     toy.Put(PropMesh(Prop::Tree, variant.Number), {-2.1f, 0, 1.8f});
-    toy.Put(PropMesh(variant.Of({Prop::BlossomTree, Prop::Tree, Prop::Poplar}), variant.Number), {2.2f, 0, -1.8f}, 20, 0.9f);
+    toy.Put(PropMesh(variant.Of({Prop::BlossomTree, Prop::Tree, Prop::Poplar}), variant.Number), {2.2f, 0, -1.8f}, 20,
+            0.9f);
     toy.Put(PropMesh(Prop::Bush, variant.Number), {2.5f, 0, 2.5f});
     toy.Put(PropMesh(Prop::Flowers, variant.Number), {-2.2f, Kerb + 0.06f, -2.2f});
 }
@@ -192,12 +194,18 @@ void Fountain(ToyBuilder& toy, Variant) {
 }
 
 constexpr PropDesign Designs[] = {
-    {Prop::House, House},           {Prop::Farm, Farm},
-    {Prop::Windmill, Windmill},     {Prop::Adobe, Adobe},
-    {Prop::WaterTower, WaterTower}, {Prop::SolarPanel, SolarPanel},
-    {Prop::Shop, Shop},             {Prop::Flats, Flats},
-    {Prop::Tower, Tower},           {Prop::CarPark, CarPark},
-    {Prop::Garden, Garden},         {Prop::Fountain, Fountain},
+    {Prop::House, House},
+    {Prop::Farm, Farm},
+    {Prop::Windmill, Windmill},
+    {Prop::Adobe, Adobe},
+    {Prop::WaterTower, WaterTower},
+    {Prop::SolarPanel, SolarPanel},
+    {Prop::Shop, Shop},
+    {Prop::Flats, Flats},
+    {Prop::Tower, Tower},
+    {Prop::CarPark, CarPark},
+    {Prop::Garden, Garden},
+    {Prop::Fountain, Fountain},
 };
 
 }  // namespace

@@ -177,7 +177,7 @@ void RocketCar(ToyBuilder& toy, Color body) {
 }
 
 constexpr VehicleDesign Designs[] = {
-    {Vehicle::Hatchback, Coral, Hatchback},
+    {Vehicle::Hatchback, Gold, Hatchback},
     {Vehicle::Saloon, Blue, Saloon},
     {Vehicle::OffRoader, Green, OffRoader},
     {Vehicle::MuscleCar, Red, MuscleCar},

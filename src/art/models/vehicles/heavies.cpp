@@ -125,7 +125,7 @@ void RoadBuilder(ToyBuilder& toy, Color body) {
 
 constexpr VehicleDesign Designs[] = {
     {Vehicle::Minibus, Teal, Minibus},
-    {Vehicle::SchoolBus, Gold, SchoolBus},
+    {Vehicle::SchoolBus, Color::Hex(0xFFB020), SchoolBus},
     {Vehicle::DoubleDecker, Red, DoubleDecker},
     {Vehicle::Pickup, Orange, Pickup},
     {Vehicle::BoxTruck, Sky, BoxTruck},

@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t SceneryIndices = 3 * 600;  // A mesh with more than this counts as scenery,
 constexpr float SceneryWidth = 12;               // and so does a wider one.
 constexpr float FullShadowDetail = 24;           // Pixels per unit from which a mesh casts its exact shadow.
+constexpr float LeastCasterPixels = 16;          // The shadow of anything shorter on the screen would not be missed.
 constexpr float LeastCasterAlpha = 0.5f;
 constexpr float SizesPerDoubling = 4;
 constexpr float GridCells = 16;
@@ -112,7 +113,7 @@ void ShadowMap::SortCasters(std::span<const DrawItem> items) {
         const Vec3 size = mesh.Extent.Size();
         if (mesh.Indices.size() > SceneryIndices || std::max(size.x, size.z) > SceneryWidth) {
             _scenery.push_back(item.SimplifiedBelow(DrawItem::FullDetail));
-        } else {
+        } else if (glm::length(size) * item.Detail >= LeastCasterPixels) {
             _movers.push_back(item.SimplifiedBelow(FullShadowDetail));
         }
     }

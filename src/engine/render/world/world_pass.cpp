@@ -36,11 +36,12 @@ void main() {
     mat3 model = Model();
     vec3 squaredScale = vec3(dot(model[0], model[0]), dot(model[1], model[1]), dot(model[2], model[2]));
     vec3 facing = normalize(model * (normal / max(squaredScale, 1e-12)));
-    float sun = clamp(dot(facing, towardSun), 0.0, 1.15);
+    float sun = clamp(dot(facing, towardSun), 0.0, 1.2);
+    sun *= 1.35 - 0.35 * sun;  // Grazing light counts for more than in nature, which keeps walls bright.
 
-    // Faces in the shade still differ a little, so that their edges show.
-    float sky = 0.97 + 0.03 * facing.y + 0.05 * facing.z * (1.0 - min(sun, 1.0));
-    vec3 light = mix(vec3(1.0), mix(shade, sunlight, sun) * sky, lit);
+    // Walls catch warm light from the ground, and differ a little even in the shade, so that their edges show.
+    vec3 bounce = vec3(0.09, 0.04, -0.03) * (1.0 - abs(facing.y)) + 0.04 * facing.z * (1.0 - sun);
+    vec3 light = mix(vec3(1.0), mix(shade, sunlight, sun) + bounce, lit);
     vec4 surface = color * paint;
     litColor = vec4(mix(surface.rgb * light, glow.rgb, glow.a), surface.a);
 #ifdef SHADOWS
