@@ -4,6 +4,7 @@
 
 #include "economy/city/city_data.h"
 #include "engine/scene/layer_mask.h"
+#include "engine/tween/tween.h"
 #include "shell/layers.h"
 
 namespace tolltown {
@@ -71,13 +72,16 @@ public:
 
 private:
     void Focus(CityData& city);
-    void FlyTo(const Object& anchor, float seconds, Action arrived, float delay = 0);
+    Object* NextAnchor() const;
+    Tween FlyTo(const Object& anchor, float seconds, float delay = 0);
+    void FlyToNextCity(float seconds, float delay = 0);
     void ArriveAtCity();
     void MoveDrag();
     void EndDrag();
     void ZoomOutForTravel();
 
     Vec2 _oldMousePos;
+    bool _releaseOnArrival = false;
     bool _mouseDown = false;
     bool _thresholdOver = false;
     bool _zoomingOutForTravelOnMap = false;

@@ -21,7 +21,7 @@ public:
     Ref<Object> BigMapEnv;  ///< Common to all states.
 
     /// Leaves the root hidden, so that everything on the map is enabled afresh when it is shown. Until the tutorial is
-    /// over, opening the first state again changes only the landscape and the highest road level.
+    /// over, opening the first state again leaves the map's objects as they are.
     void ResetBigMap(int index);
     void ResetEnvironment(int index);
 

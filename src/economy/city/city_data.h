@@ -35,6 +35,7 @@ public:
     float SpawnerRate = 0;
     Decimal TotalGain;  ///< Collected while the map view shows.
 
+    int Number() const;  ///< CityID as a number; 0 for the first city.
     int DrawLevel() const;
     int IntersectionLevel() const;
     int AddedCarAmount() const;

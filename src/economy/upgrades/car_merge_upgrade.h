@@ -14,7 +14,6 @@ class CarController;
 class CarMergeUpgrade : public Manager<CarMergeUpgrade, TieredUpgrade> {
 public:
     static constexpr int CarAmountForMerge = 3;
-    static constexpr auto ParticlePool = "CarMergeParticle";
 
     Ref<Object> CarWindowFinger;  ///< Points at the vehicle panel; optional.
 
@@ -53,21 +52,25 @@ private:
     struct Merge {
         CarTypes Kind = CarTypes::CAR;
         int CarLevel = 0;
-
-        bool operator==(const Merge&) const = default;
     };
+
+    struct RunningMerge {
+        Merge What;
+        Ref<CarController> Kept;  ///< Stands on the road until it is replaced.
+    };
+
+    static constexpr auto MergeCall = "WaitForMerge";
 
     void MergeCars();
     void ClearCars(Merge merge);
-    Routine<> WaitForMerge(Merge merge, Ref<CarController> kept);
+    void FinishOldestMerge();
     void CheckForMergedFirstTime(Merge merge);
     void ShowCarWindowFinger();
 
-    std::list<Merge> _running;  // Oldest first.
+    std::list<RunningMerge> _running;  // Oldest first.
     std::optional<Merge> _lastMerge;
     bool _carMergedFirstTime = false;
     bool _canShowFirstMerge = false;  // The last merge began in the focused city.
-    bool _carsAddedForBigMap = false;
 };
 
 }  // namespace tolltown

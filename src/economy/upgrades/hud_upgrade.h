@@ -77,7 +77,7 @@ protected:
         const char* LoggedEvent;
     };
 
-    explicit TieredUpgrade(const Traits& traits) : _traits(traits) {}
+    Traits Kind{};  ///< Set by the constructor of each upgrade.
 
     /// Reads the mode's prices and the saved level, and shows them.
     void Reload() override;
@@ -90,7 +90,6 @@ private:
     void SetRemoteSettings();
     void FoldSingleCityLevels();
 
-    Traits _traits;
     Tiers _tiers;
 };
 

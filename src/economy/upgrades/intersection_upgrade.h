@@ -83,6 +83,8 @@ protected:
 private:
     void SetRemoteSettings();
     void FoldSingleCityLevels();
+    bool IsAtCap() const;
+    void AwaitDrawing();
     void ReportPurchase() const;
 
     int _firstPrice = 0;

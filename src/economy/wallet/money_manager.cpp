@@ -1,0 +1,123 @@
+#include "economy/wallet/money_manager.h"
+
+#include "economy/city/upgrade_manager.h"
+#include "economy/progress/mission_manager.h"
+#include "economy/wallet/gain_per_sec_manager.h"
+#include "engine/platform/device.h"
+#include "engine/platform/random.h"
+#include "engine/storage/prefs.h"
+#include "shell/pool_manager.h"
+#include "shell/switches/switches.h"
+
+namespace tolltown {
+namespace {
+
+constexpr auto WalletKey = "MoneyString";
+constexpr auto OldWalletKey = "Money";  // A float in the oldest saves, later the text of a double.
+constexpr auto OldWalletReadKey = "MoneyConverted2";
+
+constexpr int StartingMoney = 10;
+constexpr int CoinsPerPayment = 10;
+constexpr float CoinLegSeconds = 1;
+
+/// The wallet that a state had before there was a big map, when it was kept under its bare index.
+Decimal LoadOldStateWallet(int stateIndex) {
+    std::string prefix = stateIndex > 0 ? std::to_string(stateIndex) : "";
+    bool floatWasRead = Prefs::GetFlag(OldWalletReadKey);
+    Prefs::SetFlag(OldWalletReadKey, true);
+    if (Prefs::Has(prefix + WalletKey)) return LoadAmount(prefix + WalletKey);
+    if (!floatWasRead) return Decimal(Prefs::GetFloat(prefix + OldWalletKey));
+    return Decimal(LoadAmount(prefix + OldWalletKey).ToDouble());
+}
+
+}  // namespace
+
+void MoneyManager::OnCityChanged() {
+    const UpgradeManager& cities = *UpgradeManager::Instance;
+    _key = cities.ModePrefix() + WalletKey;
+
+    Decimal amount;
+    if (Prefs::Has(_key)) {
+        amount = LoadAmount(_key);
+    } else if (IsBigMapMode()) {
+        amount = LoadOldStateWallet(cities.SelectedBigMapCityIndex);
+    } else {
+        amount = Decimal(Prefs::GetFloat(cities.CityName + OldWalletKey));
+    }
+    SetAmount(amount < 1 ? StartingMoney : amount);
+}
+
+void MoneyManager::AddMoney(const Decimal& amount) {
+    Pulse();
+    MissionManager::Instance->OnMoneyGained(amount);
+    SetAmount(_moneyAmount + amount);
+}
+
+void MoneyManager::RemoveMoney(const Decimal& amount) {
+    SetAmount(_moneyAmount - amount);
+}
+
+void MoneyManager::AddMoneyWithGainAmount() {
+    constexpr int SecondsOfIncome = 100;
+    AddMoney(GainPerSecManager::Instance->GainPerSec * SecondsOfIncome);
+}
+
+void MoneyManager::ResetMoneyButton() {
+    SetAmount(0);
+}
+
+void MoneyManager::SetAmount(const Decimal& amount) {
+    _moneyAmount = amount;
+    if (!_key.empty()) Prefs::SetString(_key, amount.ToString());
+    for (Text* label : {MoneyText, MoneyTextInChallengeMenu}) {
+        if (label) label->Set(Dollars(amount));
+    }
+    MoneyChangedEvent.Fire();
+}
+
+void MoneyManager::Pulse() {
+    constexpr float PulseScale = 1.25f;
+    constexpr float PulseSeconds = 0.25f;
+    if (!MoneyText) return;
+    Ref<Object> panel = MoneyText->Owner().Parent();
+    if (Tweens::IsTweening(panel)) return;
+    Tweens::Scale(panel, PulseScale, PulseSeconds).Then([=] { Tweens::Scale(panel, 1, PulseSeconds); });
+}
+
+void MoneyManager::AddMoneyWithAnimation(const Decimal& amount, Vec3 uiPos) {
+    FlyingMoney& money = _flying.emplace_back();
+    money.Amount = amount;
+    for (int i = 0; i < CoinsPerPayment; ++i) LaunchCoin(uiPos, money);
+}
+
+void MoneyManager::LaunchCoin(Vec3 from, Ref<FlyingMoney> carried) {
+    constexpr float StartScale = 0.5f;
+    constexpr int SpreadsPerScreen = 20;
+
+    Ref<Object> coin = PoolManager::Instance->GetObjectFromPool(CoinPool);
+    coin->SetParent(*CoinLayer, false);
+    coin->SetPosition(from).SetLocalScale(StartScale);
+
+    int spread = static_cast<int>(Device::ScreenSize().x) / SpreadsPerScreen;
+    Vec3 scatter{Random.Range(-spread, spread), Random.Range(-spread, spread), 0};
+    auto arrive = [this, coin, carried] {
+        if (carried) Deliver(*carried);
+        PoolManager::Instance->SendObjectToPool(*coin, CoinPool);
+    };
+    Tweens::Scale(coin, 1, CoinLegSeconds);
+    Tweens::Move(coin, from + scatter, CoinLegSeconds).OwnedBy(this).Then([this, coin, arrive] {
+        Tweens::Move(coin, MoneyIcon->Position(), CoinLegSeconds).OwnedBy(this).Then(arrive);
+    });
+}
+
+void MoneyManager::Deliver(const FlyingMoney& money) {
+    Decimal amount = money.Amount;
+    _flying.remove_if([&](const FlyingMoney& other) { return &other == &money; });
+    AddMoney(amount);
+}
+
+void MoneyManager::SettleFlyingMoney() {
+    while (!_flying.empty()) Deliver(_flying.front());
+}
+
+}  // namespace tolltown
