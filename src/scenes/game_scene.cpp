@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
+#include "scenes/economy/economy.h"
 #include "scenes/shell/shell.h"
 
 namespace tolltown {
@@ -55,6 +56,8 @@ void BuildGameScene(Object& root) {
     // Managers come before the screens and places that fill their fields.
     BuildShell(scene);
     BuildLaterManagers(scene);
+    BuildEconomy(scene);
+    BuildMapView(scene);
 }
 
 }  // namespace tolltown

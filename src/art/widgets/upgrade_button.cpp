@@ -11,11 +11,7 @@ Object& Marker(Object& button, std::string name, Color tint, std::string icon) {
     Image& plate = Box(button, std::move(name), PriceSlot, tint, SlotRadius);
     plate.BorderWidth = 2;
     Object& marker = plate.Owner();
-    if (icon.empty()) {
-        PlayMark(marker, "Mark", At(Anchor::Left, {28, 0}, {24, 18}));
-    } else {
-        Icon(marker, "Icon", LeftSquare(24, 16), std::move(icon));
-    }
+    Icon(marker, "Icon", LeftSquare(24, 16), std::move(icon));
     FaceLabel(marker, "Caption", Fill(42, 0, 10, 0), "免费", 18, tint);
     marker.Hide();
     return marker;
@@ -37,7 +33,8 @@ UpgradeButtonView UpgradeButton(Object& parent, std::string name, const ButtonSt
     Text& level = FaceLabel(root, "Level", TopBand(18, 75, 6), "", 14, style.Tint);
     Box(root, "PricePlate", PriceSlot, Theme::Ink.WithAlpha(0.45f), SlotRadius);
     Text& price = Label(root, "Price", BottomBand(30, Theme::ButtonEdge + 5, 12), "", {Theme::BodyText, Theme::White});
-    Object& video = Marker(root, "Video", Theme::Orange, "");
+    Object& video = VideoButton(root, "Video", At(Anchor::Top, {0, 48}, {100, 44}), "免费");
+    video.Hide();
     Object& ticket = Marker(root, "Ticket", Theme::Purple, "🎫");
     Object& coupon = Marker(root, "Coupon", Theme::Teal, "🎟️");
     return {MakePressable(root), title, price, level, video, ticket, coupon, StarBar(root)};

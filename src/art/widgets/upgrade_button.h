@@ -10,7 +10,7 @@ struct UpgradeButtonView : Pressable {
     Text& Price;
     Text& Level;
 
-    /// The markers start hidden. Each covers the price while it shows.
+    /// These start hidden. The video is a button of its own above the star bar; the other two cover the price.
     Object& Video;
     Object& Ticket;
     Object& Coupon;

@@ -70,6 +70,7 @@ void CarMergeUpgrade::CheckMaxLevel() {
     bool possible = AreThereEnoughCarsForMerge();
     if (possible == BuyButton->Owner().IsActive()) return;
     BuyButton->Owner().SetActive(possible);
+    SetActive(EmptySlot, !possible);
     SetLocked(!possible);
 }
 

@@ -49,7 +49,7 @@ void Visit(Object& object, const UiRect* rect, PlacedGraphic state, Purpose purp
     if (state.Alpha <= 0 || object.LocalScale().x * object.LocalScale().y == 0) return;
 
     const auto* control = object.Get<Control>();
-    state.Grey |= control && !control->Interactable;
+    if (control) state.Grey = !control->Interactable;  // The nearest control decides.
     if (rect && purpose == Purpose::Drawing) {
         float zoom = ZoomOf(*rect, control);
         state.ToPixels[0] *= zoom;

@@ -1,6 +1,8 @@
 #include "challenges/challenge_manager.h"
 #include "challenges/parking_jam/pj_manager.h"
-#include "economy/city/upgrade_manager.h"
+#include "economy/boosters/keep_gates_controller.h"
+#include "economy/boosters/money_truck_controller.h"
+#include "economy/garage/first_merge_panel.h"
 #include "economy/progress/level_progression_manager.h"
 #include "economy/progress/mission_manager.h"
 #include "economy/states/map_manager.h"
@@ -40,7 +42,9 @@ void BuildLaterManagers(GameScene& scene) {
     scene.AddManager<LevelProgressionManager>("LevelProgressionManager");
     scene.AddManager<MissionManager>("MissionManager");
     scene.AddManager<MapManager>("MapManager");
-    scene.AddManager<UpgradeManager>("UpgradeManager");
+    scene.AddManager<KeepGatesController>("KeepGatesController");
+    scene.AddManager<MoneyTruckController>("MoneyTruckController");
+    scene.AddManager<FirstMergePanel>("FirstMergePanel");
     scene.AddManager<LevelManager>("LevelManager");
     scene.AddManager<SaveLoadController>("SaveLoadController");
 }

@@ -55,7 +55,7 @@ void DrawableRoad::CompleteSpline() {
     roads.CheckPrice();
     OpenToTraffic();
     MoveCameraForIntersection();
-    cities.CarSpawnUpgrade->CheckMaxLevel();
+    CarSpawnUpgrade::Instance->CheckMaxLevel();
     SetActive(cities.UpgradesPanel, true);
     AnnounceCompletion();
 }

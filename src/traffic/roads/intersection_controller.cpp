@@ -1,6 +1,5 @@
 #include "traffic/roads/intersection_controller.h"
 
-#include "economy/city/upgrade_manager.h"
 #include "shell/switches/switches.h"
 #include "traffic/vehicles/car_forward_collider.h"
 
@@ -8,10 +7,6 @@ namespace tolltown {
 
 void IntersectionController::OnEnable() {
     if (!IsBigMapMode()) ClearIntersection();
-}
-
-void IntersectionController::Start() {
-    AddOnce(UpgradeManager::Instance->CheckedIntersections, *this);
 }
 
 void IntersectionController::ClearIntersection() {

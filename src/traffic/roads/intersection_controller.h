@@ -21,7 +21,6 @@ public:
     void Release(CarController& car);
 
     void OnEnable() override;
-    void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

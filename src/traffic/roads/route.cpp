@@ -1,6 +1,5 @@
 #include "traffic/roads/route.h"
 
-#include "economy/city/upgrade_manager.h"
 #include "traffic/vehicles/car_forward_collider.h"
 
 namespace tolltown {
@@ -8,10 +7,6 @@ namespace tolltown {
 void Route::OnEnable() {
     Cars.clear();
     Cars.reserve(Capasity);
-}
-
-void Route::Start() {
-    if (CheckForCapasity) UpgradeManager::Instance->CheckedRoutes.emplace_back(this);
 }
 
 int Route::Load() const {

@@ -18,7 +18,6 @@ public:
     bool IsCapacityEnoughForOneCar() const { return !CheckForCapasity || Load() < Capasity; }
 
     void OnEnable() override;
-    void Start() override;
 
 private:
     int Load() const;

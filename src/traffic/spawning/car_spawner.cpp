@@ -116,7 +116,7 @@ Routine<> CarSpawner::TrySoon(Ref<RouteNode> node) {
 
 void CarSpawner::SetTotalMaxCarCountOnBigMap() {
     const auto carsOf = [](const CityData& city) {
-        return UpgradeManager::Instance->CarSpawnUpgrade->GetAddedCarAmountPerCity(city.CityID);
+        return CarSpawnUpgrade::Instance->GetAddedCarAmountPerCity(city.CityID);
     };
     auto shown = BigMapCities | std::views::filter([](const CityData* city) { return city->Owner().IsActive(); });
 

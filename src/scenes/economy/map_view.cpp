@@ -1,0 +1,85 @@
+#include "art/kit.h"
+#include "economy/big_map/big_map_cam_controller.h"
+#include "economy/big_map/big_map_map_button.h"
+#include "economy/big_map/city_signs.h"
+#include "economy/states/map_manager.h"
+#include "economy/wallet/gain_per_sec_manager.h"
+#include "scenes/economy/economy.h"
+#include "shell/switches/switches.h"
+#include "traffic/traffic_flow_by_time.h"
+
+namespace tolltown {
+namespace {
+
+Object& Hidden(Object& object) {
+    object.Hide();
+    return object;
+}
+
+void BuildMapButton(GameScene& scene, BigMapMapButton& map) {
+    auto button = Kit::RoundButton(scene.RightColumn, "BigMapButton", {"🗺️", "地图", Theme::Blue});
+    button.Root.SetSiblingIndex(0);
+    button.OnClick(map, &BigMapMapButton::MapButtonClick);
+    map.MapButtonWarning = button.Badge;
+    map.MapButtonTutorialHand = Hidden(Kit::TapHand(button, "MapButtonHand", Anchor::Center, {-14, -8}));
+    ABBigMap::Instance->BigMapMapButton = button;
+}
+
+void BuildStatesButton(GameScene& scene, BigMapMapButton& map) {
+    auto button = Kit::PushButton(scene.Hud, "StatesMapButton", At(Anchor::Bottom, {0, 62}, {230, 72}),
+                                  {"🌎", "州地图", Theme::Blue});
+    button.Root.Hide();
+    button.OnClick(map, [&map] {
+        map.StopBigMapStatesMapButtonClickTutorial();
+        // What was measured here must not become the next state's record.
+        GainPerSecManager::Instance->OnMapButtonClicked();
+        TrafficFlowByTime::Instance->OnMapButtonClicked();
+        MapManager::Instance->OpenMap();
+    });
+    map.BigMapStatesMapButton = button;
+    map.BigMapStatesMapButtonRequiredRoadLevelText = Kit::OutlinedLabel(button, "Lock", TopBand(28, -32), "");
+    map.BigMapStatesMapButtonClickTutorial = Hidden(Kit::TapHand(button, "StatesMapHand", Anchor::Right, {-36, 10}));
+}
+
+void BuildDragControls(GameScene& scene, BigMapCamController& camera) {
+    auto back = Kit::PushButton(scene.Hud, "BackToCityButton", At(Anchor::Bottom, {0, 62}, {230, 72}),
+                                {"🏙️", "返回城市", Theme::Blue});
+    back.OnClick(camera, &BigMapCamController::BackToCityButtonClick);
+    camera.BackToCityButton = Hidden(back);
+
+    Object& hint = AddElement(scene.Hud, "SlideScreenTutorial");
+    Kit::DragHand(hint, "Hand", {-220, 0}, Anchor::Center, {110, 0});
+    Kit::Pill(hint, "Text", At(Anchor::Center, {0, 80}, {380, 52}), "↔️", "拖动屏幕，看看别的城市").Root.Add<Kit::Pulse>();
+    camera.SlideScreenTutorial = Hidden(hint);
+}
+
+void BuildCitySigns(CityData& city) {
+    constexpr Vec3 AboveCity{0, 12, 0};
+
+    Object& playHere = city.Owner().AddChild("PlayHere");
+    Object& sign = Hidden(Kit::WorldCanvas(playHere, "PlayHereSign", AboveCity, {124, 42}));
+    Kit::Pill(sign, "Text", Fill(), "📍", "进入", Theme::Blue).Root.Add<Kit::Pulse>();
+    playHere.Add<BigMapCityPlayHere>();
+
+    Object& earnings = Kit::WorldCanvas(city.Owner(), "CityGain", AboveCity, {160, 40});
+    Object& start = AddElement(earnings, "Start", At(Anchor::Center, {0, 36}, {160, 40}));
+    auto& gain = earnings.Add<BigMapCityGain>();
+    gain.City = city;
+    gain.MoneyText = Kit::OutlinedLabel(start, "Amount", Fill(), "", Theme::LargeText, Theme::Gold);
+}
+
+}  // namespace
+
+void BuildMapView(GameScene& scene) {
+    BigMapMapButton& map = *BigMapMapButton::Instance;
+    BigMapCamController& camera = *BigMapCamController::Instance;
+
+    map.MapViewCanvas = Hidden(AddElement(scene.Hud, "MapView"));
+    Kit::OutlinedLabel(*map.MapViewCanvas, "Advice", BottomBand(34, 140), "点击一座城市进入", Theme::LargeText);
+    BuildMapButton(scene, map);
+    BuildStatesButton(scene, map);
+    BuildDragControls(scene, camera);
+    for (CityData* city : camera.Cities) BuildCitySigns(*city);
+}
+
+}  // namespace tolltown
