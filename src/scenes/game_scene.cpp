@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "scenes/economy/economy.h"
 #include "scenes/shell/shell.h"
+#include "scenes/world/world.h"
 
 namespace tolltown {
 namespace {
@@ -57,6 +58,7 @@ void BuildGameScene(Object& root) {
     BuildShell(scene);
     BuildLaterManagers(scene);
     BuildEconomy(scene);
+    BuildWorld(scene);
     BuildMapView(scene);
 }
 

@@ -28,8 +28,9 @@ void BigMapMapButton::MapButtonClick() {
     camera.MapViewActive = true;
     camera.SetCameraForMapView();
     camera.DisableUpgradesPanel();
-    SetActive({camera.BackToCityButton, UpgradeManager::Instance->MyCarsButton, MapButtonWarning, MapButtonTutorialHand},
-              false);
+    SetActive(
+        {camera.BackToCityButton, UpgradeManager::Instance->MyCarsButton, MapButtonWarning, MapButtonTutorialHand},
+        false);
 
     SetActive(MapViewCanvas, true);
     MapButotnClickedEvent.Fire();

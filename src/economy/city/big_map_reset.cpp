@@ -26,7 +26,8 @@ auto Remember(Ref<SplineMesh> mesh) {
     Ref<MeshRenderer> renderer = mesh->Owner().Get<MeshRenderer>();
     return [mesh, renderer, channels = mesh->Channels(), drawn = renderer && renderer->Enabled()](int) {
         if (renderer) renderer->SetEnabled(drawn);
-        for (int i = 0; i < std::ssize(channels); ++i) mesh->SetChannelClip(i, channels[i].ClipFrom, channels[i].ClipTo);
+        for (int i = 0; i < std::ssize(channels); ++i)
+            mesh->SetChannelClip(i, channels[i].ClipFrom, channels[i].ClipTo);
     };
 }
 
@@ -43,9 +44,8 @@ auto Remember(Ref<DrawableRoad> road) {
 }
 
 auto Remember(Ref<CityBuyArea> area) {
-    return [area, id = area->BuyAreaID](int index) {
-        area->BuyAreaID = index > 0 ? fmt::format("C{}{}", index, id) : id;
-    };
+    return
+        [area, id = area->BuyAreaID](int index) { area->BuyAreaID = index > 0 ? fmt::format("C{}{}", index, id) : id; };
 }
 
 auto Remember(Ref<RouteNode> node) {

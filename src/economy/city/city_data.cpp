@@ -64,12 +64,12 @@ void CityData::AddGainToCity(const CarController& car) {
     if (!BigMapCamController::Instance->MapViewActive) return;
     Decimal each = UpgradeManager::Instance->IncomeAmountPerCar;
     switch (car.CarType) {
-    case CarTypes::CAR: break;
-    case CarTypes::BUS: each += Extra("BusExtraGainAmount", SingleCityBusExtra); break;
-    case CarTypes::TRUCK:
-    case CarTypes::MONEYTRUCK: each += Extra("TruckExtraGainAmount", SingleCityTruckExtra); break;
-    case CarTypes::SPECIAL:
-    case CarTypes::PRINTER: return;
+        case CarTypes::CAR: break;
+        case CarTypes::BUS: each += Extra("BusExtraGainAmount", SingleCityBusExtra); break;
+        case CarTypes::TRUCK:
+        case CarTypes::MONEYTRUCK: each += Extra("TruckExtraGainAmount", SingleCityTruckExtra); break;
+        case CarTypes::SPECIAL:
+        case CarTypes::PRINTER: return;
     }
     int worth = ToInt(std::pow(Tuning::Value("GainMultiplierByCarLevel"), static_cast<float>(car.CarLevel)));
     TotalGain += each * std::max(worth, 0);

@@ -31,23 +31,23 @@ constexpr auto LastCityKey = "LastSelectedCityIndex";
 
 std::vector<int>& UpgradeManager::Owned(CarTypes kind) {
     switch (kind) {
-    case CarTypes::CAR: return CarAmountsByLevel;
-    case CarTypes::BUS: return BusAmountsByLevel;
-    case CarTypes::TRUCK: return TruckAmountsByLevel;
-    case CarTypes::SPECIAL: return SpecialCarsAmountsByLevel;
-    case CarTypes::PRINTER: return PrinterCarsAmountsByLevel;
-    default: throw std::invalid_argument("this kind of vehicle cannot be owned");
+        case CarTypes::CAR: return CarAmountsByLevel;
+        case CarTypes::BUS: return BusAmountsByLevel;
+        case CarTypes::TRUCK: return TruckAmountsByLevel;
+        case CarTypes::SPECIAL: return SpecialCarsAmountsByLevel;
+        case CarTypes::PRINTER: return PrinterCarsAmountsByLevel;
+        default: throw std::invalid_argument("this kind of vehicle cannot be owned");
     }
 }
 
 std::vector<int>& UpgradeManager::OnRoad(CarTypes kind) {
     switch (kind) {
-    case CarTypes::CAR: return ActiveCarAmountsByLevel;
-    case CarTypes::BUS: return ActiveBusAmountsByLevel;
-    case CarTypes::TRUCK: return ActiveTruckAmountsByLevel;
-    case CarTypes::SPECIAL: return ActiveSpecialCarsAmountsByLevel;
-    case CarTypes::PRINTER: return ActivePrinterCarsAmountsByLevel;
-    default: throw std::invalid_argument("this kind of vehicle is not counted by level");
+        case CarTypes::CAR: return ActiveCarAmountsByLevel;
+        case CarTypes::BUS: return ActiveBusAmountsByLevel;
+        case CarTypes::TRUCK: return ActiveTruckAmountsByLevel;
+        case CarTypes::SPECIAL: return ActiveSpecialCarsAmountsByLevel;
+        case CarTypes::PRINTER: return ActivePrinterCarsAmountsByLevel;
+        default: throw std::invalid_argument("this kind of vehicle is not counted by level");
     }
 }
 

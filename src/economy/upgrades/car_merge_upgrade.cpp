@@ -105,7 +105,8 @@ void CarMergeUpgrade::ClearCars(Merge merge) {
     _canShowFirstMerge = picked.front()->CurrentCity == UpgradeManager::Instance->FocusedCity();
     RoadMerge::Begin(picked);
     _running.push_back({merge, picked.front()});
-    After(MergeSeconds, [this] { FinishOldestMerge(); }, MergeCall);
+    After(
+        MergeSeconds, [this] { FinishOldestMerge(); }, MergeCall);
 }
 
 void CarMergeUpgrade::FinishOldestMerge() {
@@ -126,8 +127,8 @@ void CarMergeUpgrade::CheckForMergedFirstTime(Merge merge) {
     if (IsBigMapMode() && !_canShowFirstMerge) return;
     const UpgradeManager& cities = *UpgradeManager::Instance;
     std::string kind(RoadMerge::KindName(merge.Kind));
-    std::string key = fmt::format("{}{}{}MergedFirstTime",
-                                  IsBigMapMode() ? cities.FocusedCity()->CityID : cities.CityName, kind, merge.CarLevel);
+    std::string key = fmt::format(
+        "{}{}{}MergedFirstTime", IsBigMapMode() ? cities.FocusedCity()->CityID : cities.CityName, kind, merge.CarLevel);
     if (Prefs::GetInt(key) != 0) {
         MissionManager::Instance->OnCarsUnlocked(merge.CarLevel, merge.Kind);
         return;

@@ -15,7 +15,7 @@ class CarMergeUpgrade : public Manager<CarMergeUpgrade, TieredUpgrade> {
 public:
     static constexpr int CarAmountForMerge = 3;
 
-    Ref<Object> EmptySlot;  ///< Shown while the button is not; optional.
+    Ref<Object> EmptySlot;        ///< Shown while the button is not; optional.
     Ref<Object> CarWindowFinger;  ///< Points at the vehicle panel; optional.
 
     CarMergeUpgrade();

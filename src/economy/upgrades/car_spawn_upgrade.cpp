@@ -116,7 +116,8 @@ int CarSpawnUpgrade::GetAddedCarAmountPerCity(const std::string& cityID) const {
 }
 
 void CarSpawnUpgrade::SetAddedCarAmountPerCity(int addedCarAmount) {
-    if (const CityData* city = UpgradeManager::Instance->FocusedCity()) ChangeAddedCarAmount(city->CityID, addedCarAmount);
+    if (const CityData* city = UpgradeManager::Instance->FocusedCity())
+        ChangeAddedCarAmount(city->CityID, addedCarAmount);
 }
 
 void CarSpawnUpgrade::ChangeAddedCarAmount(const std::string& cityID, int change) {

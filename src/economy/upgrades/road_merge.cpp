@@ -69,7 +69,8 @@ void Celebrate(Object& vehicle) {
     Ref<Object> sparks = PoolManager::Instance->GetObjectFromPool(ParticlePool);
     if (!sparks) return;
     sparks->SetPosition(vehicle.Position());
-    Tweens::Delay(sparks, Swings * PulseSeconds, [=] { PoolManager::Instance->SendObjectToPool(*sparks, ParticlePool); });
+    Tweens::Delay(sparks, Swings * PulseSeconds,
+                  [=] { PoolManager::Instance->SendObjectToPool(*sparks, ParticlePool); });
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ std::vector<Ref<CarController>> Pick(CarTypes kind, int level, int count) {
         if (free && car->CarType == kind && car->CarLevel == level) cars.emplace_back(car);
     }
     Vec3 centre = IsBigMapMode() ? UpgradeManager::Instance->FocusedCity()->Owner().Position() : Vec3{};
-    std::ranges::stable_sort(cars, {}, [&](const CarController* car) { return glm::distance(car->Owner().Position(), centre); });
+    std::ranges::stable_sort(cars, {},
+                             [&](const CarController* car) { return glm::distance(car->Owner().Position(), centre); });
     if (std::ssize(cars) > count) cars.resize(count);
     return cars;
 }

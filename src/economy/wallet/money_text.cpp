@@ -45,7 +45,8 @@ std::optional<Decimal> ParseAmount(std::string_view text) {
     if (!amount) {
         // A number that is only too large reads well once its digits are zeros.
         std::string shape(mantissa);
-        std::ranges::replace_if(shape, [](char c) { return c >= '1' && c <= '9'; }, '0');
+        std::ranges::replace_if(
+            shape, [](char c) { return c >= '1' && c <= '9'; }, '0');
         if (!Decimal::Parse(shape)) return std::nullopt;
         amount = mantissa.starts_with('-') ? -Decimal::Max() : Decimal::Max();
     }

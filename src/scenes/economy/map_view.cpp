@@ -49,7 +49,8 @@ void BuildDragControls(GameScene& scene, BigMapCamController& camera) {
 
     Object& hint = AddElement(scene.Hud, "SlideScreenTutorial");
     Kit::DragHand(hint, "Hand", {-220, 0}, Anchor::Center, {110, 0});
-    Kit::Pill(hint, "Text", At(Anchor::Center, {0, 80}, {380, 52}), "↔️", "拖动屏幕，看看别的城市").Root.Add<Kit::Pulse>();
+    Kit::Pill(hint, "Text", At(Anchor::Center, {0, 80}, {380, 52}), "↔️", "拖动屏幕，看看别的城市")
+        .Root.Add<Kit::Pulse>();
     camera.SlideScreenTutorial = Hidden(hint);
 }
 

@@ -58,7 +58,9 @@ Object& BuildTapHint(GameScene& scene, std::string name) {
 Object& BuildButtonHint(const HudUpgrade& upgrade, std::string name, std::string text) {
     Object& hint = AddElement(upgrade.BuyButton->Owner(), std::move(name));
     Object& bubble = AddElement(hint, "Bubble", At(Anchor::Top, {0, 68}, {130, 64}));
-    Kit::Box(bubble, "Tail", At(Anchor::Bottom, {0, 2}, {22, 22}), Theme::Cream, 4).Owner().SetLocalRotation(Euler(0, 0, 45));
+    Kit::Box(bubble, "Tail", At(Anchor::Bottom, {0, 2}, {22, 22}), Theme::Cream, 4)
+        .Owner()
+        .SetLocalRotation(Euler(0, 0, 45));
     Kit::Box(bubble, "Plate", Fill(), Theme::Cream);
     Kit::Label(bubble, "Text", Fill(6), std::move(text), {.Size = 18});
     bubble.Add<Kit::Pulse>();
@@ -81,11 +83,14 @@ void BuildTutorial(GameScene& scene) {
     tutorial.GameCanvas = scene.Hud;
     tutorial.DrawTutorial = BuildDrawHint(scene);
     tutorial.ClickTutorial = BuildTapHint(scene, "ClickTutorial");
-    tutorial.AddCarButtonTutorial = BuildButtonHint(*CarSpawnUpgrade::Instance, "AddCarButtonTutorial", "车越多<br>赚得越多");
+    tutorial.AddCarButtonTutorial =
+        BuildButtonHint(*CarSpawnUpgrade::Instance, "AddCarButtonTutorial", "车越多<br>赚得越多");
     tutorial.RoadUpgradeButtonTutorial =
         BuildButtonHint(*IntersectionUpgrade::Instance, "RoadUpgradeButtonTutorial", "修条新路<br>多个收费站");
-    tutorial.MergeButtonTutorial = BuildButtonHint(*CarMergeUpgrade::Instance, "MergeButtonTutorial", "三辆合一<br>更值钱");
-    tutorial.IncomeButtonTutorial = BuildButtonHint(*IncomeUpgrade::Instance, "IncomeButtonTutorial", "每辆车<br>都多付钱");
+    tutorial.MergeButtonTutorial =
+        BuildButtonHint(*CarMergeUpgrade::Instance, "MergeButtonTutorial", "三辆合一<br>更值钱");
+    tutorial.IncomeButtonTutorial =
+        BuildButtonHint(*IncomeUpgrade::Instance, "IncomeButtonTutorial", "每辆车<br>都多付钱");
     FakeSplashScreen::Instance->Ended.Subscribe(tutorial, &TutorialManager::GamePlay);
 }
 

@@ -31,7 +31,8 @@ Object& Notice(Object& button, std::string name, std::string text) {
 template <class Upgrade>
 Upgrade& BuildUpgrade(GameScene& scene, const UpgradeLook& look) {
     std::string name = look.Name;
-    Object& slot = AddElement(scene.BottomBar, name + "Slot", Sized(Kit::UpgradeButtonSize.x, Kit::UpgradeButtonSize.y));
+    Object& slot =
+        AddElement(scene.BottomBar, name + "Slot", Sized(Kit::UpgradeButtonSize.x, Kit::UpgradeButtonSize.y));
     Kit::UpgradeButtonView view = Kit::UpgradeButton(slot, name + "Button", look.Style, Fill());
 
     auto& stars = view.StarBar.Root.Add<UpgradesStars>();
@@ -57,7 +58,8 @@ Upgrade& BuildUpgrade(GameScene& scene, const UpgradeLook& look) {
 /// Takes the place of the buttons while a bought road waits.
 Object& BuildDrawPrompt(GameScene& scene) {
     Object& prompt = AddElement(scene.Hud, "WaitingForDrawRoad");
-    Kit::Pill(prompt, "Text", At(Anchor::Bottom, {0, 90}, {380, 52}), "✏️", "沿着绿色路线画出新路").Root.Add<Kit::Pulse>();
+    Kit::Pill(prompt, "Text", At(Anchor::Bottom, {0, 90}, {380, 52}), "✏️", "沿着绿色路线画出新路")
+        .Root.Add<Kit::Pulse>();
     RoadTracingHand(prompt, scene.World);
     prompt.Hide();
     return prompt;
