@@ -1,0 +1,197 @@
+#include "scenes/world/city_plan.h"
+
+#include <fmt/format.h>
+
+#include "art/models/buildings.h"
+#include "art/models/road_furniture.h"
+#include "engine/ui/canvas.h"
+#include "scenes/world/city_checks.h"
+#include "scenes/world/road_course.h"
+
+namespace tolltown {
+namespace {
+
+constexpr Vec2 ClearOfHud{198, 300};  // Pixels from the middle of the screen.
+constexpr float ShortestDrawing = 12;
+constexpr float GateRoom = 1.2f;  // Before and behind an arch.
+constexpr int ExtraGateCount = 4;
+constexpr float MoundMargin = 4.2f;  // Beyond the road, to each side.
+
+float FocalLength() {
+    return Canvas::DesignSize.y / 2 / std::tan(glm::radians(CityView::FieldOfView) / 2);
+}
+
+void FindCrossings(CityPlan& city, int index) {
+    const RoadPlan& road = city.Roads[index];
+    for (int older : road.Meets) {
+        const RoadLine& other = city.Roads[older].Line;
+        float previousSide = 0;
+        for (float station : road.Line.Stations()) {
+            const Vec3 point = road.Line.At(station);
+            const RoadLine::Foot foot = other.Nearest(point, LaneWidth);
+            const bool near = foot.Distance < LaneWidth && station > road.ClearFrom && station < road.ClearTo;
+            const Vec3 across = other.Right(foot.Station);
+            const float side = near ? glm::dot(point - other.At(foot.Station), across) + 1e-4f : 0;
+            if (side * previousSide < 0) {
+                const float exact = station - side / glm::dot(road.Line.Forward(station), across);
+                city.Crossings.push_back({{index, exact}, {older, other.Nearest(road.Line.At(exact)).Station}});
+            }
+            previousSide = side;
+        }
+    }
+}
+
+void AddMouths(CityPlan& city, const RoadPlan& road) {
+    const auto add = [&](float station, float inward) {
+        city.Mouths.push_back({road.Line.At(station), road.Line.Forward(station) * inward, 2 * road.HalfWidth(), road.Stage});
+    };
+    if (road.StartsInTunnel()) add(TunnelRun, -1);
+    if (road.EndsInTunnel()) add(road.Line.Length() - TunnelRun, 1);
+}
+
+/// Mouths that stand side by side become one wide one, from the stage of the earlier.
+void JoinMouths(std::vector<Mouth>& mouths) {
+    for (std::size_t i = 0; i < mouths.size(); ++i) {
+        for (std::size_t k = mouths.size() - 1; k > i; --k) {
+            const float apart = glm::distance(mouths[i].Position, mouths[k].Position);
+            const float halves = (mouths[i].Width + mouths[k].Width) / 2;
+            if (apart > halves + LaneWidth) continue;
+            mouths[i].Position = Lerp(mouths[i].Position, mouths[k].Position, 0.5f);
+            mouths[i].Width = apart + halves;
+            mouths.erase(mouths.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
+}
+
+/// The longest stretch in the open that the player can reach in the road's view.
+void FindStretchToDraw(RoadPlan& road, const CityView& view, const Content& source) {
+    const float first = road.StartsInTunnel() ? road.ClearFrom + 2 : 0;
+    const float last = road.EndsInTunnel() ? road.ClearTo - 2 : road.Line.Length();
+    float start = Infinity;
+    for (float station : road.Line.Stations()) {
+        const bool shown = station >= first && station <= last && view.Shows(road.Line.At(station));
+        start = shown ? std::min(start, station) : Infinity;
+        if (station - start > road.DrawnTo - road.DrawnFrom) std::tie(road.DrawnFrom, road.DrawnTo) = std::pair(start, station);
+    }
+    if (road.DrawnTo - road.DrawnFrom < ShortestDrawing) source.Fail("too little of the road is in view to draw it");
+}
+
+/// The station nearest to `wish` with room for gates over `length`.
+std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, float wish, float length) {
+    std::vector<float> stations = road.Line.Stations();
+    std::ranges::stable_sort(stations, {}, [&](float station) { return std::abs(station - wish); });
+    const bool isFirstRoad = &road == &city.Roads.front();
+    const auto fits = [&](float station) {
+        const float from = station - GateRoom;
+        const float to = station + length + GateRoom;
+        const auto blocks = [&](float gate, float gateLength) { return gate - GateRoom < to && gate + gateLength + GateRoom > from; };
+        return from > road.ClearFrom && to < road.ClearTo &&
+               std::ranges::none_of(road.Tolls, [&](float toll) { return blocks(toll, SecondGateGap); }) &&
+               !(isFirstRoad && std::ranges::any_of(city.ExtraGates, [&](float gate) { return blocks(gate, 0); })) &&
+               city.IsAlone(road, from, to);
+    };
+    const auto found = std::ranges::find_if(stations, fits);
+    return found == stations.end() ? std::nullopt : std::optional(*found);
+}
+
+void PlaceTolls(const CityPlan& city, RoadPlan& road, const Content& source) {
+    if (!source.Has("tolls")) return;
+    for (const Content& toll : source["tolls"].Items()) {
+        const float wish = road.Line.Nearest(FromMap(toll.Point2())).Station;
+        const std::optional<float> place = FindGatePlace(city, road, wish, SecondGateGap);
+        if (!place) toll.Fail("the road has no free stretch for this toll");
+        road.Tolls.push_back(*place);
+    }
+}
+
+void PlaceExtraGates(CityPlan& city, const Content& firstRoad) {
+    const RoadPlan& road = city.Roads.front();
+    const float wish = road.Line.Nearest(city.Views.front().Center).Station;
+    while (std::ssize(city.ExtraGates) < ExtraGateCount) {
+        const std::optional<float> place = FindGatePlace(city, road, wish, 0);
+        if (!place) firstRoad.Fail(fmt::format("a city's first road needs room for {} extra gates", ExtraGateCount));
+        city.ExtraGates.push_back(*place);
+    }
+}
+
+void AddRoad(CityPlan& city, const Content& source) {
+    RoadPlan road = ReadRoad(source, city.Roads);
+    if (road.Id != 0) city.Views.push_back(source.Has("view") ? CityView::Read(source["view"]) : city.Views.back());
+    road.Stage = city.DrawableRoadCount();
+    if (road.Id != 0) FindStretchToDraw(road, city.Views.back(), source);
+    AddMouths(city, road);
+    city.Roads.push_back(std::move(road));
+    FindCrossings(city, static_cast<int>(city.Roads.size()) - 1);
+}
+
+}  // namespace
+
+CityView CityView::Read(const Content& view) {
+    const Vec3 numbers = view.Point3();
+    if (numbers.z <= 0) view.Fail("expected [right, up, width] with a positive width");
+    return {FromMap(numbers), numbers.z};
+}
+
+Vec3 CityView::CameraPosition() const {
+    return Center - CameraRotation() * AxisZ * (Width / Canvas::DesignSize.x * FocalLength());
+}
+
+bool CityView::Shows(Vec3 point) const {
+    const Vec3 seen = glm::inverse(CameraRotation()) * (point - CameraPosition());
+    const Vec2 pixels = glm::abs(Vec2(seen)) / seen.z * FocalLength();
+    return pixels.x <= ClearOfHud.x && pixels.y <= ClearOfHud.y;
+}
+
+CityPlan CityPlan::Read(const Content& file) {
+    CityPlan city{.Id = file["id"].String(),
+                  .Origin = FromMap(file["origin"].Point2()),
+                  .MaxCarLevel = file["maxCarLevel"].Int(0, 4),
+                  .Views = {CityView::Read(file["view"])},
+                  .CarLimits = file["carLimits"].Ints()};
+    for (const Content& plot : file["plots"].Items()) city.Plots.push_back(FromMap(plot.Point2()));
+
+    const std::vector<Content> roads = file["roads"].Items();
+    if (roads.empty()) file["roads"].Fail("expected at least one road");
+    for (const Content& road : roads) AddRoad(city, road);
+    JoinMouths(city.Mouths);
+
+    // Gates stay where they are put, so they must know of every road that is to come.
+    for (std::size_t i = 0; i < roads.size(); ++i) PlaceTolls(city, city.Roads[i], roads[i]);
+    PlaceExtraGates(city, roads.front());
+    CheckCity(city, file);
+    return city;
+}
+
+bool CityPlan::IsAlone(const RoadPlan& road, float from, float to) const {
+    const float margin = road.HalfWidthWithKerb() + KerbWidth;
+    for (const RoadPlan& other : Roads) {
+        if (&other == &road) continue;
+        for (float station = from; station < to + 1; ++station) {
+            if (other.HeightAt(road.Line.At(std::min(station, to)), margin)) return false;
+        }
+    }
+    return true;
+}
+
+bool CityPlan::IsClear(Vec3 center, float radius, int stage) const {
+    const auto touchesBox = [&](Vec3 middle, Vec3 along, Vec2 size) {
+        const Vec3 offset = center - middle;
+        const Vec2 local{glm::dot(offset, glm::cross(AxisY, along)), glm::dot(offset, along)};
+        return glm::length(glm::max(glm::abs(local) - size / 2.0f, Vec2(0))) <= radius;
+    };
+    const auto onPlot = [&](Vec3 plot) { return touchesBox(plot, AxisZ, Vec2(Models::PlotSize)); };
+    const auto onMound = [&](const Mouth& mouth) {
+        const Vec2 size{mouth.Width + 2 * MoundMargin, Models::TunnelLength + 2};
+        return mouth.Stage <= stage && touchesBox(mouth.Position + mouth.Inward * size.y / 2.0f, mouth.Inward, size);
+    };
+    const auto onRoad = [&](const RoadPlan& road) {
+        if (road.Stage > stage) return false;
+        if (!road.IsRing) return road.HeightAt(center, radius + KerbWidth).has_value();
+        const float ringRadius = road.Line.Length() / (2 * Pi);
+        const Vec3 middle = Level(road.Line.At(0, -ringRadius));
+        return glm::distance(center, middle) <= ringRadius + road.HalfWidthWithKerb() + radius;
+    };
+    return std::ranges::none_of(Plots, onPlot) && std::ranges::none_of(Mouths, onMound) && std::ranges::none_of(Roads, onRoad);
+}
+
+}  // namespace tolltown
