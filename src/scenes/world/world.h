@@ -1,10 +1,46 @@
+// The big map: its cities, the land around them, the traffic's managers and the camera.
 #pragma once
 
+#include <vector>
+
+#include "economy/city/city_data.h"
 #include "scenes/game_scene.h"
+#include "traffic/roads/route_node.h"
 
 namespace tolltown {
 
-/// The traffic's managers, the camera and the big map.
+struct TollSite {
+    Ref<Object> Gate;
+    Ref<Object> SecondGate;  ///< A little further on, with a trigger of its own. It starts hidden.
+};
+
+/// Where a ramp leaves a lane.
+struct Fork {
+    Ref<RouteNode> Node;
+    Ref<RouteNode> Straight;
+    Ref<RouteNode> Branch;  ///< Active in the scene once its road is there.
+};
+
+/// The places in one city that other features build on.
+struct CitySite {
+    Ref<CityData> City;              ///< All but the first start hidden.
+    Ref<Object> BuyArea;             ///< The wild land in its place, to be hidden when it is bought. None for the first.
+    std::vector<Ref<Object>> Plots;  ///< For buildings, turned to the camera. Every layout's RoadLoader lists them.
+    std::vector<TollSite> Tolls;
+    Ref<Object> ExtraGates;  ///< Its children are the gates, all hidden, in the order in which to show them.
+    std::vector<Fork> Forks;
+};
+
+/// What BuildWorld has built, for the scenes that come after it.
+class WorldMap : public Manager<WorldMap> {
+public:
+    std::vector<CitySite> Cities;
+};
+
+/// Says which of the traffic's layers touch each other.
+void SetTrafficLayers();
+
+/// Needs the economy's managers.
 void BuildWorld(GameScene& scene);
 
 }  // namespace tolltown

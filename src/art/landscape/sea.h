@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace tolltown {
+
+/// A beach around `land`, which is in (x, z), and the sea beyond it out to the horizon, with a few boats.
+MeshRef SeaAround(const Rect& land);
+
+}  // namespace tolltown

@@ -1,0 +1,96 @@
+#include "scenes/world/roadside.h"
+
+#include "art/models/road_furniture.h"
+#include "shell/layers.h"
+#include "traffic/roads/intersection_controller.h"
+#include "traffic/roads/traffic_light.h"
+#include "traffic/vehicles/car_forward_collider.h"
+
+namespace tolltown {
+namespace {
+
+using Models::GateLook;
+
+constexpr float TriggerHeight = 1.6f;  // Well below the deck of a bridge.
+constexpr float TollDepth = 1.2f;
+constexpr float PoleSetback = 4.2f;  // From the edge of the road that is crossed.
+constexpr float GreenSeconds = 4;
+
+Object& AddOnRoad(Object& parent, std::string name, const RoadPlan& road, float station) {
+    return parent.AddChild(std::move(name), road.Line.At(station)).SetLocalRotation(LookRotation(road.Line.Forward(station)));
+}
+
+Object& AddGate(Object& parent, std::string name, const RoadPlan& road, float station, GateLook look) {
+    Object& gate = AddOnRoad(parent, std::move(name), road, station);
+    gate.Add<MeshRenderer>(Models::TollGate(2 * road.HalfWidth() - ShoulderWidth, look));
+    gate.SetActive(look == GateLook::Ordinary);
+
+    Object& trigger = gate.AddChild("Trigger");
+    trigger.Tag = look == GateLook::Second ? RoadTags::DoubleToll : RoadTags::Toll;
+    AddTrigger(trigger, Layers::RoadSignal, {2 * road.HalfWidth() - 1, TriggerHeight, TollDepth});
+    return gate;
+}
+
+/// A light on the right of each way into the crossing along `own`, unless another road leaves no room for it.
+void AddLights(const CityLanes& lanes, const RoadCrossing::Arm& own, const RoadCrossing::Arm& crossed, Object& parent,
+               std::vector<Ref<TrafficLight>>& lights) {
+    const CityPlan& plan = lanes.Plan();
+    const RoadPlan& road = plan.Roads[own.Road];
+    for (int way = 0; way < (road.TwoWay ? 2 : 1); ++way) {
+        const float sign = way == 0 ? 1 : -1;
+        const float station = own.Station - sign * (plan.Roads[crossed.Road].HalfWidth() + PoleSetback);
+        const Vec3 foot = road.Line.At(station, sign * (road.HalfWidthWithKerb() + 0.7f));
+        if (std::ranges::any_of(plan.Roads, [&](const RoadPlan& any) { return any.HeightAt(foot, 1).has_value(); })) continue;
+
+        Object& pole = parent.AddChild("TrafficLight", foot);
+        pole.Add<MeshRenderer>(Models::TrafficLightPole());
+        auto& light = pole.Add<TrafficLight>();
+        light.Lamp = pole.AddChild("Lamp", Models::SignalLampPlaces[0]).Add<MeshRenderer>(Models::SignalLamp(), Material{.Lit = false});
+        for (int lane = 0; lane < road.Lanes; ++lane) {
+            if (!road.TwoWay || lane == way) light.Routes.emplace_back(lanes.Of(own.Road, lane).Path);
+        }
+        Object& stopLine = AddOnRoad(pole, "StopLine", road, station).SetLocalPosition(road.Line.At(station) - foot);
+        AddTrigger(stopLine, Layers::RoadSignal, {2 * road.HalfWidth() - 1, TriggerHeight, TollDepth});
+        lights.emplace_back(light);
+    }
+}
+
+}  // namespace
+
+void AddGates(const CityLanes& lanes, CitySite& site) {
+    const CityPlan& plan = lanes.Plan();
+    for (const RoadPlan& road : plan.Roads) {
+        Object& stage = lanes.StageRoot(road.Stage);
+        for (float station : road.Tolls) {
+            site.Tolls.push_back({AddGate(stage, "TollGate", road, station, GateLook::Ordinary),
+                                  AddGate(stage, "SecondGate", road, station + SecondGateGap, GateLook::Second)});
+        }
+    }
+    const RoadPlan& first = plan.Roads.front();
+    site.ExtraGates = lanes.StageRoot(first.Stage).AddChild("ExtraGates");
+    for (float station : plan.ExtraGates) AddGate(*site.ExtraGates, "ExtraGate", first, station, GateLook::Extra);
+}
+
+void AddJunctions(const CityLanes& lanes) {
+    for (const RoadCrossing& crossing : lanes.Plan().Crossings) {
+        const RoadPlan& newer = lanes.Plan().Roads[crossing.Newer.Road];
+        const RoadPlan& older = lanes.Plan().Roads[crossing.Older.Road];
+        Object& stage = lanes.StageRoot(newer.Stage);
+        Object& junction = AddOnRoad(stage, "Junction", newer, crossing.Newer.Station);
+        AddTrigger(junction, Layers::RoadArea, {2 * newer.HalfWidth() + 2, TriggerHeight, 2 * older.HalfWidth() + 2});
+        junction.Add<IntersectionController>();
+        if (!newer.HasLights) continue;
+
+        // The two roads take turns: one is red while the other is green.
+        auto& groups = junction.Add<TrafficLightsManager>().TrafficLightSystems;
+        for (const auto& [own, crossed] : {std::pair(crossing.Newer, crossing.Older), std::pair(crossing.Older, crossing.Newer)}) {
+            std::vector<Ref<TrafficLight>> lights;
+            AddLights(lanes, own, crossed, stage, lights);
+            for (const Ref<TrafficLight>& light : lights) {
+                groups.push_back({.GreenLightTime = GreenSeconds, .TrafficLights = {light}, .LoopIndex = own.Road == crossing.Newer.Road});
+            }
+        }
+    }
+}
+
+}  // namespace tolltown

@@ -1,0 +1,14 @@
+// What stands on a city's roads and acts on its traffic. Each piece goes under the stage that brings it.
+#pragma once
+
+#include "scenes/world/city_lanes.h"
+
+namespace tolltown {
+
+/// Toll gates with their second gates, and the city's extra gates.
+void AddGates(const CityLanes& lanes, CitySite& site);
+
+/// A junction at every crossing, with lights where the plan asks for them.
+void AddJunctions(const CityLanes& lanes);
+
+}  // namespace tolltown

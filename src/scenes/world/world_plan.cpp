@@ -1,0 +1,36 @@
+#include "scenes/world/world_plan.h"
+
+#include <set>
+
+#include <fmt/format.h>
+
+namespace tolltown {
+
+WorldPlan WorldPlan::Read(const Content& file) {
+    const Vec3 corner = FromMap(file["land"]["from"].Point2());
+    const Vec3 opposite = FromMap(file["land"]["to"].Point2());
+    WorldPlan world{.Land = {{corner.x, opposite.z}, {opposite.x, corner.z}}, .MapView = CityView::Read(file["view"])};
+
+    std::set<int> ids;
+    for (const Content& name : file["cities"].Items()) {
+        world.Cities.push_back(CityPlan::Read(Content::Load("cities/" + name.String())));
+        for (const RoadPlan& road : world.Cities.back().Roads) {
+            if (road.Id != 0 && !ids.insert(road.Id).second) name.Fail(fmt::format("another city has {} too", road.Name));
+        }
+    }
+    if (world.Cities.empty()) file["cities"].Fail("expected at least one city");
+    return world;
+}
+
+const WorldPlan& WorldPlan::Get() {
+    static const WorldPlan plan = Read(Content::Load("cities/map.json"));
+    return plan;
+}
+
+bool WorldPlan::IsFree(Vec2 center, float radius) const {
+    return std::ranges::all_of(Cities, [&](const CityPlan& city) {
+        return city.IsClear(Vec3{center.x, 0, center.y} - city.Origin, radius, city.DrawableRoadCount());
+    });
+}
+
+}  // namespace tolltown
