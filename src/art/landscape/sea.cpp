@@ -7,6 +7,8 @@
 namespace tolltown {
 namespace {
 
+namespace Paint = Models::Paint;
+
 constexpr int CoastPoints = 160;
 constexpr int Boats = 26;
 constexpr float SeaLevel = -0.4f;

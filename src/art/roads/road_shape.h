@@ -19,6 +19,7 @@ struct RoadShape {
     int Lanes = 1;
     bool TwoWay = false;  ///< Two lanes, of which the left runs against the line.
     bool IsRing = false;
+    bool HasFountain = false;  ///< In the middle of a ring.
     int Stage = 0;  ///< It is there once this many of its city's roads have been drawn.
 
     float HalfWidth() const { return static_cast<float>(Lanes) * LaneWidth / 2 + ShoulderWidth; }

@@ -7,6 +7,8 @@
 namespace tolltown {
 namespace {
 
+namespace Paint = Models::Paint;
+
 constexpr Color Asphalt = Color::Hex(0x4A5160);
 constexpr Color Kerb = Color::Hex(0xE6E4DC);
 constexpr Color Marking = Color::Hex(0xF7F7F2);
@@ -100,7 +102,7 @@ private:
         AddDeck(road);
         AddPillars(road);
         AddLamps(road);
-        if (road.IsRing && road.Line.At(0).y == 0) AddFountain(road);
+        if (road.HasFountain) AddFountain(road);
     }
 
     bool IsOnAnother(const RoadShape& road, Vec3 point, float margin) const {
@@ -202,9 +204,7 @@ private:
         const Vec3 center = Lerp(ring.Line.At(0), ring.Line.At(ring.Line.Length() / 2), 0.5f);
         const float island = ring.Line.Length() / (2 * Pi) - ring.HalfWidthWithKerb();
         const float basin = island * 0.62f;
-        _paving.Disc(center + AxisY * KerbHeight / 2, island + KerbWidth, Paint::Lawn, 32);
-        if (IsInTheWay(ring, center, basin, DeckHeight / 2)) return;
-
+        _paving.Disc(center + AxisY * (KerbHeight / 2), island + KerbWidth, Paint::Lawn, 32);
         _structures.Cylinder(center, basin, 0.5f, Paint::Paving, 20).Disc(center + AxisY * 0.55f, basin - 0.5f, Paint::Water, 20);
         _structures.Cone(center, 0.7f, 1.5f, Paint::White, 8, 0.35f).Cone(center + AxisY * 1.5f, 0.4f, 0.4f, Paint::White, 10, 1.4f);
         _structures.Disc(center + AxisY * 1.95f, 1.15f, Paint::Sky, 10).Cone(center + AxisY * 1.9f, 0.4f, 1.3f, Paint::White, 6);

@@ -80,14 +80,13 @@ void FindStretchToDraw(RoadPlan& road, const CityView& view, const Content& sour
 std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, float wish, float length) {
     std::vector<float> stations = road.Line.Stations();
     std::ranges::stable_sort(stations, {}, [&](float station) { return std::abs(station - wish); });
-    const bool isFirstRoad = &road == &city.Roads.front();
     const auto fits = [&](float station) {
         const float from = station - GateRoom;
         const float to = station + length + GateRoom;
         const auto blocks = [&](float gate, float gateLength) { return gate - GateRoom < to && gate + gateLength + GateRoom > from; };
         return from > road.ClearFrom && to < road.ClearTo &&
                std::ranges::none_of(road.Tolls, [&](float toll) { return blocks(toll, SecondGateGap); }) &&
-               !(isFirstRoad && std::ranges::any_of(city.ExtraGates, [&](float gate) { return blocks(gate, 0); })) &&
+               std::ranges::none_of(city.ExtraGates, [&](const LanePlace& gate) { return &city.Roads[gate.Road] == &road && blocks(gate.Station, 0); }) &&
                city.IsAlone(road, from, to);
     };
     const auto found = std::ranges::find_if(stations, fits);
@@ -104,13 +103,19 @@ void PlaceTolls(const CityPlan& city, RoadPlan& road, const Content& source) {
     }
 }
 
-void PlaceExtraGates(CityPlan& city, const Content& firstRoad) {
-    const RoadPlan& road = city.Roads.front();
-    const float wish = road.Line.Nearest(city.Views.front().Center).Station;
+/// On the roads that the city has from its beginning, as near to the middle of its first view as there is room.
+void PlaceExtraGates(CityPlan& city, const Content& roads) {
+    const Vec3 middle = city.Views.front().Center;
     while (std::ssize(city.ExtraGates) < ExtraGateCount) {
-        const std::optional<float> place = FindGatePlace(city, road, wish, 0);
-        if (!place) firstRoad.Fail(fmt::format("a city's first road needs room for {} extra gates", ExtraGateCount));
-        city.ExtraGates.push_back(*place);
+        std::vector<LanePlace> places;
+        for (int i = 0; i < std::ssize(city.Roads) && city.Roads[i].Stage == city.Roads.front().Stage; ++i) {
+            const RoadPlan& road = city.Roads[i];
+            if (const auto station = FindGatePlace(city, road, road.Line.Nearest(middle).Station, 0)) places.push_back({i, 0, *station});
+        }
+        if (places.empty()) roads.Fail(fmt::format("a city's first roads need room for {} extra gates", ExtraGateCount));
+        city.ExtraGates.push_back(std::ranges::min(places, {}, [&](const LanePlace& place) {
+            return glm::distance(city.Roads[place.Road].Line.At(place.Station), middle);
+        }));
     }
 }
 
@@ -157,17 +162,19 @@ CityPlan CityPlan::Read(const Content& file) {
 
     // Gates stay where they are put, so they must know of every road that is to come.
     for (std::size_t i = 0; i < roads.size(); ++i) PlaceTolls(city, city.Roads[i], roads[i]);
-    PlaceExtraGates(city, roads.front());
+    PlaceExtraGates(city, file["roads"]);
     CheckCity(city, file);
     return city;
 }
 
 bool CityPlan::IsAlone(const RoadPlan& road, float from, float to) const {
-    const float margin = road.HalfWidthWithKerb() + KerbWidth;
     for (const RoadPlan& other : Roads) {
         if (&other == &road) continue;
+        const float reach = road.HalfWidthWithKerb() + other.HalfWidthWithKerb();
         for (float station = from; station < to + 1; ++station) {
-            if (other.HeightAt(road.Line.At(std::min(station, to)), margin)) return false;
+            const RoadLine::Foot foot = other.Line.Nearest(road.Line.At(std::min(station, to)), reach);
+            const bool beyondItsEnd = !other.IsRing && (foot.Station <= 0 || foot.Station >= other.Line.Length());
+            if (foot.Distance <= reach && !beyondItsEnd) return false;
         }
     }
     return true;
@@ -186,7 +193,7 @@ bool CityPlan::IsClear(Vec3 center, float radius, int stage) const {
     };
     const auto onRoad = [&](const RoadPlan& road) {
         if (road.Stage > stage) return false;
-        if (!road.IsRing) return road.HeightAt(center, radius + KerbWidth).has_value();
+        if (!road.HasFountain) return road.HeightAt(center, radius + KerbWidth).has_value();
         const float ringRadius = road.Line.Length() / (2 * Pi);
         const Vec3 middle = Level(road.Line.At(0, -ringRadius));
         return glm::distance(center, middle) <= ringRadius + road.HalfWidthWithKerb() + radius;

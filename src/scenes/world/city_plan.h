@@ -28,7 +28,7 @@ inline Vec3 FromMap(Vec2 point) {
 /// What the camera shows of the ground.
 struct CityView {
     static constexpr float FieldOfView = 50;
-    static constexpr float Pitch = 62;
+    static constexpr float Pitch = 57;
 
     Vec3 Center;
     float Width = 0;  ///< Across the middle of a portrait screen.
@@ -84,7 +84,7 @@ struct CityPlan {
     std::vector<CityView> Views;  ///< By stage.
     std::vector<int> CarLimits;
     std::vector<Vec3> Plots;
-    std::vector<float> ExtraGates;  ///< Stations on the first road.
+    std::vector<LanePlace> ExtraGates;
 
     /// Throws a ContentError for a city that cannot be built, or in which traffic could not flow.
     static CityPlan Read(const Content& file);

@@ -180,6 +180,7 @@ void LayRing(RoadPlan& road, const Content& source) {
     std::ranges::reverse(outline);  // Traffic keeps to the right, so it circles against the clock.
     for (Vec3& point : outline) point += FromMap(ring);
     road.IsRing = true;
+    road.HasFountain = source.Or("fountain", false);
     road.Line = RoadLine(outline);
     road.Line.SetHeights([height = source.Or("height", 0.0f)](float) { return height; });
     road.ClearTo = road.Line.Length();

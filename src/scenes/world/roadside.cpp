@@ -14,6 +14,7 @@ using Models::GateLook;
 constexpr float TriggerHeight = 1.6f;  // Well below the deck of a bridge.
 constexpr float TollDepth = 1.2f;
 constexpr float PoleSetback = 4.2f;  // From the edge of the road that is crossed.
+constexpr float LampScale = 1.3f;
 constexpr float GreenSeconds = 4;
 
 Object& AddOnRoad(Object& parent, std::string name, const RoadPlan& road, float station) {
@@ -42,14 +43,16 @@ void AddLights(const CityLanes& lanes, const RoadCrossing::Arm& own, const RoadC
         const Vec3 foot = road.Line.At(station, sign * (road.HalfWidthWithKerb() + 0.7f));
         if (std::ranges::any_of(plan.Roads, [&](const RoadPlan& any) { return any.HeightAt(foot, 1).has_value(); })) continue;
 
-        Object& pole = parent.AddChild("TrafficLight", foot);
+        Object& pole = parent.AddChild("TrafficLight", foot).SetLocalRotation(Euler(0, 90, 0));
         pole.Add<MeshRenderer>(Models::TrafficLightPole());
         auto& light = pole.Add<TrafficLight>();
-        light.Lamp = pole.AddChild("Lamp", Models::SignalLampPlaces[0]).Add<MeshRenderer>(Models::SignalLamp(), Material{.Lit = false});
+        Object& lamp = pole.AddChild("Lamp", Models::SignalLampPlaces[1]).SetLocalScale(LampScale);
+        light.Lamp = lamp.Add<MeshRenderer>(Models::SignalLamp(), Material{.Lit = false});
         for (int lane = 0; lane < road.Lanes; ++lane) {
             if (!road.TwoWay || lane == way) light.Routes.emplace_back(lanes.Of(own.Road, lane).Path);
         }
-        Object& stopLine = AddOnRoad(pole, "StopLine", road, station).SetLocalPosition(road.Line.At(station) - foot);
+        Object& stopLine = AddOnRoad(parent, "StopLine", road, station);
+        stopLine.SetParent(pole);
         AddTrigger(stopLine, Layers::RoadSignal, {2 * road.HalfWidth() - 1, TriggerHeight, TollDepth});
         lights.emplace_back(light);
     }
@@ -66,9 +69,10 @@ void AddGates(const CityLanes& lanes, CitySite& site) {
                                   AddGate(stage, "SecondGate", road, station + SecondGateGap, GateLook::Second)});
         }
     }
-    const RoadPlan& first = plan.Roads.front();
-    site.ExtraGates = lanes.StageRoot(first.Stage).AddChild("ExtraGates");
-    for (float station : plan.ExtraGates) AddGate(*site.ExtraGates, "ExtraGate", first, station, GateLook::Extra);
+    site.ExtraGates = lanes.StageRoot(plan.Roads.front().Stage).AddChild("ExtraGates");
+    for (const LanePlace& place : plan.ExtraGates) {
+AddGate(*site.ExtraGates, "ExtraGate", plan.Roads[place.Road], place.Station, GateLook::Extra);
+}
 }
 
 void AddJunctions(const CityLanes& lanes) {
