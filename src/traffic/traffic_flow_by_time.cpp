@@ -21,6 +21,11 @@ void TrafficFlowByTime::Update() {
     if (_timeToSample <= 0) SampleIncome();
 }
 
+void TrafficFlowByTime::CountPassing() {
+    ++PassedCarCount;
+    ++_totalPassed;
+}
+
 void TrafficFlowByTime::ShowFlow() {
     constexpr int DisplaysPerMinute = 10;
     int perMinute = std::max(PassedCarCount, 1) * DisplaysPerMinute;

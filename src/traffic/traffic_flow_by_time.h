@@ -15,6 +15,10 @@ public:
     int PassedCarCount = 0;  ///< Through a toll, since the display last changed.
     Decimal TotalIncome;     ///< From tolls and buildings, since the last sample.
 
+    /// Counts a vehicle through a toll.
+    void CountPassing();
+    std::int64_t TotalPassedCarCount() const { return _totalPassed; }  ///< Since the scene started.
+
     /// Forgets what was measured, so that one state's income does not become the next one's.
     void OnMapButtonClicked();
 
@@ -32,6 +36,7 @@ private:
     float _timeToDisplay = DisplaySeconds;
     float _timeToSample = 4.5f;
     std::array<double, RingLength> _samples{};
+    std::int64_t _totalPassed = 0;
     int _nextSample = 0;
     int _sampledSeconds = 0;  // That the ring covers so far.
 };

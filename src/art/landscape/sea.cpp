@@ -42,14 +42,16 @@ MeshRef SeaAround(const Rect& land) {
         for (int i = 0; i < CoastPoints; ++i) {
             const float from = static_cast<float>(i) / CoastPoints;
             const float to = static_cast<float>((i + 1) % CoastPoints) / CoastPoints;
-            sea.Quad(Offshore(land, from, inner), Offshore(land, from, outer), Offshore(land, to, outer), Offshore(land, to, inner), color);
+            sea.Quad(Offshore(land, from, inner), Offshore(land, from, outer), Offshore(land, to, outer),
+                     Offshore(land, to, inner), color);
         }
         inner = outer;
     }
 
     RandomStream dice;
     for (int i = 0; i < Boats; ++i) {
-        const Placement place{Offshore(land, static_cast<float>(i) / Boats, dice.Range(30.0f, 110.0f)), AxisY * dice.Range(0.0f, 360.0f)};
+        const Placement place{Offshore(land, static_cast<float>(i) / Boats, dice.Range(30.0f, 110.0f)),
+                              AxisY * dice.Range(0.0f, 360.0f)};
         sea.Within(place, [&] { AddBoat(sea, i % 2 ? Paint::Coral : Paint::White); });
     }
     return sea.Build();

@@ -52,8 +52,8 @@ RoadLine RoadLine::Rounded(const std::vector<Vec3>& corners, float radius) {
     std::vector<Vec3> outline{corners.front()};
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         if (need[i] < 0.005f) continue;
-        const float fits = std::min({radius, glm::length(leg(i - 1)) / (need[i - 1] + need[i]),
-                                     glm::length(leg(i)) / (need[i] + need[i + 1])});
+        const float fits = std::min(
+            {radius, glm::length(leg(i - 1)) / (need[i - 1] + need[i]), glm::length(leg(i)) / (need[i] + need[i + 1])});
         const Vec3 heading = Normalized(leg(i - 1));
         AddArc(outline, corners[i] - heading * need[i] * fits, heading, Normalized(leg(i)), fits);
     }

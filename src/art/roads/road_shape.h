@@ -20,13 +20,15 @@ struct RoadShape {
     bool TwoWay = false;  ///< Two lanes, of which the left runs against the line.
     bool IsRing = false;
     bool HasFountain = false;  ///< In the middle of a ring.
-    int Stage = 0;  ///< It is there once this many of its city's roads have been drawn.
+    int Stage = 0;             ///< It is there once this many of its city's roads have been drawn.
 
     float HalfWidth() const { return static_cast<float>(Lanes) * LaneWidth / 2 + ShoulderWidth; }
     float HalfWidthWithKerb() const { return HalfWidth() + KerbWidth; }
 
     /// To the right of the line; lane 0 is the rightmost.
-    float LaneOffset(int lane) const { return (static_cast<float>(Lanes - 1) / 2 - static_cast<float>(lane)) * LaneWidth; }
+    float LaneOffset(int lane) const {
+        return (static_cast<float>(Lanes - 1) / 2 - static_cast<float>(lane)) * LaneWidth;
+    }
     bool RunsBackward(int lane) const { return TwoWay && lane == 1; }
 
     /// The road's height at `point`, when that is on the asphalt or within `margin` of it.

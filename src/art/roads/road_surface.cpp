@@ -97,7 +97,8 @@ private:
     void AddRoad(const RoadShape& road) {
         const float kerb = road.HalfWidthWithKerb();
         LayAlong(_paving, road.Line, 0, road.Line.Length(), {-kerb, kerb, KerbHeight, Kerb});
-        LayAlong(_paving, road.Line, 0, road.Line.Length(), {-road.HalfWidth(), road.HalfWidth(), AsphaltHeight, Asphalt});
+        LayAlong(_paving, road.Line, 0, road.Line.Length(),
+                 {-road.HalfWidth(), road.HalfWidth(), AsphaltHeight, Asphalt});
         AddDashes(road);
         AddDeck(road);
         AddPillars(road);
@@ -141,7 +142,8 @@ private:
     /// Where a ramp runs into an older road, the older one's markings hold.
     bool IsMergedAway(const RoadShape& road, float station) const {
         const auto older = std::ranges::subrange(_roads.begin(), std::ranges::find(_roads, &road));
-        return std::ranges::any_of(older, [&](const RoadShape* other) { return other->Carries(road.Line.At(station), 0.3f); });
+        return std::ranges::any_of(older,
+                                   [&](const RoadShape* other) { return other->Carries(road.Line.At(station), 0.3f); });
     }
 
     void AddDeck(const RoadShape& road) {
@@ -164,7 +166,9 @@ private:
         };
         const auto foot = [](Vec3 top) { return top.y < EmbankmentHeight ? Level(top) : top - AxisY * DeckThickness; };
         const bool open = IsOnAnother(road, edge((from + to) / 2, KerbWidth / 2), 0.1f);
-        const auto top = [&](Vec3 base) { return base + AxisY * (open ? KerbHeight : std::min(base.y, ParapetHeight)); };
+        const auto top = [&](Vec3 base) {
+            return base + AxisY * (open ? KerbHeight : std::min(base.y, ParapetHeight));
+        };
 
         const Vec3 outerA = edge(from, 0), outerB = edge(to, 0);
         _structures.Quad(foot(outerA), top(outerA), top(outerB), foot(outerB), Concrete);
@@ -205,13 +209,17 @@ private:
         const float island = ring.Line.Length() / (2 * Pi) - ring.HalfWidthWithKerb();
         const float basin = island * 0.62f;
         _paving.Disc(center + AxisY * (KerbHeight / 2), island + KerbWidth, Paint::Lawn, 32);
-        _structures.Cylinder(center, basin, 0.5f, Paint::Paving, 20).Disc(center + AxisY * 0.55f, basin - 0.5f, Paint::Water, 20);
-        _structures.Cone(center, 0.7f, 1.5f, Paint::White, 8, 0.35f).Cone(center + AxisY * 1.5f, 0.4f, 0.4f, Paint::White, 10, 1.4f);
-        _structures.Disc(center + AxisY * 1.95f, 1.15f, Paint::Sky, 10).Cone(center + AxisY * 1.9f, 0.4f, 1.3f, Paint::White, 6);
+        _structures.Cylinder(center, basin, 0.5f, Paint::Paving, 20)
+            .Disc(center + AxisY * 0.55f, basin - 0.5f, Paint::Water, 20);
+        _structures.Cone(center, 0.7f, 1.5f, Paint::White, 8, 0.35f)
+            .Cone(center + AxisY * 1.5f, 0.4f, 0.4f, Paint::White, 10, 1.4f);
+        _structures.Disc(center + AxisY * 1.95f, 1.15f, Paint::Sky, 10)
+            .Cone(center + AxisY * 1.9f, 0.4f, 1.3f, Paint::White, 6);
         const int shrubs = ToInt(island * 2.4f);
         for (int i = 0; i < shrubs; ++i) {
             const Vec3 outward = Euler(0, 360 * static_cast<float>(i) / static_cast<float>(shrubs), 0) * AxisZ;
-            _structures.Sphere(center + outward * (basin + island) / 2.0f + AxisY * 0.2f, 0.6f, i % 2 ? Paint::Pink : Paint::Yellow, 5);
+            _structures.Sphere(center + outward * (basin + island) / 2.0f + AxisY * 0.2f, 0.6f,
+                               i % 2 ? Paint::Pink : Paint::Yellow, 5);
         }
     }
 
@@ -248,7 +256,8 @@ private:
         const RoadShape& road = *_roads[own.Road];
         const int bars = ToInt(2 * road.HalfWidth() / BarPitch);
         for (float side : {-1.0f, 1.0f}) {
-            const float middle = own.Station + side * (_roads[crossed.Road]->HalfWidth() + ZebraSetback + ZebraLength / 2);
+            const float middle =
+                own.Station + side * (_roads[crossed.Road]->HalfWidth() + ZebraSetback + ZebraLength / 2);
             if (IsOnAnother(road, road.Line.At(middle), ZebraLength / 2)) continue;
             for (int bar = 0; bar < bars; ++bar) {
                 const float offset = (static_cast<float>(bar) - static_cast<float>(bars - 1) / 2) * BarPitch;
@@ -267,7 +276,8 @@ private:
 
 }  // namespace
 
-RoadSurface BuildRoadSurface(std::span<const RoadShape* const> roads, std::span<const RoadCrossing> crossings, int stage) {
+RoadSurface BuildRoadSurface(std::span<const RoadShape* const> roads, std::span<const RoadCrossing> crossings,
+                             int stage) {
     return SurfaceBuilder(roads, crossings, stage).Build();
 }
 
@@ -278,7 +288,8 @@ std::vector<SplineChannel> FreshRoadChannels(const RoadShape& road) {
     SplineChannel dashes = ribbon(DashHalfWidth, MarkingHeight, Marking);
     dashes.DashLength = DashLength;
     dashes.GapLength = DashPeriod - DashLength;
-    return {ribbon(road.HalfWidth(), AsphaltHeight, Asphalt), ribbon(road.HalfWidthWithKerb(), KerbHeight, Kerb), dashes};
+    return {ribbon(road.HalfWidth(), AsphaltHeight, Asphalt), ribbon(road.HalfWidthWithKerb(), KerbHeight, Kerb),
+            dashes};
 }
 
 MeshRef RoadBand(const RoadLine& line, float from, float to, float halfWidth, Color color) {
@@ -292,7 +303,8 @@ MeshRef RoadPreview(const RoadShape& road, float from, float to) {
     const auto lay = [&](float start, float end, Color edge, Color middle) {
         const float kerb = road.HalfWidthWithKerb();
         LayAlong(preview, road.Line, start, end, {-kerb, kerb, PreviewLift + KerbHeight, edge});
-        LayAlong(preview, road.Line, start, end, {-road.HalfWidth(), road.HalfWidth(), PreviewLift + AsphaltHeight, middle});
+        LayAlong(preview, road.Line, start, end,
+                 {-road.HalfWidth(), road.HalfWidth(), PreviewLift + AsphaltHeight, middle});
     };
     lay(0, from, Kerb, Asphalt);
     lay(from, to, Paint::White, PreviewGreen);

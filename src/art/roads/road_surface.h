@@ -16,7 +16,8 @@ struct RoadSurface {
 };
 
 /// The roads that are there at `stage`. Pillars and lamps also keep clear of those that are still to come.
-RoadSurface BuildRoadSurface(std::span<const RoadShape* const> roads, std::span<const RoadCrossing> crossings, int stage);
+RoadSurface BuildRoadSurface(std::span<const RoadShape* const> roads, std::span<const RoadCrossing> crossings,
+                             int stage);
 
 /// Kerb, asphalt and dashes, for a road that is growing under the player's finger.
 std::vector<SplineChannel> FreshRoadChannels(const RoadShape& road);

@@ -78,7 +78,7 @@ std::vector<Start> Drops(const CityLanes& lanes) {
     return drops;
 }
 
-/// Spawners register when they are enabled, and a change of city enables only the layout; so each has its own.
+/// Each layout has spawners of its own, which take over from those of the layout before.
 void AddSpawners(Object& layout, int stage, const std::vector<Start>& entries, const std::vector<Start>& drops) {
     Object& spawners = layout.AddChild("Spawners");
     spawners.Add<Route>();
@@ -110,7 +110,8 @@ void AddLayouts(const CityLanes& lanes, CitySite& site) {
         layout.Hide();
         auto& loader = layout.Add<RoadLoader>();
         loader.MainCameraTransform = BigMapCamController::Instance->Owner();
-        loader.TargetCameraTransform = AddViewAnchor(views, fmt::format("View{}", stage + 1), lanes.Plan().Views[stage]);
+        loader.TargetCameraTransform =
+            AddViewAnchor(views, fmt::format("View{}", stage + 1), lanes.Plan().Views[stage]);
         loader.ShopsTransforms = site.Plots;
         for (int shown = 0; shown <= stage; ++shown) loader.SpawnerRoads.emplace_back(lanes.StageRoot(shown));
 

@@ -24,11 +24,12 @@ void CheckClearance(const CityPlan& city, const RoadPlan& road, const Content& s
             const Vec3 point = road.Line.At(station);
             const std::optional<float> height = other.HeightAt(point, road.HalfWidth() - ShoulderWidth);
             if (!height) continue;
-            const bool mayMeet = std::ranges::count(road.Meets, older) > 0 || station <= road.ClearFrom || station >= road.ClearTo;
+            const bool mayMeet =
+                std::ranges::count(road.Meets, older) > 0 || station <= road.ClearFrom || station >= road.ClearTo;
             const float apart = std::abs(*height - point.y);
             if (apart >= LowestBridge || (mayMeet && apart < SameLevel)) continue;
-            source.Fail(fmt::format("runs into {} at [{:.0f}, {:.0f}], at heights {:.1f} and {:.1f}", other.Name, -point.z,
-                                    point.x, point.y, *height));
+            source.Fail(fmt::format("runs into {} at [{:.0f}, {:.0f}], at heights {:.1f} and {:.1f}", other.Name,
+                                    -point.z, point.x, point.y, *height));
         }
     }
 }
@@ -36,7 +37,8 @@ void CheckClearance(const CityPlan& city, const RoadPlan& road, const Content& s
 void CheckPlots(const CityPlan& city, const RoadPlan& road, const Content& source) {
     for (float station : road.Line.Stations()) {
         for (Vec3 plot : city.Plots) {
-            const Vec3 outside = glm::max(glm::abs(Level(road.Line.At(station)) - plot) - Models::PlotSize / 2, Vec3(0));
+            const Vec3 outside =
+                glm::max(glm::abs(Level(road.Line.At(station)) - plot) - Models::PlotSize / 2, Vec3(0));
             if (glm::length(outside) >= road.HalfWidthWithKerb()) continue;
             source.Fail(fmt::format("runs over the plot at [{:.0f}, {:.0f}]", -plot.z, plot.x));
         }
@@ -77,7 +79,8 @@ Reach ReachFrom(const CityPlan& city, int stage, int road, int lane) {
 }
 
 void CheckFlow(const CityPlan& city, int stage, const std::vector<Content>& sources) {
-    const int count = static_cast<int>(std::ranges::count_if(city.Roads, [&](const RoadPlan& road) { return road.Stage <= stage; }));
+    const int count =
+        static_cast<int>(std::ranges::count_if(city.Roads, [&](const RoadPlan& road) { return road.Stage <= stage; }));
     std::set<int> used;
     for (int i = 0; i < count; ++i) {
         for (int lane = 0; lane < city.Roads[i].Lanes; ++lane) {
@@ -106,7 +109,8 @@ void CheckForks(const CityPlan& city, int stage, const Content& roads) {
 
 void CheckCity(const CityPlan& city, const Content& file) {
     if (std::ssize(city.CarLimits) != city.DrawableRoadCount() + 2) {
-        file["carLimits"].Fail(fmt::format("expected {} entries, two more than there are roads to draw", city.DrawableRoadCount() + 2));
+        file["carLimits"].Fail(
+            fmt::format("expected {} entries, two more than there are roads to draw", city.DrawableRoadCount() + 2));
     }
     const std::vector<Content> sources = file["roads"].Items();
     for (std::size_t i = 0; i < city.Roads.size(); ++i) {

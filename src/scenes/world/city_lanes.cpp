@@ -29,7 +29,8 @@ Vec3 CityLanes::Lane::At(float distance) const {
 
 RouteNode& CityLanes::Lane::NodeNear(float distance) const {
     const Vec3 point = At(distance);
-    return *std::ranges::min(Nodes, {}, [&](const RouteNode* node) { return glm::distance(node->Owner().LocalPosition(), point); });
+    return *std::ranges::min(
+        Nodes, {}, [&](const RouteNode* node) { return glm::distance(node->Owner().LocalPosition(), point); });
 }
 
 RouteNode& CityLanes::Lane::NodeAfter(float distance) const {
@@ -93,7 +94,8 @@ void CityLanes::AddLanes(int index) {
         }
         _lanes.push_back(lane);
     }
-    if (road.Lanes > 1 && !road.TwoWay) LaneChanges.CreatLaneBetweenRoutes(_lanes[first].Path->Owner(), _lanes.back().Path->Owner());
+    if (road.Lanes > 1 && !road.TwoWay)
+        LaneChanges.CreatLaneBetweenRoutes(_lanes[first].Path->Owner(), _lanes.back().Path->Owner());
 
     for (Lane& lane : std::span(_lanes).subspan(first)) {
         for (RouteNode* node : lane.Path->Owner().GetAllInChildren<RouteNode>()) {
@@ -140,15 +142,17 @@ void CityLanes::MarkNodes(const Lane& lane) {
     const RoadPlan& road = *lane.Road;
     for (RouteNode* node : lane.Nodes) {
         const Vec3 position = node->Owner().LocalPosition();
-        node->JunctionNode = std::ranges::any_of(_plan->Roads, [&](const RoadPlan& other) {
-            return &other != &road && other.Carries(position, LaneWidth);
-        });
+        node->JunctionNode = std::ranges::any_of(
+            _plan->Roads, [&](const RoadPlan& other) { return &other != &road && other.Carries(position, LaneWidth); });
         if (!road.StartsInTunnel() || node->JunctionNode) continue;
 
         const float station = road.Line.Nearest(position, LaneWidth).Station;
-        const auto isBeside = [&](float toll) { return std::abs(toll + SecondGateGap / 2 - station) < EventRoom + SecondGateGap / 2; };
+        const auto isBeside = [&](float toll) {
+            return std::abs(toll + SecondGateGap / 2 - station) < EventRoom + SecondGateGap / 2;
+        };
         const bool hostsEvents = station > road.ClearFrom + 2 * EventRoom && station < road.ClearTo - EventRoom &&
-                                 _plan->Views[road.Stage].Shows(position) && std::ranges::none_of(road.Tolls, isBeside) &&
+                                 _plan->Views[road.Stage].Shows(position) &&
+                                 std::ranges::none_of(road.Tolls, isBeside) &&
                                  _plan->IsAlone(road, station - 1, station + 1);
         node->CanBeAccident = node->CanBeBreakdown = node->CanBeRoadWork = hostsEvents;
         if (hostsEvents) node->Spawner = lane.Nodes.front();

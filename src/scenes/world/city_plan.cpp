@@ -43,7 +43,8 @@ void FindCrossings(CityPlan& city, int index) {
 
 void AddMouths(CityPlan& city, const RoadPlan& road) {
     const auto add = [&](float station, float inward) {
-        city.Mouths.push_back({road.Line.At(station), road.Line.Forward(station) * inward, 2 * road.HalfWidth(), road.Stage});
+        city.Mouths.push_back(
+            {road.Line.At(station), road.Line.Forward(station) * inward, 2 * road.HalfWidth(), road.Stage});
     };
     if (road.StartsInTunnel()) add(TunnelRun, -1);
     if (road.EndsInTunnel()) add(road.Line.Length() - TunnelRun, 1);
@@ -71,7 +72,8 @@ void FindStretchToDraw(RoadPlan& road, const CityView& view, const Content& sour
     for (float station : road.Line.Stations()) {
         const bool shown = station >= first && station <= last && view.Shows(road.Line.At(station));
         start = shown ? std::min(start, station) : Infinity;
-        if (station - start > road.DrawnTo - road.DrawnFrom) std::tie(road.DrawnFrom, road.DrawnTo) = std::pair(start, station);
+        if (station - start > road.DrawnTo - road.DrawnFrom)
+            std::tie(road.DrawnFrom, road.DrawnTo) = std::pair(start, station);
     }
     if (road.DrawnTo - road.DrawnFrom < ShortestDrawing) source.Fail("too little of the road is in view to draw it");
 }
@@ -83,10 +85,14 @@ std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, f
     const auto fits = [&](float station) {
         const float from = station - GateRoom;
         const float to = station + length + GateRoom;
-        const auto blocks = [&](float gate, float gateLength) { return gate - GateRoom < to && gate + gateLength + GateRoom > from; };
+        const auto blocks = [&](float gate, float gateLength) {
+            return gate - GateRoom < to && gate + gateLength + GateRoom > from;
+        };
         return from > road.ClearFrom && to < road.ClearTo &&
                std::ranges::none_of(road.Tolls, [&](float toll) { return blocks(toll, SecondGateGap); }) &&
-               std::ranges::none_of(city.ExtraGates, [&](const LanePlace& gate) { return &city.Roads[gate.Road] == &road && blocks(gate.Station, 0); }) &&
+               std::ranges::none_of(
+                   city.ExtraGates,
+                   [&](const LanePlace& gate) { return &city.Roads[gate.Road] == &road && blocks(gate.Station, 0); }) &&
                city.IsAlone(road, from, to);
     };
     const auto found = std::ranges::find_if(stations, fits);
@@ -110,9 +116,11 @@ void PlaceExtraGates(CityPlan& city, const Content& roads) {
         std::vector<LanePlace> places;
         for (int i = 0; i < std::ssize(city.Roads) && city.Roads[i].Stage == city.Roads.front().Stage; ++i) {
             const RoadPlan& road = city.Roads[i];
-            if (const auto station = FindGatePlace(city, road, road.Line.Nearest(middle).Station, 0)) places.push_back({i, 0, *station});
+            if (const auto station = FindGatePlace(city, road, road.Line.Nearest(middle).Station, 0))
+                places.push_back({i, 0, *station});
         }
-        if (places.empty()) roads.Fail(fmt::format("a city's first roads need room for {} extra gates", ExtraGateCount));
+        if (places.empty())
+            roads.Fail(fmt::format("a city's first roads need room for {} extra gates", ExtraGateCount));
         city.ExtraGates.push_back(std::ranges::min(places, {}, [&](const LanePlace& place) {
             return glm::distance(city.Roads[place.Road].Line.At(place.Station), middle);
         }));
@@ -198,7 +206,8 @@ bool CityPlan::IsClear(Vec3 center, float radius, int stage) const {
         const Vec3 middle = Level(road.Line.At(0, -ringRadius));
         return glm::distance(center, middle) <= ringRadius + road.HalfWidthWithKerb() + radius;
     };
-    return std::ranges::none_of(Plots, onPlot) && std::ranges::none_of(Mouths, onMound) && std::ranges::none_of(Roads, onRoad);
+    return std::ranges::none_of(Plots, onPlot) && std::ranges::none_of(Mouths, onMound) &&
+           std::ranges::none_of(Roads, onRoad);
 }
 
 }  // namespace tolltown

@@ -24,7 +24,8 @@ Curve CourseOf(const RoadPlan& road) {
     const int steps = ToInt((road.DrawnTo - road.DrawnFrom) / PointSpacing);
     std::vector<Vec3> points;
     for (int i = 0; i <= steps; ++i) {
-        points.push_back(road.Line.At(Lerp(road.DrawnFrom, road.DrawnTo, static_cast<float>(i) / static_cast<float>(steps))));
+        points.push_back(
+            road.Line.At(Lerp(road.DrawnFrom, road.DrawnTo, static_cast<float>(i) / static_cast<float>(steps))));
     }
     return {SplineKind::CatmullRom, points};
 }
@@ -32,8 +33,8 @@ Curve CourseOf(const RoadPlan& road) {
 void AddColliders(Object& object, const RoadPlan& road) {
     object.Layer = Layers::DrawableRoad;
     auto& grip = object.Add<MeshCollider>();
-    grip.Shape = RoadBand(road.Line, std::max(road.DrawnFrom - GrabHalfWidth / 2, 0.0f), road.DrawnTo + GrabHalfWidth / 2,
-                          GrabHalfWidth, Colors::White);
+    grip.Shape = RoadBand(road.Line, std::max(road.DrawnFrom - GrabHalfWidth / 2, 0.0f),
+                          road.DrawnTo + GrabHalfWidth / 2, GrabHalfWidth, Colors::White);
 
     auto& around = object.Add<BoxCollider>();
     around.Center = Level(grip.Shape->Extent.Center());
@@ -46,8 +47,10 @@ Object& AddMarkers(Object& parent, const RoadPlan& road) {
     const auto add = [&](std::string name, float station, Color color) {
         Object& marker = markers.AddChild(std::move(name), road.Line.At(station));
         marker.Add<MeshRenderer>(DrawMarker(color));
-        pulse.Tracks.push_back({marker, AnimationTrack::Property::Scale,
-                                {{0, Vec3(0.9f)}, {MarkerPulseSeconds / 2, Vec3(1.1f)}, {MarkerPulseSeconds, Vec3(0.9f)}}});
+        pulse.Tracks.push_back(
+            {marker,
+             AnimationTrack::Property::Scale,
+             {{0, Vec3(0.9f)}, {MarkerPulseSeconds / 2, Vec3(1.1f)}, {MarkerPulseSeconds, Vec3(0.9f)}}});
     };
     add("Start", road.DrawnFrom, Theme::Blue);
     if (!road.IsRing) add("End", road.DrawnTo, Theme::Red);
@@ -103,7 +106,8 @@ void AddDrawableRoads(Object& parent, const CityLanes& lanes) {
         drawable.RoutesParent = city.Intersections[road.Stage - 1];
         drawable.DisableOnIntersectionChanges = {drawable.RoutesParent};
         drawable.ActivateIntersection = city.Intersections[road.Stage];
-        drawable.DrawCam = drawable.IntersectionCam = drawable.ActivateIntersection->Get<RoadLoader>()->TargetCameraTransform;
+        drawable.DrawCam = drawable.IntersectionCam =
+            drawable.ActivateIntersection->Get<RoadLoader>()->TargetCameraTransform;
         drawable.LaneChangeRouteNode = lanes.ForkOf(road.Stage);
     }
 }

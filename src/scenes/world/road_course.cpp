@@ -97,7 +97,8 @@ void AddBridges(std::vector<Landing>& landings, const RoadPlan& road, const Road
         const std::optional<float> height = clear ? HeightBeside(road, station, other) : std::nullopt;
         const bool over = height && (alwaysOver || *height < DeckHeight - SameLevel);
         if (over && !spanning) landings.push_back({station, station, 0});
-        if (over) landings.back() = {landings.back().From, station, std::max(landings.back().Height, *height + DeckHeight)};
+        if (over)
+            landings.back() = {landings.back().From, station, std::max(landings.back().Height, *height + DeckHeight)};
         spanning = over;
     }
 }
@@ -131,7 +132,8 @@ void SetHeights(RoadPlan& road, const Content& source, const std::vector<RoadPla
     const auto heightOf = [&](const std::optional<LanePlace>& host) {
         return host ? older[host->Road].Line.At(host->Station).y : 0;
     };
-    std::vector<Landing> landings{{0, road.ClearFrom, heightOf(road.From)}, {road.ClearTo, road.Line.Length(), heightOf(road.To)}};
+    std::vector<Landing> landings{{0, road.ClearFrom, heightOf(road.From)},
+                                  {road.ClearTo, road.Line.Length(), heightOf(road.To)}};
     for (const Content& point : source["points"].Items()) {
         if (point.Items().size() < 3) continue;
         const float station = road.Line.Nearest(FromMap(point.Point3())).Station;
@@ -139,7 +141,8 @@ void SetHeights(RoadPlan& road, const Content& source, const std::vector<RoadPla
     }
     const std::vector<int> over = IndexesOf(source, "over", older);
     for (int i = 0; i < std::ssize(older); ++i) {
-        if (std::ranges::count(road.Meets, i) == 0) AddBridges(landings, road, older[i], std::ranges::count(over, i) > 0);
+        if (std::ranges::count(road.Meets, i) == 0)
+            AddBridges(landings, road, older[i], std::ranges::count(over, i) > 0);
     }
 
     landings = Merged(std::move(landings));
@@ -148,11 +151,13 @@ void SetHeights(RoadPlan& road, const Content& source, const std::vector<RoadPla
         const float rise = std::abs(landings[i].Height - landings[i - 1].Height);
         const Vec3 where = road.Line.At(landings[i].From);
         if (run < rise * SteepestRunPerRise) {
-            source.Fail(fmt::format("too steep before [{:.0f}, {:.0f}]: {:.1f} up or down in {:.1f}", -where.z, where.x, rise, run));
+            source.Fail(fmt::format("too steep before [{:.0f}, {:.0f}]: {:.1f} up or down in {:.1f}", -where.z, where.x,
+                                    rise, run));
         }
     }
     road.Line.SetHeights([&](float station) {
-        const auto next = std::ranges::find_if(landings.begin(), landings.end() - 1, [&](const Landing& l) { return station <= l.To; });
+        const auto next = std::ranges::find_if(landings.begin(), landings.end() - 1,
+                                               [&](const Landing& l) { return station <= l.To; });
         return station >= next->From ? next->Height : HeightBetween(next[-1], *next, station);
     });
 }

@@ -18,7 +18,8 @@ constexpr float LampScale = 1.3f;
 constexpr float GreenSeconds = 4;
 
 Object& AddOnRoad(Object& parent, std::string name, const RoadPlan& road, float station) {
-    return parent.AddChild(std::move(name), road.Line.At(station)).SetLocalRotation(LookRotation(road.Line.Forward(station)));
+    return parent.AddChild(std::move(name), road.Line.At(station))
+        .SetLocalRotation(LookRotation(road.Line.Forward(station)));
 }
 
 Object& AddGate(Object& parent, std::string name, const RoadPlan& road, float station, GateLook look) {
@@ -41,7 +42,8 @@ void AddLights(const CityLanes& lanes, const RoadCrossing::Arm& own, const RoadC
         const float sign = way == 0 ? 1 : -1;
         const float station = own.Station - sign * (plan.Roads[crossed.Road].HalfWidth() + PoleSetback);
         const Vec3 foot = road.Line.At(station, sign * (road.HalfWidthWithKerb() + 0.7f));
-        if (std::ranges::any_of(plan.Roads, [&](const RoadPlan& any) { return any.HeightAt(foot, 1).has_value(); })) continue;
+        if (std::ranges::any_of(plan.Roads, [&](const RoadPlan& any) { return any.HeightAt(foot, 1).has_value(); }))
+            continue;
 
         Object& pole = parent.AddChild("TrafficLight", foot).SetLocalRotation(Euler(0, 90, 0));
         pole.Add<MeshRenderer>(Models::TrafficLightPole());
@@ -71,8 +73,8 @@ void AddGates(const CityLanes& lanes, CitySite& site) {
     }
     site.ExtraGates = lanes.StageRoot(plan.Roads.front().Stage).AddChild("ExtraGates");
     for (const LanePlace& place : plan.ExtraGates) {
-AddGate(*site.ExtraGates, "ExtraGate", plan.Roads[place.Road], place.Station, GateLook::Extra);
-}
+        AddGate(*site.ExtraGates, "ExtraGate", plan.Roads[place.Road], place.Station, GateLook::Extra);
+    }
 }
 
 void AddJunctions(const CityLanes& lanes) {
@@ -87,11 +89,14 @@ void AddJunctions(const CityLanes& lanes) {
 
         // The two roads take turns: one is red while the other is green.
         auto& groups = junction.Add<TrafficLightsManager>().TrafficLightSystems;
-        for (const auto& [own, crossed] : {std::pair(crossing.Newer, crossing.Older), std::pair(crossing.Older, crossing.Newer)}) {
+        for (const auto& [own, crossed] :
+             {std::pair(crossing.Newer, crossing.Older), std::pair(crossing.Older, crossing.Newer)}) {
             std::vector<Ref<TrafficLight>> lights;
             AddLights(lanes, own, crossed, stage, lights);
             for (const Ref<TrafficLight>& light : lights) {
-                groups.push_back({.GreenLightTime = GreenSeconds, .TrafficLights = {light}, .LoopIndex = own.Road == crossing.Newer.Road});
+                groups.push_back({.GreenLightTime = GreenSeconds,
+                                  .TrafficLights = {light},
+                                  .LoopIndex = own.Road == crossing.Newer.Road});
             }
         }
     }

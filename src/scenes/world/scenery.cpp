@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "art/landscape/site.h"
 #include "art/landscape/sea.h"
+#include "art/landscape/site.h"
 #include "art/models/road_furniture.h"
 #include "art/roads/road_surface.h"
 #include "economy/city/upgrade_manager.h"
@@ -46,13 +46,15 @@ MeshRef Growth(const CityPlan& plan, int stage, LandTheme theme) {
             const Vec3 place = Level(Vec3{cell.x, 0, cell.y} + dice.InsideSphere() * GrowthSpacing * 0.45f);
             const Prop prop = dice.Pick(props);
             const int variant = dice.Range(0, Models::PropVariants);
-            if (plan.IsClear(place, 0, plan.DrawableRoadCount()) || !plan.IsClear(place, GrowthRadius, stage + 1)) continue;
+            if (plan.IsClear(place, 0, plan.DrawableRoadCount()) || !plan.IsClear(place, GrowthRadius, stage + 1))
+                continue;
             growth.Add(*Models::PropMesh(prop, variant), {place - AxisY * 0.06f, AxisY * place.x * 50.0f});
         }
     }
     for (const Mouth& mouth : plan.Mouths) {
         if (mouth.Stage > stage + 1) continue;
-        growth.Add(*Models::TunnelMouth(mouth.Width, MoundColor(theme)), {mouth.Position, ToEuler(LookRotation(mouth.Inward))});
+        growth.Add(*Models::TunnelMouth(mouth.Width, MoundColor(theme)),
+                   {mouth.Position, ToEuler(LookRotation(mouth.Inward))});
     }
     return growth.Build();
 }
@@ -65,9 +67,10 @@ public:
         static std::map<LandTheme, Landscape> built;  // Outlives a reload of the scene.
         if (!built.contains(_theme)) {
             const WorldPlan& world = WorldPlan::Get();
-            built[_theme] = BuildLandscape({.Ground = world.Land,
-                                            .Theme = _theme,
-                                            .IsFree = [&](Vec2 center, float radius) { return world.IsFree(center, radius); }});
+            built[_theme] =
+                BuildLandscape({.Ground = world.Land, .Theme = _theme, .IsFree = [&](Vec2 center, float radius) {
+                                    return world.IsFree(center, radius);
+                                }});
         }
         Owner().AddChild("Ground").Add<MeshRenderer>(built[_theme].Ground, Flat);
         for (const MeshRef& chunk : built[_theme].Chunks) Owner().AddChild("Chunk").Add<MeshRenderer>(chunk);

@@ -23,7 +23,8 @@ struct Portal {
 
 Portal PortalOf(const CityLanes& city, const CityLanes::Lane& lane, bool entry) {
     const float distance = entry ? 0 : lane.Road->Line.Length() - 1;
-    return {&city, &lane, entry ? lane.Nodes.front() : lane.Nodes.back(), Normalized(lane.At(distance + 1) - lane.At(distance))};
+    return {&city, &lane, entry ? lane.Nodes.front() : lane.Nodes.back(),
+            Normalized(lane.At(distance + 1) - lane.At(distance))};
 }
 
 /// A node in a lane of its own, so that a vehicle bound for it changes to its city.
@@ -36,7 +37,8 @@ RouteNode& AddTunnelNode(Object& parent, CityData& city, Vec3 position) {
 }
 
 RouteNode& AddBeside(const Portal& portal, Vec3 offset) {
-    return AddTunnelNode(portal.City->StageRoot(portal.Lane->Road->Stage), portal.City->City(), portal.Position() + offset);
+    return AddTunnelNode(portal.City->StageRoot(portal.Lane->Road->Stage), portal.City->City(),
+                         portal.Position() + offset);
 }
 
 /// Replaces the node of an entry by the one from which vehicles climb to it.
@@ -51,14 +53,16 @@ void Dig(const Portal& exit, std::vector<Portal> entries) {
     const auto distance = [&](const Portal& entry) { return glm::distance(entry.Position(), exit.Position()); };
     std::erase_if(entries, [&](const Portal& entry) {
         const bool ahead = glm::dot(entry.Position() - exit.Position(), exit.Heading) > Slope;
-        return entry.City == exit.City || !ahead || glm::dot(entry.Heading, exit.Heading) < Aligned || distance(entry) > LongestTunnel;
+        return entry.City == exit.City || !ahead || glm::dot(entry.Heading, exit.Heading) < Aligned ||
+               distance(entry) > LongestTunnel;
     });
     if (entries.empty()) return;
 
     // A tunnel's exit leads to the last of its candidates that is there, so the nearest comes last.
     std::ranges::stable_sort(entries, std::greater(), distance);
     const CityLanes& neighbour = *entries.back().City;
-    RouteNode& beyond = AddTunnelNode(neighbour.City().Owner(), neighbour.City(), exit.Position() + exit.Heading * Slope - AxisY * Depth);
+    RouteNode& beyond = AddTunnelNode(neighbour.City().Owner(), neighbour.City(),
+                                      exit.Position() + exit.Heading * Slope - AxisY * Depth);
     beyond.TunnelRouteNode = true;
     for (const Portal& entry : entries) {
         if (entry.City == &neighbour) beyond.NextNodes.emplace_back(entry.Node);

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "art/kit.h"
-#include "economy/upgrades/car_merge_upgrade.h"
+#include "economy/upgrades/road_merge.h"
 #include "engine/render/particles.h"
 #include "scenes/world/city_lanes.h"
 #include "shell/layers.h"
@@ -25,10 +25,12 @@ constexpr Color Anger = Color::Hex(0xFF2A1F, 0.45f);
 void AddFamily(CarTypes kind, std::span<const Models::Vehicle> models, std::string_view mergeName = {}) {
     for (int level = 0; level < std::ssize(models); ++level) {
         const Models::Vehicle model = models[level];
-        PoolManager::Instance->AddPool(VehiclePoolKey(kind, level), [=](Object& object) { BuildVehicle(object, kind, level, model); });
+        PoolManager::Instance->AddPool(VehiclePoolKey(kind, level),
+                                       [=](Object& object) { BuildVehicle(object, kind, level, model); });
         if (mergeName.empty()) continue;
-        PoolManager::Instance->AddPool(fmt::format("Merge{}{}", mergeName, level + 1),
-                                       [model](Object& object) { object.Add<MeshRenderer>(Models::VehicleMesh(model)); });
+        PoolManager::Instance->AddPool(fmt::format("Merge{}{}", mergeName, level + 1), [model](Object& object) {
+            object.Add<MeshRenderer>(Models::VehicleMesh(model));
+        });
     }
 }
 
@@ -83,7 +85,7 @@ void AddVehiclePools() {
     AddFamily(CarTypes::SPECIAL, Models::SpecialCars);
     AddFamily(CarTypes::MONEYTRUCK, std::array{Models::Vehicle::MoneyTruck});
     PoolManager::Instance->AddPool(std::string(CarGaveMoney::PoolKey), BuildMoneyText);
-    PoolManager::Instance->AddPool(CarMergeUpgrade::ParticlePool, BuildMergeBurst);
+    PoolManager::Instance->AddPool(RoadMerge::ParticlePool, BuildMergeBurst);
 }
 
 }  // namespace tolltown

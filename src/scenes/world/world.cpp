@@ -82,7 +82,8 @@ void AddCities(Object& bigMap, const WorldPlan& plan) {
 void SetTrafficLayers() {
     using namespace Layers;
     for (int own : {Vehicle, VehicleSensor, RoadSignal, RoadArea, Layers::DrawableRoad, CityArea}) {
-        for (int other = 0; other < std::numeric_limits<LayerMask>::digits; ++other) Physics::SetLayersMeet(own, other, false);
+        for (int other = 0; other < std::numeric_limits<LayerMask>::digits; ++other)
+            Physics::SetLayersMeet(own, other, false);
     }
     Physics::SetLayersMeet(VehicleSensor, Vehicle, true);
     Physics::SetLayersMeet(VehicleSensor, RoadSignal, true);

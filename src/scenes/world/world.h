@@ -23,8 +23,8 @@ struct Fork {
 
 /// The places in one city that other features build on.
 struct CitySite {
-    Ref<CityData> City;              ///< All but the first start hidden.
-    Ref<Object> BuyArea;             ///< The wild land in its place, to be hidden when it is bought. None for the first.
+    Ref<CityData> City;   ///< All but the first start hidden.
+    Ref<Object> BuyArea;  ///< The wild land in its place, to be hidden when it is bought. None for the first.
     std::vector<Ref<Object>> Plots;  ///< For buildings, turned to the camera. Every layout's RoadLoader lists them.
     std::vector<TollSite> Tolls;
     Ref<Object> ExtraGates;  ///< Its children are the gates, all hidden, in the order in which to show them.

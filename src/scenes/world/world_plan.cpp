@@ -15,7 +15,8 @@ WorldPlan WorldPlan::Read(const Content& file) {
     for (const Content& name : file["cities"].Items()) {
         world.Cities.push_back(CityPlan::Read(Content::Load("cities/" + name.String())));
         for (const RoadPlan& road : world.Cities.back().Roads) {
-            if (road.Id != 0 && !ids.insert(road.Id).second) name.Fail(fmt::format("another city has {} too", road.Name));
+            if (road.Id != 0 && !ids.insert(road.Id).second)
+                name.Fail(fmt::format("another city has {} too", road.Name));
         }
     }
     if (world.Cities.empty()) file["cities"].Fail("expected at least one city");

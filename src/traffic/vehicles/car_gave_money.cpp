@@ -89,7 +89,7 @@ void CarController::GaveMoney(Decimal amount, bool doubleGate) {
     };
     payToll(doubleGate ? BonusColor : MoneyColor, 0);
     if (SubIAPManager::Instance->IncomeBoostActive()) payToll(BonusColor, BoostTextDelay);
-    ++TrafficFlowByTime::Instance->PassedCarCount;
+    TrafficFlowByTime::Instance->CountPassing();
 }
 
 void CarController::GaveMoneyToShop(const Object& anchor, float amount) {
