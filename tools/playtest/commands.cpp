@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/decimal.h"
+#include "playtest/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
@@ -139,6 +140,7 @@ const std::map<std::string, Deed (*)(Words&), std::less<>> Deeds{
     {"screenshot", [](Words& words) { return WithWord(words, "a file", &Player::Screenshot); }},
     {"print", ParsePrint},
     {"monkey", [](Words& words) { return ForSeconds(words, Monkey); }},
+    {"autoplay", [](Words& words) { return ForSeconds(words, Autoplay); }},
 };
 
 Command ParseWords(Words& words) {
