@@ -36,7 +36,7 @@ protected:
 TEST_F(BigMapEconomy, TheRoadTableFollowsItsMultipliers) {
     Prefs::SetInt("RoadUpgradeBasePrice", 1000);
     StartGame();
-    const std::pair<int, std::int64_t> prices[] = {{-1, 1000},      {1, 2000},       {5, 32000},        {6, 80000},
+    const std::pair<int, std::int64_t> prices[] = {{-1, 1000},     {1, 2000},      {5, 32000},      {6, 80000},
                                                    {12, 19531250}, {13, 25390624}, {21, 3838185000}};
     for (auto [level, price] : prices) EXPECT_EQ(IntersectionUpgrade::Instance->GetPriceByLevel(level), price) << level;
     EXPECT_EQ(IntersectionUpgrade::Instance->GetPriceByLevel(1000000000), Decimal::Max());
@@ -48,7 +48,8 @@ TEST_F(BigMapEconomy, APressPaysWithTicketThenMoneyThenCouponAndOtherwiseOffersA
     StartGame();
     IncomeUpgrade& income = *IncomeUpgrade::Instance;
     auto markers = [&] {
-        return std::vector{income.Ticket->IsActive(), income.CouponTicket->IsActive(), income.RewardedButton->IsActive()};
+        return std::vector{income.Ticket->IsActive(), income.CouponTicket->IsActive(),
+                           income.RewardedButton->IsActive()};
     };
 
     SetMoney(1);

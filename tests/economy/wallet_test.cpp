@@ -9,8 +9,8 @@ namespace {
 using Wallet = GameTest;
 
 TEST(MoneyText, IsShortAndKeepsItsSign) {
-    const std::pair<const char*, const char*> cases[] = {{"950.4", "950"},     {"999.5", "1000"},      {"1999", "1.9K"},
-                                                         {"999999", "999.9K"}, {"12345678", "12.3M"},  {"-123", "-123"},
+    const std::pair<const char*, const char*> cases[] = {{"950.4", "950"},     {"999.5", "1000"},     {"1999", "1.9K"},
+                                                         {"999999", "999.9K"}, {"12345678", "12.3M"}, {"-123", "-123"},
                                                          {"-1234", "-1.2K"},   {"-123456", "-123.4K"}};
     for (auto [amount, text] : cases) EXPECT_EQ(ShortMoney(Decimal::Parse(amount).value()), text);
     EXPECT_EQ(ShortMoney(Decimal(950.44), true), "950.4");
@@ -23,8 +23,8 @@ TEST(MoneyText, IsShortAndKeepsItsSign) {
 
 TEST(MoneyText, IsReadTolerantly) {
     const std::string largest = Decimal::Max().ToString();
-    const std::pair<std::string, std::string> cases[] = {{"10.50", "10.50"}, {"2.5E+03", "2500.0"},
-                                                         {"2.5E-01", "0.25"}, {"1e2", "100"},
+    const std::pair<std::string, std::string> cases[] = {{"10.50", "10.50"},           {"2.5E+03", "2500.0"},
+                                                         {"2.5E-01", "0.25"},          {"1e2", "100"},
                                                          {"1E+999999999999", largest}, {std::string(40, '9'), largest}};
     for (const auto& [text, amount] : cases) EXPECT_EQ(ParseAmount(text).value().ToString(), amount) << text;
     for (const char* text : {"", "lots", "1E", "E5", "1,5", "NaN"}) EXPECT_FALSE(ParseAmount(text)) << text;

@@ -19,7 +19,9 @@ using Shell = GameTest;
 struct Listener : GameStateDependency {
     Listener(std::string name, std::vector<std::string>& heard) : Name(std::move(name)), Heard(heard) {}
 
-    void OnStateChangeCallback(GameStates) override { Heard.push_back(Name + (IsGamePaused() ? " paused" : " running")); }
+    void OnStateChangeCallback(GameStates) override {
+        Heard.push_back(Name + (IsGamePaused() ? " paused" : " running"));
+    }
     void OnStateChangePauseCallback() override { Heard.push_back(Name + " pause"); }
 
     std::string Name;
@@ -85,7 +87,7 @@ TEST_F(Shell, ATypedTuningValueTakesEitherMarkAndIsClamped) {
     Object& row = Spawn([](Object& object) { object.Add<SettingsInputField>().SettingsSlider = object.Add<Slider>(); });
     Slider& slider = *row.Get<Slider>();
     slider.Max = 20;
-    const std::pair<const char*, float> cases[] = {{"1.5", 1.5f}, {"2,5", 2.5f},   {"nan", 2.5f},
+    const std::pair<const char*, float> cases[] = {{"1.5", 1.5f}, {"2,5", 2.5f},  {"nan", 2.5f},
                                                    {"inf", 2.5f}, {"1.5K", 2.5f}, {"99", 20}};
     for (auto [typed, value] : cases) {
         row.Get<SettingsInputField>()->ChangeSettingsSlider(typed);
@@ -122,10 +124,10 @@ TEST_F(Shell, TheFirstTapHintGoesWhenThereIsNoNetwork) {
 
 TEST_F(Shell, AnEarlierToastDoesNotHideALaterOne) {
     Object& panel = Spawn([](Object& object) {
-        auto& toast = object.Add<InGameNotification>();
-        toast.Notification = object.AddChild("Panel");
-        toast.NotificationText = toast.Notification->Add<Text>();
-    }).Child(0);
+                        auto& toast = object.Add<InGameNotification>();
+                        toast.Notification = object.AddChild("Panel");
+                        toast.NotificationText = toast.Notification->Add<Text>();
+                    }).Child(0);
     InGameNotification::Instance->ActivateNotification("first");
     Run(2.5f);
     InGameNotification::Instance->ActivateNotification("second");

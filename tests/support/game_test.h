@@ -26,9 +26,9 @@ protected:
         Prefs::SetInt("BigMapIntersectionUpgradeLevel", 2);
         Prefs::SetInt("DrawUpgradeLevel", 3);
         Prefs::SetInt("IntersectionUpgradeLevel", 3);
-        for (const char* key : {SavedKeys::TutorialCompleted, "FirstTimeInBigMap", "BigMapIntersectionUpgradeLevelSetted",
-                                "BigMapCarSpawnUpgradeLevelSetted", "BigMapCarMergeUpgradeLevelSetted",
-                                "BigMapIncomeUpgradeLevelSetted"}) {
+        for (const char* key : {SavedKeys::TutorialCompleted, "FirstTimeInBigMap",
+                                "BigMapIntersectionUpgradeLevelSetted", "BigMapCarSpawnUpgradeLevelSetted",
+                                "BigMapCarMergeUpgradeLevelSetted", "BigMapIncomeUpgradeLevelSetted"}) {
             Prefs::SetFlag(key, true);
         }
     }

@@ -143,7 +143,8 @@ private:
         std::array<const HudUpgrade*, 3> others{CarSpawnUpgrade::Instance, CarMergeUpgrade::Instance,
                                                 IncomeUpgrade::Instance};
         std::ranges::stable_sort(others, {}, &HudUpgrade::Price);
-        return std::ranges::any_of(others, [&](const HudUpgrade* other) { return other->Price <= dearest && Buy(*other); });
+        return std::ranges::any_of(others,
+                                   [&](const HudUpgrade* other) { return other->Price <= dearest && Buy(*other); });
     }
 
     bool Buy(const HudUpgrade& upgrade) {

@@ -79,6 +79,7 @@ void BuildEmptyMergeSlot(Object& button) {
 }  // namespace
 
 void BuildUpgrades(GameScene& scene) {
+    if (!scene.BottomBar.Get<RowLayout>()) scene.BottomBar.Add<RowLayout>().Alignment = Anchor::Bottom;
     scene.BottomBar.Add<UpgradesPanel>();
     UpgradeManager::Instance->UpgradesPanel = scene.BottomBar;
 
