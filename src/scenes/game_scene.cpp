@@ -1,7 +1,7 @@
 #include "scenes/game_scene.h"
 
+#include "art/kit.h"
 #include "engine/storage/prefs.h"
-#include "engine/ui/ui.h"
 #include "scenes/economy/economy.h"
 #include "scenes/shell/shell.h"
 #include "scenes/world/world.h"
@@ -11,14 +11,10 @@ namespace {
 
 constexpr float TopBarHeight = 84;
 constexpr float BottomBarHeight = 180;
+constexpr float BottomMargin = 14;
 constexpr float ColumnWidth = 84;
-constexpr float ColumnTop = 160;  // Below the top bar and the mission.
-
-Object& AddCanvas(Object& root, std::string name, int order) {
-    Object& canvas = AddElement(root, std::move(name));
-    canvas.Add<Canvas>(Canvas::Space::Screen, order);
-    return canvas;
-}
+constexpr float ColumnSpacing = 18;  // Room for the caption at the foot of a round button.
+constexpr float ColumnTop = 160;     // Below the top bar and the mission.
 
 /// `side` is 0 for the left edge and 1 for the right.
 Object& AddColumn(Object& hud, std::string name, float side) {
@@ -27,23 +23,26 @@ Object& AddColumn(Object& hud, std::string name, float side) {
                                  .AnchorMax = {side, 1},
                                  .Offset = {(0.5f - side) * ColumnWidth, (BottomBarHeight - ColumnTop) / 2},
                                  .Size = {ColumnWidth, -BottomBarHeight - ColumnTop}});
-    column.Add<ColumnLayout>().Alignment = Anchor::Top;
+    auto& layout = column.Add<ColumnLayout>();
+    layout.Alignment = Anchor::Top;
+    layout.Spacing = ColumnSpacing;
     return column;
 }
 
 GameScene LayOutPlaces(Object& root) {
     Object& managers = root.AddChild("Managers");
     Object& world = root.AddChild("World");
-    Object& hud = AddCanvas(root, "GamePlayCanvas", CanvasOrder::Hud);
+    Object& hud = Kit::ScreenCanvas(root, "GamePlayCanvas", CanvasOrder::Hud);
     GameScene scene{.Managers = managers,
                     .World = world,
                     .Hud = hud,
                     .TopBar = AddElement(hud, "TopBar", TopBand(TopBarHeight)),
                     .LeftColumn = AddColumn(hud, "LeftColumn", 0),
                     .RightColumn = AddColumn(hud, "RightColumn", 1),
-                    .BottomBar = AddElement(hud, "BottomBar", BottomBand(BottomBarHeight)),
-                    .Popups = AddCanvas(root, "Popups", CanvasOrder::Popups),
-                    .Hints = AddCanvas(root, "Hints", CanvasOrder::Hints)};
+                    .BottomBar = Kit::Row(hud, "BottomBar", BottomBand(BottomBarHeight - BottomMargin, BottomMargin), 8,
+                                          Anchor::Bottom),
+                    .Popups = Kit::ScreenCanvas(root, "Popups", CanvasOrder::Popups),
+                    .Hints = Kit::ScreenCanvas(root, "Hints", CanvasOrder::Hints)};
     scene.Hints.Add<CanvasGroup>().CatchesPointer = false;
     return scene;
 }
@@ -60,6 +59,8 @@ void BuildGameScene(Object& root) {
     BuildEconomy(scene);
     BuildWorld(scene);
     BuildMapView(scene);
+
+    BuildHiddenPanel(scene);
 }
 
 }  // namespace tolltown

@@ -17,7 +17,7 @@ struct GameScene {
     Object& TopBar;       ///< Star level, wallet, income, settings; the mission hangs below it.
     Object& LeftColumn;   ///< Round buttons and timers, stacked from the top.
     Object& RightColumn;  ///< The same.
-    Object& BottomBar;    ///< The upgrade buttons.
+    Object& BottomBar;    ///< A row, for the upgrade buttons.
     Object& Popups;       ///< A canvas over the HUD and the modes; later children lie on top.
     Object& Hints;        ///< A canvas that never catches the pointer: hands, toasts, flying coins.
 

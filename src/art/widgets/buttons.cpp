@@ -82,8 +82,9 @@ Pressable CloseButton(Object& parent, std::string name, const Frame& frame) {
 RoundButtonView RoundButton(Object& parent, std::string name, const ButtonStyle& style, const Frame& frame) {
     Object& root = AddElement(parent, std::move(name), frame);
     Image& face = ButtonFace(root, style.Tint, Round);
-    face.BorderWidth = 3;
-    float lift = style.Title.empty() ? 1.5f : 4;
+    face.Lip = Theme::ButtonEdge / 2;
+    Box(root, "Plate", Fill(5, 6.5f, 5, 3.5f), Theme::Cream, Round);  // An emoji of any colour shows on it.
+    float lift = style.Title.empty() ? 1.5f : 3;
     Text& symbol = Icon(root, "Icon", At(Anchor::Center, {0, lift}, Vec2(HeightOf(root) * 0.6f)), style.Icon);
     Text& caption = OutlinedLabel(root, "Caption", BottomBand(20, -8, -8), style.Title, Theme::SmallText);
     BadgeView badge = Badge(root);

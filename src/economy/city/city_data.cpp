@@ -13,7 +13,6 @@
 namespace tolltown {
 namespace {
 
-constexpr auto CarLimitsKey = "MaxCarCountByDrawLevel";
 constexpr auto BigMapSeenKey = "FirstTimeInBigMap";
 constexpr int SingleCityBusExtra = 20;
 constexpr int SingleCityTruckExtra = 10;

@@ -14,6 +14,7 @@ class CarController;
 class CityData : public Component {
 public:
     static constexpr int NoCarLimit = 100000;
+    static constexpr auto CarLimitsKey = "MaxCarCountByDrawLevel";  ///< Saved after the CityID.
 
     std::string CityID;  ///< The prefix of its saved keys; empty for the first city.
     int MaxCarLevel = 4;

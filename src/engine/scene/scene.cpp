@@ -58,6 +58,11 @@ void Scene::Reload() {
     scene.ReloadPending = true;
 }
 
+void Scene::Replace(Template build) {
+    scene.Build = std::move(build);
+    Reload();
+}
+
 bool Scene::IsReloadPending() {
     return scene.ReloadPending;
 }

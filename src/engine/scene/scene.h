@@ -22,6 +22,7 @@ public:
 
     /// Builds the scene anew at the end of this frame. Nothing of the old one updates again.
     static void Reload();
+    static void Replace(Template build);  ///< The same with another scene, which later reloads build too.
     static int ObjectCount();
 
     static void RegisterTemplate(std::string path, Template build);

@@ -51,7 +51,9 @@ GlyphBitmap WhiteWithCoverage(const FT_BitmapGlyphRec& glyph) {
     GlyphBitmap bitmap{{source.width, source.rows}, {glyph.left, glyph.top}};
     for (unsigned y = 0; y < source.rows; ++y) {
         for (unsigned x = 0; x < source.width; ++x) {
-            bitmap.Rgba.insert(bitmap.Rgba.end(), 4, source.buffer[y * source.pitch + x]);
+            // Lifts the half-covered pixels, or light strokes on a dark ground would look starved.
+            int coverage = source.buffer[y * source.pitch + x];
+            bitmap.Rgba.insert(bitmap.Rgba.end(), 4, std::uint8_t(coverage + coverage * (255 - coverage) / 512));
         }
     }
     return bitmap;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "shell/wifi_checker.h"
 
 namespace tolltown {
 
@@ -9,7 +10,11 @@ class IAPManager : public Manager<IAPManager> {
 public:
     Ref<Object> NoAdsPopUp;
 
-    void OnFalkwenReady() {}
+    /// Starts the delayed set-up, after which the game watches the network.
+    void OnFalkwenReady() {
+        constexpr float SetUpDelay = 3;
+        After(SetUpDelay, [] { WifiChecker::CanCheck = true; });
+    }
     void ShowNoAdsFirstTime() {}
     void ShowNoAdsButton() {}
     void HideNoAdsButton() {}

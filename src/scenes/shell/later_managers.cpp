@@ -16,8 +16,6 @@
 #include "printer/main_printer_manager.h"
 #include "printer/printed_cars_spawn_manager.h"
 #include "scenes/shell/shell.h"
-#include "shell/level/level_manager.h"
-#include "shell/save/save_load_controller.h"
 #include "traffic/encounters/arrow_road.h"
 #include "traffic/encounters/road_encounters_manager.h"
 #include "traffic/race/race_manager.h"
@@ -45,8 +43,6 @@ void BuildLaterManagers(GameScene& scene) {
     scene.AddManager<KeepGatesController>("KeepGatesController");
     scene.AddManager<MoneyTruckController>("MoneyTruckController");
     scene.AddManager<FirstMergePanel>("FirstMergePanel");
-    scene.AddManager<LevelManager>("LevelManager");
-    scene.AddManager<SaveLoadController>("SaveLoadController");
 }
 
 }  // namespace tolltown

@@ -1,19 +1,20 @@
 #include "scenes/shell/shell.h"
 
+#include "art/sounds.h"
 #include "engine/platform/device.h"
 #include "engine/storage/content.h"
 #include "shell/event_manager.h"
+#include "shell/level/level_manager.h"
 #include "shell/pool_manager.h"
 #include "shell/quality_settings.h"
+#include "shell/save/save_load_controller.h"
 #include "shell/sdk_manager.h"
 #include "shell/sound_manager.h"
-#include "shell/splash_screen.h"
 #include "shell/state/game_state_manager.h"
 #include "shell/switches/ab_start_locations.h"
 #include "shell/switches/features.h"
 #include "shell/switches/switches.h"
 #include "shell/tuning/secret_settings.h"
-#include "shell/ui/in_game_notification.h"
 #include "shell/ui/ui_manager.h"
 
 namespace tolltown {
@@ -62,11 +63,14 @@ void BuildShell(GameScene& scene) {
     scene.AddManager<GameStateManager>("GameStateManager");  // After the listeners, so that they hear MAIN_MENU.
     scene.AddManager<PoolManager>("PoolManager");
     scene.AddManager<QualitySettingsGeneral>("QualitySettings");
-    scene.AddManager<SoundManager>("SoundManager");
+    scene.AddManager<SoundManager>("SoundManager").BGM = MusicLoop();
     scene.AddManager<EventManager>("EventManager");
-    scene.AddManager<InGameNotification>("InGameNotification");
+    scene.AddManager<LevelManager>("LevelManager");
+    scene.AddManager<SaveLoadController>("SaveLoadController");
     scene.AddManager<SDKManager>("SDKManager");
-    scene.AddManager<FakeSplashScreen>("SplashScreen").Owner().AddChild("Splash");
+    BuildSplash(scene);
+    BuildNotices(scene);
+    BuildSettings(scene);
     BuildSwitches(scene, Features::Parse(Device::Options().Features));
 }
 

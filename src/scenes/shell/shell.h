@@ -4,8 +4,16 @@
 
 namespace tolltown {
 
-/// The tuning registry, the game state, the pools, the switches, the splash's timing and the other common services.
+/// The tuning registry, the game state, the pools, the switches and the other common services, with the three
+/// groups of screens below.
 void BuildShell(GameScene& scene);
+
+void BuildSplash(GameScene& scene);
+void BuildNotices(GameScene& scene);  ///< The toast, the first-tap hint and the no-network screen.
+void BuildSettings(GameScene& scene);
+
+/// Needs the cities to stand.
+void BuildHiddenPanel(GameScene& scene);
 
 /// Managers that have no screen or place of their own.
 void BuildLaterManagers(GameScene& scene);

@@ -1,10 +1,30 @@
 #include "shell/tuning/secret_settings.h"
 
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/content.h"
 #include "engine/storage/prefs.h"
 
 namespace tolltown {
+namespace {
+
+struct SerializableSettingListClass {
+    std::string PlayerPrefName;
+    float Value = 0;
+
+    void Fields(auto&& field) {
+        field("PlayerPrefName", PlayerPrefName);
+        field("Value", Value);
+    }
+};
+
+struct SerializableSettingsClass {
+    std::vector<SerializableSettingListClass> Items;
+
+    void Fields(auto&& field) { field("SerializableSettingListClasses", Items); }
+};
+
+}  // namespace
 
 MySecretSetting& SecretSettings::AddSetting(std::string name, float value, MySecretSetting::SettingSaveType type) {
     auto setting = std::make_shared<MySecretSetting>();
@@ -40,6 +60,24 @@ float SecretSettings::GetSettingValue(std::string_view name) const {
 
 void SecretSettings::ResetToDefaultSettings() {
     for (const auto& entry : _entries) entry.SecretSetting->Store(entry.SecretSetting->myDefaultValue);
+}
+
+void SecretSettings::SetDefault(std::string_view name, float value) {
+    if (MySecretSetting* setting = Find(name)) setting->myValue = setting->myDefaultValue = value;
+}
+
+void SecretSettings::CopyListAsJSON() const {
+    SerializableSettingsClass list;
+    for (const auto& [name, setting] : _entries) list.Items.push_back({name, setting->myDefaultValue});
+    Device::SetClipboard(RecordToText(list));
+}
+
+bool SecretSettings::PasteListAsJSON() {
+    auto list = ParseRecord<SerializableSettingsClass>(Device::Clipboard());
+    if (!list || !std::ranges::all_of(list->Items, [](const auto& item) { return std::isfinite(item.Value); }))
+        return false;
+    for (const auto& [name, value] : list->Items) SetDefault(name, value);
+    return !list->Items.empty();
 }
 
 void SecretSettings::ResetGame() {

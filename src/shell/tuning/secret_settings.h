@@ -38,6 +38,13 @@ public:
     /// Stores every authored default. The live values follow at the next start.
     void ResetToDefaultSettings();
 
+    /// Makes `value` the live and the default value for this run: nothing is stored, and the row stays as it is.
+    void SetDefault(std::string_view name, float value);
+
+    /// The defaults, to and from the clipboard. A text that is no such list changes nothing, and gives false.
+    void CopyListAsJSON() const;
+    bool PasteListAsJSON();
+
     /// Deletes the whole save and starts the scene afresh.
     void ResetGame();
 

@@ -1,0 +1,147 @@
+// The tester's panel, on F10: every tuning value, sets of them, the balance tables, and ways to start over.
+#include "art/kit.h"
+#include "engine/platform/input.h"
+#include "scenes/shell/shell.h"
+#include "shell/reload_scene.h"
+#include "shell/tuning/save_settings_system.h"
+#include "shell/tuning/table_inputs.h"
+#include "shell/ui/in_game_notification.h"
+
+namespace tolltown {
+namespace {
+
+using Cities = std::vector<Ref<CityData>>;
+
+constexpr Kit::TextStyle Heading{.Size = 17, .Align = Text::Align::Left};
+const Frame PageFrame = Fill(16, 22, 16, 108);
+
+class PanelKey : public Component {
+public:
+    Ref<Object> Panel;
+
+    void Update() override {
+        if (Input::KeyDown("F10")) Panel->SetActive(!Panel->IsActive());
+    }
+};
+
+void Say(std::string text) {
+    InGameNotification::Instance->ActivateNotification(std::move(text));
+}
+
+void AddAction(Object& parent, std::string name, const Frame& frame, const Kit::ButtonStyle& style, Action action) {
+    Kit::PushButton(parent, std::move(name), frame, style).OnClick(parent, std::move(action));
+}
+
+void BuildValueRow(Object& row) {
+    row.Add<UiRect>().SetFrame(Kit::Wide(80));
+    Kit::SliderBar(Kit::Card(row, "Card", Fill(0, 3, 0, 3)), "Slider", Fill(8, 2, 146, 32));
+    Kit::Label(row, "Value", At(Anchor::TopRight, {-64, -20}, {100, 24}), "", {17, Theme::Blue, Text::Align::Right});
+    Kit::Label(row, "Name", Fill(14, 48, 120, 8), "", Heading);
+    Kit::InputBox(row, "Input", At(Anchor::BottomRight, {-74, 28}, {128, 36})).TypesOver = true;
+}
+
+Object& BuildValuesPage(Object& panel) {
+    Kit::ListView list = Kit::ScrollList(panel, "Values", PageFrame, 0);
+    SecretSettings::Instance->SettingsParent = list.Items;
+    SecretSettings::Instance->SettingPrefab = BuildValueRow;
+    return list;
+}
+
+void BuildSlot(Object& page, SaveSettingsSystem& sets, int slot) {
+    Object& row = Kit::Card(page, fmt::format("Slot{}", slot), Kit::Wide(64));
+    Kit::Label(row, "Name", Fill(18, 0, 300, 0), fmt::format("方案 {}", slot), {.Align = Text::Align::Left});
+    AddAction(row, "Save", At(Anchor::Right, {-200, 0}, {120, 48}), {"💾", "保存"}, [&sets, slot] {
+        sets.SaveSettings(slot);
+        Say(fmt::format("已保存到方案 {}", slot));
+    });
+    AddAction(row, "Load", At(Anchor::Right, {-70, 0}, {120, 48}), {"📂", "读取", Theme::Blue},
+              [&sets, slot] { Say(sets.LoadSettings(slot) ? "已读取方案" : "这个方案是空的"); });
+}
+
+void BuildClipboardRow(Object& page, const std::string& name, const std::string& what, Action copy,
+                       std::function<bool()> paste) {
+    Object& row = Kit::Row(page, name, Kit::Wide(56));
+    AddAction(row, "Copy", Fill(), {"📄", "复制" + what, Theme::Teal}, [copy = std::move(copy)] {
+        copy();
+        Say("已复制到剪贴板");
+    });
+    AddAction(row, "Paste", Fill(), {"📋", "粘贴" + what, Theme::Teal},
+              [paste = std::move(paste)] { Say(paste() ? "已从剪贴板读取" : "剪贴板里没有可用的数值"); });
+}
+
+Object& BuildSetsPage(Object& panel, const Cities& cities) {
+    Object& page = Kit::Column(panel, "Sets", PageFrame, 10);
+    auto& sets = page.Add<SaveSettingsSystem>();
+    sets.BigMapCities = cities;
+    for (int slot = 1; slot <= SaveSettingsSystem::SlotCount; ++slot) BuildSlot(page, sets, slot);
+    BuildClipboardRow(
+        page, "LiveValues", "当前值", [&sets] { sets.CopySettingsToClipboard(); },
+        [&sets] { return sets.LoadClipboardSettings(); });
+    BuildClipboardRow(
+        page, "DefaultValues", "默认值", [] { SecretSettings::Instance->CopyListAsJSON(); },
+        [] { return SecretSettings::Instance->PasteListAsJSON(); });
+    return page;
+}
+
+template <class Editor>
+Editor& AddTable(Object& page, std::string name, std::string title, float height) {
+    Kit::Label(page, "Heading", Kit::Wide(28), std::move(title), Heading);
+    TextField& field = Kit::InputBox(page, std::move(name), Kit::Wide(height), "", true);
+    auto& editor = field.Owner().Add<Editor>();
+    editor.InputField = field;
+    field.EditingEnded.Subscribe(editor, [&editor](const std::string&) { editor.InputSettingOver(); });
+    return editor;
+}
+
+Object& BuildTablesPage(Object& panel, const Cities& cities) {
+    Object& page = Kit::Column(panel, "Tables", PageFrame, 4);
+    AddTable<SettingsBigMapShopDatas>(page, "BuildingTable", "🏢 建筑表", 180);
+    for (int number = 1; const auto& city : cities) {
+        auto& editor = AddTable<SettingsCityMaxCar>(page, fmt::format("CarLimits{}", number),
+                                                    fmt::format("🚗 城市 {} 的车辆上限（等级,数量/…）", number), 72);
+        editor.City = city;
+        editor.Refused.Subscribe(editor, [] { Say("格式不对，保留了原来的上限"); });
+        ++number;
+    }
+    return page;
+}
+
+Object& BuildResetPage(Object& panel, ReloadScene& reload) {
+    Object& page = Kit::Column(panel, "Reset", PageFrame);
+    auto offer = [&](std::string name, const Kit::ButtonStyle& style, std::string effect, Action action) {
+        Object& card = Kit::Card(page, "Offer", Kit::Wide(132));
+        Kit::Label(card, "Effect", TopBand(32, 14, 16), std::move(effect), {.Size = 18});
+        AddAction(card, std::move(name), At(Anchor::Bottom, {0, 46}, {250, 58}), style, std::move(action));
+    };
+    offer("Defaults", {"↩️", "恢复默认值", Theme::Blue}, "下次启动时，所有数值回到默认值", [] {
+        SecretSettings::Instance->ResetToDefaultSettings();
+        Say("下次启动时生效");
+    });
+    offer("Reload", {"🔄", "重新开始", Theme::Purple}, "清除进度，保留数值、方案和表格", [&reload] { reload.Reload(); });
+    offer("ResetGame", {"🗑️", "全部清除", Theme::Red}, "清除进度和所有调整，从头开始",
+          [] { SecretSettings::Instance->ResetGame(); });
+    offer("ResetAndQuit", {"🚪", "清除并退出", Theme::Red}, "清除进度和所有调整，然后退出游戏",
+          [&reload] { reload.ResetGameAndQuit(); });
+    return page;
+}
+
+}  // namespace
+
+void BuildHiddenPanel(GameScene& scene) {
+    Cities cities = scene.World.GetAllInChildren<CityData>();
+    std::ranges::stable_sort(cities, {}, [](const auto& city) { return city->CityID; });
+    auto& reload = scene.AddManager<ReloadScene>("ReloadScene");
+    reload.BigMapCities = cities;
+
+    Object& canvas = Kit::ScreenCanvas(*scene.Popups.Parent(), "HiddenCanvas", CanvasOrder::Hints - 1);
+    auto panel = Kit::Popup(canvas, "HiddenPanel", {.Title = "数值调试", .Size = {500, 800}, .Tint = Theme::Purple});
+    panel.HideOnClose();
+    canvas.Add<PanelKey>().Panel = panel;
+
+    auto& tabs = Kit::Tabs(panel, "Tabs", TopBand(50, 46, 20), {"🎚️ 数值", "💾 方案", "📝 表格", "🔄 重置"});
+    tabs.Pages = {BuildValuesPage(panel), BuildSetsPage(panel, cities), BuildTablesPage(panel, cities),
+                  BuildResetPage(panel, reload)};
+    tabs.Select(0);
+}
+
+}  // namespace tolltown

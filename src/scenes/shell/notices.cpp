@@ -1,0 +1,50 @@
+#include "art/kit.h"
+#include "scenes/shell/shell.h"
+#include "shell/sdk_manager.h"
+#include "shell/ui/in_game_notification.h"
+#include "shell/wifi_checker.h"
+
+namespace tolltown {
+namespace {
+
+void BuildToast(GameScene& scene) {
+    Object& toast =
+        Kit::Box(scene.Hints, "Toast", At(Anchor::Center, {0, 190}, {400, 76}), Theme::Ink.WithAlpha(0.9f), 24).Owner();
+    Kit::Icon(toast, "Icon", Kit::LeftSquare(40, 16), "💡");
+    auto& notification = scene.AddManager<InGameNotification>("InGameNotification");
+    notification.NotificationText =
+        Kit::Label(toast, "Text", Fill(62, 8, 18, 8), "", {.Size = 22, .Tint = Theme::White, .Wraps = true});
+    notification.Notification = toast;
+    toast.Hide();
+}
+
+/// On the city's screen, so that it never competes with the tutorial's hand.
+void BuildFirstTapHint(GameScene& scene) {
+    Object& hint = AddElement(scene.Hud, "FirstTapHint", At(Anchor::Bottom, {0, 290}, {260, 140}));
+    Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});
+    Kit::OutlinedLabel(hint, "Text", BottomBand(32), "点击屏幕，汽车加速！", 22).Owner().Add<Kit::Pulse>();
+    SDKManager::Instance->CrossPromoTapTutorial = hint;
+}
+
+void BuildNoNetworkScreen(GameScene& scene) {
+    Object& canvas = Kit::ScreenCanvas(*scene.Popups.Parent(), "NoWifiCanvas", CanvasOrder::System);
+    canvas.Hide();
+    auto popup = Kit::Popup(canvas, "NoNetwork",
+                            {.Title = "没有网络", .Size = {400, 340}, .Tint = Theme::Red, .Closable = false});
+    popup.Root.Show();
+    Kit::Icon(popup, "Icon", TopBand(116, 60), "📡").Owner().Add<Kit::Pulse>();
+    Kit::Label(popup, "Headline", TopBand(40, 196, 24), "游戏已暂停", {.Size = Theme::LargeText});
+    Kit::Label(popup, "Advice", TopBand(60, 240, 24), "请检查网络连接。<br>连上后游戏会自动继续。",
+               {.Tint = Theme::Muted});
+    scene.AddManager<WifiChecker>("WifiChecker").NoWifiCanvas = canvas;
+}
+
+}  // namespace
+
+void BuildNotices(GameScene& scene) {
+    BuildToast(scene);
+    BuildFirstTapHint(scene);
+    BuildNoNetworkScreen(scene);
+}
+
+}  // namespace tolltown

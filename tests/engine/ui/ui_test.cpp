@@ -1,0 +1,197 @@
+#include "engine/ui/ui.h"
+
+#include "art/kit.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/time.h"
+#include "support/engine_test.h"
+
+namespace tolltown {
+namespace {
+
+using testing::ElementsAre;
+
+class UiTest : public EngineTest {
+protected:
+    static Rect PixelsOf(const Object& element) { return element.Get<UiRect>()->ScreenRect(); }
+    static std::array<int, 4> EdgesOf(const Object& element) {
+        glm::ivec2 min = glm::round(PixelsOf(element).Min), max = glm::round(PixelsOf(element).Max);
+        return {min.x, min.y, max.x, max.y};
+    }
+
+    Kit::Pressable CountingButton(Object& parent, const Frame& frame) {
+        Kit::ButtonView button = Kit::PushButton(parent, "Button", frame, {.Title = "好"});
+        button.OnClick(parent, [this] { ++Clicks; });
+        return button;
+    }
+    void TapOn(const Object& element) { Tap(PixelsOf(element).Center()); }
+    void Send(Input::Report::Kind kind, std::string text) {
+        Input::Post({.What = kind, .Text = text});
+        Step();
+        if (kind == Input::Report::Kind::KeyDown) Send(Input::Report::Kind::KeyUp, text);
+    }
+
+    Object& Screen = Kit::ScreenCanvas(Scene::Root(), "Screen", 0);
+    int Clicks = 0;
+};
+
+TEST_F(UiTest, ElementsFollowTheWindowAndKeepTheirOwnOffset) {
+    Object& corner = AddElement(Screen, "Corner", At(Anchor::TopRight, {-50, -20}, {100, 40}));
+    EXPECT_EQ(corner.Position(), Vec3(490, 940, 0)) << "placed before any layout";
+
+    Device::SetScreenSize({1000, 480});
+    Tweens::LocalMoveAxis(corner, 0, -250, 0.1f);
+    Run(0.2f);
+    EXPECT_THAT(EdgesOf(corner), ElementsAre(850, 460, 900, 480));
+    EXPECT_EQ(corner.Position(), Vec3(875, 470, 0));
+}
+
+TEST_F(UiTest, GroupsPlaceShownChildrenAndShareSpareRoom) {
+    Object& row = Kit::Row(Screen, "Row", BottomBand(50), 10);
+    Object& fixed = AddElement(row, "Fixed", At(Anchor::TopLeft, {7, 7}, {100, 30}));
+    Object& first = AddElement(row, "First");
+    Object& second = AddElement(row, "Second");
+    Kit::ListView grid = Kit::ScrollGrid(Screen, "Grid", TopBand(100), 2, {60, 40}, 10);
+    for (int i = 0; i < 5; ++i) AddElement(grid.Items, "Cell");
+    Step();
+    EXPECT_THAT(EdgesOf(fixed), ElementsAre(0, 10, 100, 40));
+    EXPECT_THAT(EdgesOf(second), ElementsAre(330, 0, 540, 50));
+    EXPECT_THAT(EdgesOf(grid.Items.Child(3)), ElementsAre(275, 866, 335, 906));
+
+    first.Hide();
+    grid.Scroller.Reveal(grid.Items.Child(4));
+    Step();
+    EXPECT_THAT(EdgesOf(second), ElementsAre(110, 0, 540, 50));
+    EXPECT_THAT(EdgesOf(grid.Items.Child(4)), ElementsAre(205, 860, 265, 900));
+}
+
+TEST_F(UiTest, OnlyAReleaseOnALiveUncoveredButtonClicks) {
+    Time::SetScale(0);
+    Kit::Pressable button = CountingButton(Screen, BottomBand(60));
+    Kit::TapHand(button, "Hand");
+    Kit::PopupView popup = Kit::Popup(Screen, "Popup", {});
+    const Vec2 spot{270, 30};
+    Tap(spot);
+    EXPECT_EQ(Clicks, 1);
+
+    const std::vector<std::pair<const char*, Action>> spoilers{
+        {"moved off",
+         [&] {
+             MovePointer({270, 300});
+         }},
+        {"covered", [&] { popup.Root.Show(); }},
+        {"hidden", [&] { button.Root.Hide(); }},
+        {"disabled", [&] { button.Control.Interactable = false; }},
+    };
+    for (const auto& [name, spoil] : spoilers) {
+        Press(spot);
+        spoil();
+        Release();
+        EXPECT_EQ(Clicks, 1) << name;
+        popup.Root.Hide();
+        button.Root.Show();
+    }
+    EXPECT_NE(Ui::HitTest(spot), nullptr) << "a grey button still swallows the press";
+    Screen.Add<CanvasGroup>().CatchesPointer = false;
+    EXPECT_EQ(Ui::HitTest(spot), nullptr);
+}
+
+TEST_F(UiTest, ADragInAListScrollsInsteadOfClicking) {
+    Kit::ListView list = Kit::ScrollList(Screen, "List", Sized(300, 200));
+    for (int i = 0; i < 8; ++i) CountingButton(list.Items, Kit::Wide(60));
+    Step();
+    TapOn(list.Items.Child(4));
+    EXPECT_EQ(Clicks, 0) << "clipped away";
+
+    Press({270, 410});
+    MovePointer({270, 570});
+    Release();
+    Run(2);
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_EQ(list.Scroller.Share(), 1) << "glides to the end, and no further";
+    TapOn(list.Items.Child(7));
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(UiTest, WorldCanvasesTakePressesWhereTheCameraShowsThem) {
+    auto& camera = Scene::Root().AddChild("Camera", {0, 20, -20}).LookAt({}).Add<Camera>();
+    for (float worldUnits : {0.0f, 0.03f}) {
+        Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {3, 0, 4}, {100, 50}, worldUnits);
+        CountingButton(sign, Fill());
+        Step();
+        Vec2 pixel = camera.WorldToScreen(sign.Position());
+        Tap(pixel + Vec2{30, 0});
+        Tap(pixel + Vec2{0, 60});
+        EXPECT_EQ(std::exchange(Clicks, 0), 1) << worldUnits;
+        sign.Hide();
+    }
+}
+
+TEST_F(UiTest, SliderDropdownAndFieldTakeTheirValues) {
+    Object& column = Kit::Column(Screen, "Form", Fill());
+    Slider& slider = Kit::SliderBar(column, "Slider", Kit::Wide(44), 10, 20);
+    Dropdown& choice = Kit::Choice(column, "Choice", Kit::Wide(44), {"一", "二", "三"});
+    TextField& field = Kit::InputBox(column, "Field", Kit::Wide(44));
+    field.MaxLength = 3;
+    std::vector<std::string> ended;
+    field.EditingEnded.Subscribe(Screen, [&](const std::string& text) { ended.push_back(text); });
+    Step();
+
+    TapOn(choice.Owner());
+    TapOn(*choice.Owner().Find("Options/Sheet/Window/Rows/Option3"));
+    EXPECT_EQ(choice.Caption->Get(), "三");
+
+    TapOn(field.Owner());
+    Send(Input::Report::Kind::Text, "a收费小镇");
+    Send(Input::Report::Kind::KeyDown, "Backspace");
+    TapOn(slider.Owner());
+    EXPECT_THAT(ended, ElementsAre("a收"));
+    EXPECT_NEAR(slider.Value(), 15, 0.01f);
+}
+
+TEST(TypesettingTest, WrapsShrinksAndReadsMarks) {
+    auto lineStarts = [](std::string_view text, float width) {
+        std::u32string starts;
+        for (const Letter& letter : Typeset(text, {.Room = {width, Infinity}, .Wraps = true}).Letters) {
+            if (letter.Pen.x == 0) starts += letter.Code;
+        }
+        return starts;
+    };
+    EXPECT_EQ(lineStarts("一二三，四", 61), U"一三") << "a comma never starts a line";
+    EXPECT_EQ(lineStarts("toll town<br>x", 70), U"ttx");
+
+    EXPECT_FLOAT_EQ(Typeset("一二三四", {.Room = {40, 100}}).Letters[0].Size, 10);
+    TextBlock marked = Typeset("<size=50%><color=#FF0000>a</color></size>⚙️<b>\xE4", {.Room = Vec2(Infinity)});
+    ASSERT_EQ(marked.Letters.size(), 6u);
+    EXPECT_EQ(marked.Letters[0].Size, 10);
+    EXPECT_EQ(marked.Letters[0].Tint, Colors::Red);
+    EXPECT_TRUE(marked.Letters[1].Emoji);
+    EXPECT_EQ(marked.Letters[1].Size, 20);
+    EXPECT_EQ(WithoutMarks("<size=9>1</size><2<br><color=x>"), "1<2\n<color=x>");
+}
+
+TEST_F(UiTest, PaintsFillsClipsAndTextInFewCalls) {
+    Window window("test", {540, 960}, Window::Kind::Offscreen);
+    Renderer renderer;
+    Kit::Box(Screen, "Ground", Fill(), Colors::Black, 0);
+    Kit::Box(Screen, "Bar", TopBand(100), Colors::Red, 40).FillAmount = 0.5f;
+    Object& clip = AddElement(Screen, "Clip", BottomBand(100));
+    clip.Add<ClipRect>();
+    Kit::Box(clip, "Large", Fill(-100), Colors::Green, 0);
+    Kit::Label(Screen, "Text", Sized(200, 200), "■", {.Size = 100, .Tint = Colors::White});
+    for (int i = 0; i < 30; ++i) CountingButton(Screen, At(Anchor::Center, {0, 200}, {100, 50}));
+    Step();
+
+    EXPECT_LE(renderer.Draw().DrawCalls, 6);
+    Picture picture = renderer.ReadPixels();
+    auto rgb = [&](int x, int y) {
+        const std::uint8_t* pixel = &picture.Pixels[(y * picture.Width + x) * 4];
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    };
+    EXPECT_THAT((std::array{rgb(200, 50), rgb(300, 50), rgb(3, 3)}), ElementsAre(0xFF0000, 0, 0));
+    EXPECT_THAT((std::array{rgb(270, 900), rgb(270, 850), rgb(270, 480)}), ElementsAre(0x00FF00, 0, 0xFFFFFF));
+}
+
+}  // namespace
+}  // namespace tolltown
