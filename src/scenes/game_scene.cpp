@@ -59,6 +59,7 @@ void BuildGameScene(Object& root) {
     BuildEconomy(scene);
     BuildWorld(scene);
     BuildMapView(scene);
+    BuildTapReminder(scene);
 
     BuildHiddenPanel(scene);
 }

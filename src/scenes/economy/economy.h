@@ -14,6 +14,9 @@ void BuildTutorial(GameScene& scene);
 /// The map button, the map view and the signs above the cities. Needs the world to stand.
 void BuildMapView(GameScene& scene);
 
+/// The hint that reminds an idle player to tap. Needs the traffic's managers.
+void BuildTapReminder(GameScene& scene);
+
 /// A hand that keeps sliding along the road that waits to be drawn.
 Object& RoadTracingHand(Object& parent, Object& world);
 

@@ -6,8 +6,10 @@
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/scene/time.h"
 #include "scenes/economy/economy.h"
+#include "scenes/shell/shell.h"
 #include "shell/splash_screen.h"
 #include "traffic/drawing/draw_road.h"
+#include "traffic/speed_click_manager.h"
 
 namespace tolltown {
 namespace {
@@ -46,14 +48,6 @@ Object& BuildDrawHint(GameScene& scene) {
     return hint;
 }
 
-Object& BuildTapHint(GameScene& scene, std::string name) {
-    Object& hint = AddElement(scene.Hud, std::move(name), At(Anchor::Bottom, {0, 290}, {260, 140}));
-    Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});
-    Kit::OutlinedLabel(hint, "Text", BottomBand(32), "连续点击，汽车更快！", 22).Owner().Add<Kit::Pulse>();
-    hint.Hide();
-    return hint;
-}
-
 /// A bubble above an upgrade's button and a hand on it. They hide with the button.
 Object& BuildButtonHint(const HudUpgrade& upgrade, std::string name, std::string text) {
     Object& hint = AddElement(upgrade.BuyButton->Owner(), std::move(name));
@@ -78,11 +72,18 @@ Object& RoadTracingHand(Object& parent, Object& world) {
     return tracer;
 }
 
+void BuildTapReminder(GameScene& scene) {
+    Object& hint = BuildTapHint(scene, "TapTutorial");
+    hint.Hide();
+    SpeedClickManager::Instance->TapTutorial = hint;
+}
+
 void BuildTutorial(GameScene& scene) {
     auto& tutorial = scene.AddManager<TutorialManager>("TutorialManager");
     tutorial.GameCanvas = scene.Hud;
     tutorial.DrawTutorial = BuildDrawHint(scene);
     tutorial.ClickTutorial = BuildTapHint(scene, "ClickTutorial");
+    tutorial.ClickTutorial->Hide();
     tutorial.AddCarButtonTutorial =
         BuildButtonHint(*CarSpawnUpgrade::Instance, "AddCarButtonTutorial", "车越多<br>赚得越多");
     tutorial.RoadUpgradeButtonTutorial =

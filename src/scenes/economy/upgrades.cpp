@@ -79,7 +79,6 @@ void BuildEmptyMergeSlot(Object& button) {
 }  // namespace
 
 void BuildUpgrades(GameScene& scene) {
-    if (!scene.BottomBar.Get<RowLayout>()) scene.BottomBar.Add<RowLayout>().Alignment = Anchor::Bottom;
     scene.BottomBar.Add<UpgradesPanel>();
     UpgradeManager::Instance->UpgradesPanel = scene.BottomBar;
 

@@ -18,14 +18,6 @@ void BuildToast(GameScene& scene) {
     toast.Hide();
 }
 
-/// On the city's screen, so that it never competes with the tutorial's hand.
-void BuildFirstTapHint(GameScene& scene) {
-    Object& hint = AddElement(scene.Hud, "FirstTapHint", At(Anchor::Bottom, {0, 290}, {260, 140}));
-    Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});
-    Kit::OutlinedLabel(hint, "Text", BottomBand(32), "点击屏幕，汽车加速！", 22).Owner().Add<Kit::Pulse>();
-    SDKManager::Instance->CrossPromoTapTutorial = hint;
-}
-
 void BuildNoNetworkScreen(GameScene& scene) {
     Object& canvas = Kit::ScreenCanvas(*scene.Popups.Parent(), "NoWifiCanvas", CanvasOrder::System);
     canvas.Hide();
@@ -41,9 +33,16 @@ void BuildNoNetworkScreen(GameScene& scene) {
 
 }  // namespace
 
+Object& BuildTapHint(GameScene& scene, std::string name) {
+    Object& hint = AddElement(scene.Hud, std::move(name), At(Anchor::Bottom, {0, 290}, {260, 140}));
+    Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});
+    Kit::OutlinedLabel(hint, "Text", BottomBand(32), "点击屏幕，汽车加速！", 22).Owner().Add<Kit::Pulse>();
+    return hint;
+}
+
 void BuildNotices(GameScene& scene) {
     BuildToast(scene);
-    BuildFirstTapHint(scene);
+    SDKManager::Instance->CrossPromoTapTutorial = BuildTapHint(scene, "FirstTapHint");
     BuildNoNetworkScreen(scene);
 }
 

@@ -12,6 +12,9 @@ void BuildSplash(GameScene& scene);
 void BuildNotices(GameScene& scene);  ///< The toast, the first-tap hint and the no-network screen.
 void BuildSettings(GameScene& scene);
 
+/// A hand that says to tap the city. It lies on the city's screen, so it never competes with the hint to draw.
+Object& BuildTapHint(GameScene& scene, std::string name);
+
 /// Needs the cities to stand.
 void BuildHiddenPanel(GameScene& scene);
 
