@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include "engine/net/web_request.h"
 #include "engine/platform/input.h"
 
 namespace tolltown {
@@ -28,7 +29,10 @@ void EngineTest::Launch(const Template& scene) {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) Running->Step(FrameTime);
+    for (int i = 0; i < frames; ++i) {
+        Running->Step(FrameTime);
+        WebRequest::Settle(FrameTime);
+    }
 }
 
 void EngineTest::Run(float seconds) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/net/web_request.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -49,6 +50,7 @@ void Player::Step() {
     const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
     ++_framesByCost[std::min(ToInt(cost.count() / CostStepMilliseconds), CostSteps - 1)];
     GameProbe::Observe();
+    WebRequest::Settle(FrameTime);  // A server does not speed up with the game.
     if (Log::ErrorCount() > 0) throw LineFailure("the game logged an error");
 
     // Once the app has quit by itself, what it saved can still be examined.

@@ -8,7 +8,7 @@
 //         void Fields(auto&& field) { field("Number", Number); field("Times", Times); }
 //     };
 //
-// Fields may be numbers, truth values, enumerations, texts, records, and vectors of these.
+// Fields may be numbers, truth values, enumerations, texts, records, and vectors and optionals of these.
 #pragma once
 
 #include <optional>
@@ -42,6 +42,8 @@ Json ToJson(const T& value) {
         Json object = Json::object();
         const_cast<T&>(value).Fields([&](const char* name, const auto& field) { object[name] = ToJson(field); });
         return object;
+    } else if constexpr (requires { value.has_value(); }) {
+        return value ? ToJson(*value) : Json();
     } else if constexpr (requires { typename T::allocator_type; } && !std::is_same_v<T, std::string>) {
         Json array = Json::array();
         for (const auto& item : value) array.push_back(ToJson<typename T::value_type>(item));
@@ -60,6 +62,8 @@ bool FromJson(const Json& json, T& value) {
             if (sound && json.contains(name) && !json[name].is_null()) sound = FromJson(json[name], field);
         });
         return sound;
+    } else if constexpr (requires { value.has_value(); }) {
+        return FromJson(json, value.emplace());
     } else if constexpr (std::is_same_v<T, std::string>) {
         return json.is_string() && (json.get_to(value), true);
     } else if constexpr (std::is_same_v<T, bool>) {

@@ -1,5 +1,6 @@
 #include "engine/platform/app.h"
 
+#include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/random.h"
@@ -11,6 +12,11 @@
 #include "engine/ui/ui.h"
 
 namespace tolltown {
+namespace {
+
+constexpr float FarewellSeconds = 0.5f;  // For a request that is sent at quit.
+
+}  // namespace
 
 App::App(LaunchOptions options) {
     std::error_code ignored;  // Saving reports a folder that cannot be had.
@@ -32,6 +38,7 @@ App::App(LaunchOptions options) {
 App::~App() {
     Scene::Broadcast([](Component& component) { component.OnAppQuit(); });
     Scene::Close();
+    WebRequest::Settle(FarewellSeconds);
     Scheduler::Clear();
     Tweens::Clear();
     Physics::Reset();
