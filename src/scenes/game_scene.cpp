@@ -2,6 +2,8 @@
 
 #include "art/kit.h"
 #include "engine/storage/prefs.h"
+#include "monetisation/ads/ad_manager.h"
+#include "scenes/ads/ad_side.h"
 #include "scenes/economy/economy.h"
 #include "scenes/shell/shell.h"
 #include "scenes/world/world.h"
@@ -56,6 +58,8 @@ void BuildGameScene(Object& root) {
     // Managers come before the screens and places that fill their fields.
     BuildShell(scene);
     BuildLaterManagers(scene);
+    BuildAdSide(root, CanvasOrder::Video);
+    scene.AddManager<AdManager>("AdManager");
     BuildEconomy(scene);
     BuildWorld(scene);
     BuildMapView(scene);

@@ -71,7 +71,9 @@ public:
 
     /// These run the handler once if the value is known, and otherwise whenever it is set.
     static void OnGetOS(Lifetime owner, const Action& handler) { Current().OS.WhenKnown(owner, handler); }
-    static void OnGetUserSource(Lifetime owner, const Action& handler) { Current().UserSource.WhenKnown(owner, handler); }
+    static void OnGetUserSource(Lifetime owner, const Action& handler) {
+        Current().UserSource.WhenKnown(owner, handler);
+    }
     static void OnGetOpenId(Lifetime owner, const Action& handler) { Current().OpenId.WhenKnown(owner, handler); }
     static void OnGetUnionId(Lifetime owner, const Action& handler) { Current().UnionId.WhenKnown(owner, handler); }
     static void OnGetHarrowId(Lifetime owner, const Action& handler) { Current().HarrowId.WhenKnown(owner, handler); }
@@ -89,9 +91,15 @@ public:
     static bool IsFromFavorite() { return Current().FromFavorite.Happened; }
     static bool IsOfficialAccountJustFollowed() { return Current().OfficialAccountJustFollowed.Happened; }
     static void OnEnterFromShare(Lifetime owner, const std::function<void(const ShareQueryMap&)>& handler);
-    static void OnEnterFromSidebar(Lifetime owner, const Action& handler) { Current().FromSidebar.Watch(owner, handler); }
-    static void OnEnterFromDesktop(Lifetime owner, const Action& handler) { Current().FromDesktop.Watch(owner, handler); }
-    static void OnEnterFromFavorite(Lifetime owner, const Action& handler) { Current().FromFavorite.Watch(owner, handler); }
+    static void OnEnterFromSidebar(Lifetime owner, const Action& handler) {
+        Current().FromSidebar.Watch(owner, handler);
+    }
+    static void OnEnterFromDesktop(Lifetime owner, const Action& handler) {
+        Current().FromDesktop.Watch(owner, handler);
+    }
+    static void OnEnterFromFavorite(Lifetime owner, const Action& handler) {
+        Current().FromFavorite.Watch(owner, handler);
+    }
     static void OnOfficialAccountJustFollowed(Lifetime owner, const Action& handler);
 
     static Event<>& OnAppShow() { return Current().Shown; }
@@ -105,26 +113,36 @@ public:
 
     static void Share(const ShareContent& content, const std::string& label, const Action& onSuccess = {},
                       const Action& onFail = {});
-    static void GetShareCount(const Action& onSuccess, const Action& onFail) { Current().GetShareCount(onSuccess, onFail); }
+    static void GetShareCount(const Action& onSuccess, const Action& onFail) {
+        Current().GetShareCount(onSuccess, onFail);
+    }
     static int DailyShareCount() { return Current().DailyShareCount; }
     static int LifeTimeShareCount() { return Current().LifeTimeShareCount; }
     static void StartRecording() { Current().StartRecording(); }
     static void StopRecording() { Current().StopRecording(); }
-    static void ShareRecording(const Action& done = {}, const Action& failed = {}) { Current().ShareRecording(done, failed); }
+    static void ShareRecording(const Action& done = {}, const Action& failed = {}) {
+        Current().ShareRecording(done, failed);
+    }
     static float LastRecordingDuration() { return Current().LastRecordingDuration; }
 
     // Capabilities
 
-    static void ShowGameClubButton(int x, int y, int width, int height) { Current().ShowGameClubButton(x, y, width, height); }
+    static void ShowGameClubButton(int x, int y, int width, int height) {
+        Current().ShowGameClubButton(x, y, width, height);
+    }
     static void HideGameClubButton() { Current().HideGameClubButton(); }
     static Routine<> SetLeaderboardScore(int score, std::string name = "leaderboard");
     static void ShowLeaderboard(const PictureRef& texture, int x, int y, int width, int height);
     static void HideLeaderboard() { Current().HideLeaderboard(); }
     static void FollowOfficialAccount(const Action& done = {}, const Action& failed = {});
     static Routine<bool> HasFollowedOfficialAccount() { return Current().HasFollowedOfficialAccount(); }
-    static void AddToDesktop(const Action& done = {}, const Action& failed = {}) { Current().AddToDesktop(done, failed); }
+    static void AddToDesktop(const Action& done = {}, const Action& failed = {}) {
+        Current().AddToDesktop(done, failed);
+    }
     static Routine<bool> HasAddedToDesktop() { return Current().HasAddedToDesktop(); }
-    static void AddToFavorite(const Action& done = {}, const Action& failed = {}) { Current().AddToFavorite(done, failed); }
+    static void AddToFavorite(const Action& done = {}, const Action& failed = {}) {
+        Current().AddToFavorite(done, failed);
+    }
     static Routine<bool> HasAddedToFavorite() { return Current().HasAddedToFavorite(); }
     static void NavigateToSideBar() { Current().NavigateToSideBar(); }
     static Routine<bool> IsSideBarUsable() { return Current().IsSideBarUsable(); }
@@ -136,10 +154,16 @@ public:
     static void VibrateLong() { Current().VibrateLong(); }
     static void ShowKeyboard(std::string_view defaultValue = {}, double maxLength = 0,
                              std::string_view confirmType = "done", const Action& done = {}, const Action& failed = {});
-    static void HideKeyboard(const Action& done = {}, const Action& failed = {}) { Current().HideKeyboard(done, failed); }
+    static void HideKeyboard(const Action& done = {}, const Action& failed = {}) {
+        Current().HideKeyboard(done, failed);
+    }
     static void OnKeyboardComplete(Lifetime owner, const std::function<void(const std::string&)>& handler);
-    static Routine<bool> SubscribeMessage(const std::vector<std::string>& ids) { return Current().SubscribeMessage(ids); }
-    static Routine<bool> IsMessageSubscribed(const std::vector<std::string>& ids) { return Current().IsMessageSubscribed(ids); }
+    static Routine<bool> SubscribeMessage(const std::vector<std::string>& ids) {
+        return Current().SubscribeMessage(ids);
+    }
+    static Routine<bool> IsMessageSubscribed(const std::vector<std::string>& ids) {
+        return Current().IsMessageSubscribed(ids);
+    }
     static void CheckSession(const Action& done, const Action& failed) { Current().CheckSession(done, failed); }
     static void RequirePrivacyAuthorize(const Action& done, const Action& failed);
 

@@ -26,7 +26,8 @@ struct WebRequest::Transfer {
     void Finish(CURLcode outcome) {
         Done = true;
         if (outcome != CURLE_OK) {
-            Result = {.Failure = outcome == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(outcome)};
+            Result = {.Failure =
+                          outcome == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(outcome)};
             return;
         }
         long status = 0;

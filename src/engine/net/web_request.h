@@ -19,12 +19,13 @@ public:
 
     struct Answer {
         int Status = 0;
-        std::string Failure;  ///< Why no whole answer came; empty when one did, whatever its status.
+        std::string Failure;   ///< Why no whole answer came; empty when one did, whatever its status.
         std::string Encoding;  ///< Its Content-Encoding, which is not undone.
         std::string Body;
     };
 
-    WebRequest(const std::string& method, const std::string& url, const WebHeaders& headers = {}, std::string body = {});
+    WebRequest(const std::string& method, const std::string& url, const WebHeaders& headers = {},
+               std::string body = {});
     ~WebRequest();
 
     bool IsDone();

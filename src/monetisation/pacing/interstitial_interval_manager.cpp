@@ -21,14 +21,17 @@ void InterstitialIntervalManager::Update() {
     if (!Active || IsGamePaused() || !IsTutorialCompleted()) return;
     _gameTimer += Time::Delta();
     _intervalTimer += Time::Delta();
-    if (GameTimerText) GameTimerText->Set(fmt::format("GAME TIME: {}:{}", ToInt(_gameTimer) / 60, ToInt(_gameTimer) % 60));
+    if (GameTimerText)
+        GameTimerText->Set(fmt::format("GAME TIME: {}:{}", ToInt(_gameTimer) / 60, ToInt(_gameTimer) % 60));
     if (InterstitialIntervalText) {
-        InterstitialIntervalText->Set(fmt::format("AdInterval: {}  AdInterval timer: {}", _intervalFrequence, ToInt(_intervalTimer)));
+        InterstitialIntervalText->Set(
+            fmt::format("AdInterval: {}  AdInterval timer: {}", _intervalFrequence, ToInt(_intervalTimer)));
     }
     ChangeIntervalFrequence();
 
     _canShowAds = false;
-    if (Variant2 == ForcingVariant && _intervalTimer >= SecondsUntilForced && !std::exchange(_forcedInterShowed, true)) {
+    if (Variant2 == ForcingVariant && _intervalTimer >= SecondsUntilForced &&
+        !std::exchange(_forcedInterShowed, true)) {
         SDKManager::Instance->SendCustomEventRewardedDenied("Forced");
         SDKManager::Instance->SendInterstitialEvent("Forced");
         ShowInterFromChallenges();
@@ -78,7 +81,8 @@ int InterstitialIntervalManager::IntervalByEngagement() const {
     if (Variant2 == ForcingVariant) return 60;
     if (Variant2 != 1 && Variant2 != 2) return _intervalFrequence;
 
-    const auto lastWatched = std::ranges::find(AdWatchAndLevelsList.rbegin(), AdWatchAndLevelsList.rend(), true, &AdWatchAndLevels::Watched);
+    const auto lastWatched =
+        std::ranges::find(AdWatchAndLevelsList.rbegin(), AdWatchAndLevelsList.rend(), true, &AdWatchAndLevels::Watched);
     const auto refusals = std::min<std::size_t>(lastWatched - AdWatchAndLevelsList.rbegin(), 4);
     const bool heavy = GetWatchedRVAmountLastXLevel(20) > 9 || GetWatchedRVAmountLastXLevel(10) >= 5;
     const bool light = GetWatchedRVAmountLastXLevel(5) <= 1 && GetWatchedRVAmountLastXLevel(15) < 5;

@@ -17,8 +17,8 @@ public:
     };
 
     bool Active = false;
-    int Variant = 0;   ///< By time played: 1 or 2.
-    int Variant2 = 0;  ///< By videos watched: 1 to 3. When not 0 it decides instead.
+    int Variant = 0;                        ///< By time played: 1 or 2.
+    int Variant2 = 0;                       ///< By videos watched: 1 to 3. When not 0 it decides instead.
     bool StopIntervalForChallenge = false;  ///< Set while a challenge runs; the pacing goes on regardless.
     std::vector<AdWatchAndLevels> AdWatchAndLevelsList;
 

@@ -22,8 +22,10 @@ void BuildAdSide(Object& root, int canvasOrder) {
     Kit::PlayMark(picture, "PlayMark", At(Anchor::TopLeft, {46, -38}, {48, 36}));
     standIn.Countdown = Kit::OutlinedLabel(picture, "Countdown", At(Anchor::TopRight, {-42, -40}, {56, 56}), "", 44);
 
-    standIn.Progress = Kit::ProgressBar(video, "Progress", At(Anchor::Center, {0, -142}, {460, 22}), Theme::Orange).Filler;
-    Kit::Label(video, "Title", At(Anchor::Center, {0, 276}, {460, 44}), "广告时间", {.Size = Theme::TitleText, .Tint = Theme::White});
+    standIn.Progress =
+        Kit::ProgressBar(video, "Progress", At(Anchor::Center, {0, -142}, {460, 22}), Theme::Orange).Filler;
+    Kit::Label(video, "Title", At(Anchor::Center, {0, 276}, {460, 44}), "广告时间",
+               {.Size = Theme::TitleText, .Tint = Theme::White});
     Kit::Label(video, "Note", At(Anchor::Center, {0, -190}, {460, 36}), "🎁 看完即可获得奖励", {.Tint = Theme::White});
     Kit::PushButton(video, "VideoSkip", At(Anchor::Center, {0, -280}, {230, 60}), {"⏭️", "放弃奖励", Theme::Grey})
         .OnClick(standIn, &AdSideStandIn::Skip);

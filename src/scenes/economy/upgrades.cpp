@@ -5,6 +5,7 @@
 #include "economy/upgrades/income_upgrade.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "economy/upgrades/upgrades_panel.h"
+#include "monetisation/ads/rewarded_upgrade_buttons.h"
 #include "scenes/economy/economy.h"
 #include "shell/switches/switches.h"
 #include "shell/tuning/secret_settings.h"
@@ -47,6 +48,7 @@ Upgrade& BuildUpgrade(GameScene& scene, const UpgradeLook& look) {
     upgrade.PriceText = view.Price;
     upgrade.LevelText = view.Level;
     upgrade.RewardedButton = view.Video;
+    AddRewarded<RewardedUpgrade<Upgrade>>(view.Video, look.Style.Title);
     upgrade.Ticket = view.Ticket;
     upgrade.CouponTicket = view.Coupon;
     upgrade.MaxLevel = Notice(view, "Max", "已满");

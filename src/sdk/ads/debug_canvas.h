@@ -41,7 +41,7 @@ public:
     int Left() const { return _left; }
     int Top() const { return _top; }
 
-    void SetWidth(int width);  ///< Within MinWidth and the screen's; the height follows.
+    void SetWidth(int width);    ///< Within MinWidth and the screen's; the height follows.
     void SetHeight(int height);  ///< Only says that it does nothing.
     void SetLeft(int left) { SetStyle(left, _top, _width, _height); }
     void SetTop(int top) { SetStyle(_left, top, _width, _height); }

@@ -46,7 +46,8 @@ CustomAd::CustomAd(const std::string& label, float x, float y) {
     const auto* setting = Harrowmere::RemoteConfig::Instance().adIdConfig.FindCustomAd(label);
     if (!setting) return;
     AdUnitId = setting->adUnitId;
-    if (DebugCanvas::Instance) _ad = DebugCanvas::Instance->CreateCustomAd(label, {x, y}, Utils::GetCustomAdSize(*setting));
+    if (DebugCanvas::Instance)
+        _ad = DebugCanvas::Instance->CreateCustomAd(label, {x, y}, Utils::GetCustomAdSize(*setting));
 }
 
 void CustomAd::Show() {

@@ -107,7 +107,8 @@ void ShowRewardedVideoAd(CloseCallback onClose, std::string label, std::string_v
 }
 
 void ShowRewardedVideoAd(CloseCallback onClose, ErrorCallback onError, std::string label, std::string_view) {
-    DoShowRewardedVideoAd("ShowRewardedVideoAd with onError", {std::move(label), std::move(onClose), std::move(onError)});
+    DoShowRewardedVideoAd("ShowRewardedVideoAd with onError",
+                          {std::move(label), std::move(onClose), std::move(onError)});
 }
 
 void ShowRewardedVideoAdWithCount(CountCallback onClose, std::string label, std::string_view) {
@@ -140,7 +141,8 @@ void HideBannerAd() {
 
 void CreateCustomAd(const std::string& label, float x, float y) {
     DevLog::Log("[HRM.IAA] Create custom ad: {} ({:.2f}, {:.2f})", label, x, y);
-    if (Harrowmere::RemoteConfig::Instance().adIdConfig.FindCustomAd(label)) CustomAdsInUse().try_emplace(label, label, x, y);
+    if (Harrowmere::RemoteConfig::Instance().adIdConfig.FindCustomAd(label))
+        CustomAdsInUse().try_emplace(label, label, x, y);
 }
 
 void ShowCustomAd(const std::string& label, float x, float y) {

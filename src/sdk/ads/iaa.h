@@ -29,7 +29,8 @@ void DisableDebugging();
 
 /// One video is pending at a time: a new one replaces the callbacks of the last.
 void ShowRewardedVideoAd(CloseCallback onClose, std::string label = {}, std::string_view unitIdLabel = {});
-void ShowRewardedVideoAd(CloseCallback onClose, ErrorCallback onError, std::string label, std::string_view unitIdLabel = {});
+void ShowRewardedVideoAd(CloseCallback onClose, ErrorCallback onError, std::string label,
+                         std::string_view unitIdLabel = {});
 
 /// These count the videos watched under `label`, across restarts.
 void ShowRewardedVideoAdWithCount(CountCallback onClose, std::string label, std::string_view unitIdLabel = {});

@@ -93,26 +93,34 @@ void TryShowAD(VideoPoint point) {
 }
 
 void ShowPercentAD0(const Callback& callBack) {
-    const Gate gate{CustomEventID::AD_0, AD0DefaultPercent, VideoType::FullScreen, "AD0计算概率", "AD0自定义概率", "概率满足展示全屏"};
+    const Gate gate{CustomEventID::AD_0, AD0DefaultPercent, VideoType::FullScreen,
+                    "AD0计算概率",       "AD0自定义概率",   "概率满足展示全屏"};
     if (TryGate(gate, callBack)) return;
     Say("AD0概率满足展示插屏1");
     ShowAd(VideoType::Insert1, callBack);
 }
 
 void ShowPercentAD1(const Callback& callBack) {
-    TryGate({CustomEventID::AD_1, AD1DefaultPercent, VideoType::Insert2, "AD1计算概率:", "AD1自定义概率:", "AD1概率满足展示插屏2"}, callBack);
+    TryGate({CustomEventID::AD_1, AD1DefaultPercent, VideoType::Insert2,
+             "AD1计算概率:", "AD1自定义概率:", "AD1概率满足展示插屏2"},
+            callBack);
 }
 
 void ShowPercentAD2(const Callback& callBack) {
-    TryGate({CustomEventID::AD_2, AD2DefaultPercent, VideoType::Insert2, "AD2计算概率", "AD2自定义概率", "AD2概率满足展示插屏2"}, callBack);
+    TryGate({CustomEventID::AD_2, AD2DefaultPercent, VideoType::Insert2, "AD2计算概率", "AD2自定义概率",
+             "AD2概率满足展示插屏2"},
+            callBack);
 }
 
 void ShowPercentAD3(const Callback& callBack) {
-    TryGate({CustomEventID::AD_3, AD3DefaultPercent, VideoType::MessageFlow, "AD3计算概率", "AD3自定义概率", "概率满足展示信息流"}, callBack);
+    TryGate({CustomEventID::AD_3, AD3DefaultPercent, VideoType::MessageFlow, "AD3计算概率", "AD3自定义概率",
+             "概率满足展示信息流"},
+            callBack);
 }
 
 float JudgeCustomEventPercent(CustomEventID id, float defaultPercent) {
-    const Listener::CustomEvent* event = Listener::Instance ? Listener::Instance->GetCustomDataWithEventID(id) : nullptr;
+    const Listener::CustomEvent* event =
+        Listener::Instance ? Listener::Instance->GetCustomDataWithEventID(id) : nullptr;
     if (!Listener::Instance) DevLog::Error("Can not found:KelvunoSDKListener");
     if (!event) return defaultPercent;
     const std::optional<float> percent = ParseFloat(event->eventValue);

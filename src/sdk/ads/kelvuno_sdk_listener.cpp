@@ -68,7 +68,8 @@ void KelvunoSDKListener::OnVideoEvent(std::string_view kindDashState) {
     if (!state) return;
 
     const bool rewarded = kind == VideoType::Reward && state == ADStateCode::onAdReward;
-    DebugLog("OnVideoEvent", fmt::format("type:{} ; adStateCode: {} isTrue: {}", words[0], words[1], TrueOrFalse(rewarded)));
+    DebugLog("OnVideoEvent",
+             fmt::format("type:{} ; adStateCode: {} isTrue: {}", words[0], words[1], TrueOrFalse(rewarded)));
     // Taken before it runs, since it may start the next video.
     Notify(std::exchange(_rewardOnAdRewardAction, {}), rewarded);
 }

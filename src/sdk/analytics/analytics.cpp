@@ -39,16 +39,17 @@ void FollowIdentity(Lifetime owner) {
     };
     HRM::OnGetOpenId(owner, thenUpdate([] { baseParams["openId"] = HRM::OpenId(); }));
     HRM::OnGetHarrowId(owner, thenUpdate([] {
-        for (const char* key : {"channel", "harrowId"}) baseParams[key] = HRM::HarrowId();
-    }));
+                           for (const char* key : {"channel", "harrowId"}) baseParams[key] = HRM::HarrowId();
+                       }));
     HRM::OnGetClickId(owner, thenUpdate([] { baseParams["clickId"] = HRM::ClickId(); }));
     HRM::OnGetOS(owner, thenUpdate([] {
-        baseParams["os"] = std::array{"unknown", "android", "ios", "windows", "mac"}.at(static_cast<int>(HRM::OS()));
-    }));
+                     baseParams["os"] =
+                         std::array{"unknown", "android", "ios", "windows", "mac"}.at(static_cast<int>(HRM::OS()));
+                 }));
     HRM::OnGetUserSource(owner, thenUpdate([] {
-        if (HRM::UserSource() == UserSourceEnum::Unknown) return;
-        baseParams["engine"] = HRM::UserSource() == UserSourceEnum::Advertisement ? "zt" : "na";
-    }));
+                             if (HRM::UserSource() == UserSourceEnum::Unknown) return;
+                             baseParams["engine"] = HRM::UserSource() == UserSourceEnum::Advertisement ? "zt" : "na";
+                         }));
 }
 
 Routine<> SendOnce(AnalyticEvent record) {
@@ -140,8 +141,9 @@ void Analytics::LogEventImmediately(std::string name, std::string data) {
 }
 
 Routine<> Analytics::Send(AnalyticEvent record) {
-    auto request = Http::GetAsync<std::string>(fmt::format("{}&createdAt={}&event={}&data={}", baseUrl, record.createdAt,
-                                                           Http::QueryValue(record.name), Http::QueryValue(record.data)));
+    auto request =
+        Http::GetAsync<std::string>(fmt::format("{}&createdAt={}&event={}&data={}", baseUrl, record.createdAt,
+                                                Http::QueryValue(record.name), Http::QueryValue(record.data)));
     const HttpResponse<std::string> response = co_await request;
     // A record that the service refuses with a 4xx would be refused for ever, so it counts as delivered.
     if (response.error || response.statusCode >= FirstServerErrorStatus) throw std::runtime_error(*response.Failure());

@@ -109,7 +109,8 @@ private:
     static void Fixed(std::string_view chinese, std::string_view english, const Json& data, int level = VeryHighLevel);
     static void Labelled(std::string_view chinese, std::string_view english, std::string_view label,
                          int level = VeryHighLevel);
-    static void LabelledInChinese(std::string_view chinese, std::string_view english, std::string_view label, int level);
+    static void LabelledInChinese(std::string_view chinese, std::string_view english, std::string_view label,
+                                  int level);
     static void LevelEnd(std::string_view chinese, std::string_view english, int level);
 
     static inline bool _logChineseEventName = true;

@@ -21,7 +21,8 @@ void Analytics::Labelled(std::string_view chinese, std::string_view english, std
     Fixed(chinese, english, {{"label", label}}, level);
 }
 
-void Analytics::LabelledInChinese(std::string_view chinese, std::string_view english, std::string_view label, int level) {
+void Analytics::LabelledInChinese(std::string_view chinese, std::string_view english, std::string_view label,
+                                  int level) {
     if (_logChineseEventName) LogEvent(chinese, {{"label", label}}, level);
     if (_logEnglishEventName) LogEvent(english, VeryHighLevel);
 }

@@ -67,7 +67,8 @@ std::optional<int> MessageQueueBase::FirstStoredFrom(int start) const {
     if (Prefs::Has(Key(start))) return start;
     const std::string prefix = Key("");
     std::optional<int> first;
-    for (auto entry = Prefs::All().lower_bound(prefix); entry != Prefs::All().end() && entry->first.starts_with(prefix); ++entry) {
+    for (auto entry = Prefs::All().lower_bound(prefix); entry != Prefs::All().end() && entry->first.starts_with(prefix);
+         ++entry) {
         const std::optional<int> index = ParseInt(entry->first.substr(prefix.size()));
         if (index && *index >= start && Key(*index) == entry->first) first = std::min(*index, first.value_or(*index));
     }

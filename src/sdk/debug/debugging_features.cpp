@@ -34,7 +34,8 @@ void RunDebugIaaTracking() {
     DebuggingHarrowId = Prefs::GetString(KeyDebugHarrowId);
     Prefs::Delete(KeyDebugIaaTracking);
     Prefs::Delete(KeyDebugHarrowId);
-    DevLog::Log("[DebuggingFeatures] RunDebugIaaTracking: debugging IAA tracking with harrowId: {}.", DebuggingHarrowId);
+    DevLog::Log("[DebuggingFeatures] RunDebugIaaTracking: debugging IAA tracking with harrowId: {}.",
+                DebuggingHarrowId);
 }
 
 void RunClearData() {

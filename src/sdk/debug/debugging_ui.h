@@ -4,7 +4,8 @@
 
 namespace tolltown {
 
-/// The testers' overlay, made from the template "DebuggingUI": it arms the debug switches and turns fake ads on and off.
+/// The testers' overlay, made from the template "DebuggingUI": it arms the debug switches and turns fake ads on and
+/// off.
 class DebuggingUI : public Manager<DebuggingUI> {
 public:
     Ref<Object> Container;  ///< Folds away behind its toggle.

@@ -46,7 +46,9 @@ public:
         DevLog::Log("[HRM] OnKeyboardComplete.");
     }
     void CheckSession(const Action&, const Action&) override { DevLog::Log("[HRM] CheckSession."); }
-    void RequirePrivacyAuthorize(const Action&, const Action&) override { DevLog::Log("[HRM] RequirePrivacyAuthorize."); }
+    void RequirePrivacyAuthorize(const Action&, const Action&) override {
+        DevLog::Log("[HRM] RequirePrivacyAuthorize.");
+    }
 };
 
 }  // namespace tolltown::Impl::Debugging

@@ -51,7 +51,8 @@ Routine<> LoadRoutine(std::string key, std::function<void(const std::string&)> o
 }  // namespace
 
 void Save(std::string key, std::string data, Action onSuccess, Action onFail) {
-    CoroutineRunner::StartCoroutine(SaveRoutine(std::move(key), std::move(data), std::move(onSuccess), std::move(onFail)));
+    CoroutineRunner::StartCoroutine(
+        SaveRoutine(std::move(key), std::move(data), std::move(onSuccess), std::move(onFail)));
 }
 
 void LoadString(std::string key, std::function<void(const std::string&)> onSuccess, Action onFail) {

@@ -8,7 +8,19 @@
 
 namespace tolltown {
 
-enum class ProjectGroup { Pelvane, Orrick, Tussel, Marrowby, Quintrel, Dobbrin, Harrowmere, Falkwen, Ymbril, DevOnly, Unknown };
+enum class ProjectGroup {
+    Pelvane,
+    Orrick,
+    Tussel,
+    Marrowby,
+    Quintrel,
+    Dobbrin,
+    Harrowmere,
+    Falkwen,
+    Ymbril,
+    DevOnly,
+    Unknown
+};
 
 /// By name or by number; throws std::invalid_argument for anything else.
 ProjectGroup ParseProjectGroup(std::string_view text);

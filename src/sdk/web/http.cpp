@@ -22,7 +22,8 @@ void ReadBody(const WebRequest::Answer& answer, HttpResponse<std::string>& respo
 }
 
 template <class T>
-Routine<HttpResponse<T>> Download(std::string url, WebHeaders headers, T (*decode)(std::string_view), const char* kind) {
+Routine<HttpResponse<T>> Download(std::string url, WebHeaders headers, T (*decode)(std::string_view),
+                                  const char* kind) {
     auto request = GetAsync<std::string>(url, headers);
     const HttpResponse<std::string> bytes = co_await request;
     HttpResponse<T> response;
@@ -30,7 +31,8 @@ Routine<HttpResponse<T>> Download(std::string url, WebHeaders headers, T (*decod
         response.data = std::move(decoded);
         if (loggingEnabled) DevLog::Log("[Http] Get {} succeeded: {}", kind, url);
     } else {
-        response.error = fmt::format("{} - {}", bytes.statusCode, bytes.Failure().value_or("The data cannot be decoded"));
+        response.error =
+            fmt::format("{} - {}", bytes.statusCode, bytes.Failure().value_or("The data cannot be decoded"));
         DevLog::Error("[Http] Request failed: {}", *response.error);
     }
     co_return response;

@@ -129,11 +129,13 @@ Routine<> Get(std::string url, WebHeaders headers, Callback<T> onComplete, bool 
 }
 template <class T>
 Routine<> Post(std::string url, WebHeaders headers, std::string body, Callback<T> onComplete, bool gzip = true) {
-    return RequestCoroutine(PostAsync<T>(std::move(url), std::move(headers), std::move(body), gzip), std::move(onComplete));
+    return RequestCoroutine(PostAsync<T>(std::move(url), std::move(headers), std::move(body), gzip),
+                            std::move(onComplete));
 }
 template <class T>
 Routine<> Put(std::string url, WebHeaders headers, std::string body, Callback<T> onComplete, bool gzip = true) {
-    return RequestCoroutine(PutAsync<T>(std::move(url), std::move(headers), std::move(body), gzip), std::move(onComplete));
+    return RequestCoroutine(PutAsync<T>(std::move(url), std::move(headers), std::move(body), gzip),
+                            std::move(onComplete));
 }
 template <class T>
 Routine<> Delete(std::string url, WebHeaders headers, Callback<T> onComplete, bool gzip = true) {
