@@ -1,11 +1,13 @@
 #include "economy/upgrades/car_spawn_upgrade.h"
 
+#include <fstream>
 #include <numeric>
 
 #include "economy/city/upgrade_manager.h"
 #include "economy/progress/mission_manager.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "economy/wallet/money_text.h"
+#include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
 #include "monetisation/shop/sub_iap_manager.h"
 #include "shell/switches/switches.h"
@@ -126,17 +128,18 @@ void CarSpawnUpgrade::ChangeAddedCarAmount(const std::string& cityID, int change
     CarSpawner::Instance->SetTotalMaxCarCountOnBigMap();
 }
 
-std::string CarSpawnUpgrade::GetAllLevelPrice() {
+void CarSpawnUpgrade::GetAllLevelPrice() {
     constexpr int LastLevel = 1000;
     Tiers tiers = Tiers::OfPrices(TuningFamily);
     Decimal exact = Tuning::Whole("CarAddBasePrice");
-    std::string table = "添加汽车等级,添加汽车升级所需金币,金币格式化\n";
+    std::ofstream table(Device::Options().DataFolder / ".." / "Tolltown.csv");
+    table << "添加汽车等级,添加汽车升级所需金币,金币格式化\n";
     for (int level = 1; level <= LastLevel; ++level) {
         Decimal price = WithPriceFloor(exact);
-        table += fmt::format("{},{},{}\n", level, price.Floor().ToString(), ShortMoney(price));
+        table << fmt::format("{},{},{}\n", level, price.Floor().ToString(), ShortMoney(price));
         exact = tiers.Grow(exact, level, level + 1);
     }
-    return table;
+    if (!table.flush()) Log::Warning("the price table could not be written");
 }
 
 int CarSpawnUpgrade::FreeTickets() const {

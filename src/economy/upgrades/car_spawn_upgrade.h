@@ -32,8 +32,8 @@ public:
     /// The car limit of single-city mode.
     static int GetMaxLevelByIntersectionLevel(int intersectionLevel);
 
-    /// For balancing: the prices of the first thousand levels, as comma-separated lines.
-    static std::string GetAllLevelPrice();
+    /// For balancing: writes the prices of the first thousand levels to Tolltown.csv, beside the data folder.
+    static void GetAllLevelPrice();
 
 protected:
     void Reload() override;

@@ -1,4 +1,5 @@
 #include "art/kit.h"
+#include "economy/big_map/big_map_map_button.h"
 #include "economy/city/upgrade_manager.h"
 #include "economy/upgrades/car_merge_upgrade.h"
 #include "economy/upgrades/car_spawn_upgrade.h"
@@ -59,7 +60,11 @@ Upgrade& BuildUpgrade(GameScene& scene, const UpgradeLook& look) {
 
 /// Takes the place of the buttons while a bought road waits.
 Object& BuildDrawPrompt(GameScene& scene) {
-    Object& prompt = AddElement(scene.Hud, "WaitingForDrawRoad");
+    Object& cityView = AddElement(scene.Hud, "CityView");
+    BigMapMapButton::Instance->MapButotnClickedEvent.Subscribe(cityView, &Object::Hide);
+    BigMapMapButton::Instance->CitySelectedEvent.Subscribe(cityView, &Object::Show);
+
+    Object& prompt = AddElement(cityView, "WaitingForDrawRoad");
     Kit::Pill(prompt, "Text", At(Anchor::Bottom, {0, 90}, {380, 52}), "✏️", "沿着绿色路线画出新路")
         .Root.Add<Kit::Pulse>();
     RoadTracingHand(prompt, scene.World);
@@ -88,7 +93,9 @@ void BuildUpgrades(GameScene& scene) {
     road.NeedNewCity = Notice(road.BuyButton->Owner(), "NeedNewCity", "需要新城市");
     road.WaitingForDrawRoad = BuildDrawPrompt(scene);
 
-    BuildUpgrade<CarSpawnUpgrade>(scene, {"AddCar", {"🚗", "添加汽车"}, 5, "XpAddCar"});
+    auto& addCar = BuildUpgrade<CarSpawnUpgrade>(scene, {"AddCar", {"🚗", "添加汽车"}, 5, "XpAddCar"});
+    Kit::OutlinedLabel(*addCar.MaxLevel, "Advice", TopBand(18, -20, -4), "先合并或修路", 14);
+
     auto& merge = BuildUpgrade<CarMergeUpgrade>(scene, {"Merge", {"🔀", "合并汽车"}, 5, "XpMergeCar"});
     BuildEmptyMergeSlot(merge.BuyButton->Owner());
     BuildUpgrade<IncomeUpgrade>(scene, {"Income", {"💵", "提升收入"}, 5, "XpIncomeUpgrade"});

@@ -18,11 +18,11 @@ void BuildCoin(Object& coin) {
 }  // namespace
 
 void BuildWallet(GameScene& scene) {
-    Kit::PillView income = Kit::Pill(scene.TopBar, "Income", At(Anchor::Top, {0, -72}, {140, 28}), "", "");
+    Kit::PillView income = Kit::Pill(scene.TopBar, "Income", At(Anchor::Top, {0, -71}, {140, 26}), "", "");
     income.Value.Paint = Theme::Green.Lighter(0.5f);
     scene.AddManager<GainPerSecManager>("GainPerSecManager").GainPerSecText = income.Value;
 
-    Kit::PillView pill = Kit::Pill(scene.TopBar, "Wallet", At(Anchor::Top, {0, -32}, {190, 46}), "💰", "$0");
+    Kit::PillView pill = Kit::Pill(scene.TopBar, "Wallet", At(Anchor::Top, {0, -30}, {176, 42}), "💰", "$0");
     auto& wallet = scene.AddManager<MoneyManager>("MoneyManager");
     wallet.MoneyText = pill.Value;
     wallet.MoneyIcon = pill.Symbol.Owner();
