@@ -22,6 +22,11 @@ std::string RecordKey() {
 
 }  // namespace
 
+void GainPerSecManager::Start() {
+    UpgradeManager::Instance->OnCityChangeEvent.Subscribe(this, &GainPerSecManager::SetForStart);
+    SetForStart();
+}
+
 void GainPerSecManager::SetForStart() {
     constexpr double TollsPerCarAndSecond = 0.25;
     const UpgradeManager& cities = *UpgradeManager::Instance;

@@ -17,11 +17,11 @@ public:
     void SetFromTrafficFlow(const Decimal& totalIncome);
     Decimal GetCityGainPerSecMax();
 
-    /// An estimate from the owned cars, to show until the first report.
+    /// An estimate from the owned cars, to show until a newly opened state or city has its first report.
     void SetForStart();
     void OnMapButtonClicked() { ShopIncome = 0; }
 
-    void Start() override { SetForStart(); }
+    void Start() override;
 
 private:
     void UpdateText();

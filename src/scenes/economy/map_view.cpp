@@ -21,7 +21,8 @@ void BuildMapButton(GameScene& scene, BigMapMapButton& map) {
     button.Root.SetSiblingIndex(0);
     button.OnClick(map, &BigMapMapButton::MapButtonClick);
     map.MapButtonWarning = button.Badge;
-    map.MapButtonTutorialHand = Hidden(Kit::TapHand(button, "MapButtonHand", Anchor::Center, {-14, -8}));
+    map.MapButtonTutorialHand = Hidden(Kit::TapHand(button, "MapButtonHand", Anchor::Center, {-8, -4}));
+    map.MapButtonTutorialHand->SetLocalRotation(Euler(0, 0, -75));  // From the left, away from the screen's edge.
     ABBigMap::Instance->BigMapMapButton = button;
 }
 
