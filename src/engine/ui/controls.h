@@ -103,7 +103,8 @@ private:
     Ref<Object> _list;
 };
 
-/// Takes typed text, Chinese included, from a press on it until Return or a press elsewhere.
+/// Takes typed text, Chinese included, from a press on it until Return or a press elsewhere. The caret starts at
+/// the end; further presses and the arrow keys move it.
 class TextField : public Control {
 public:
     Ref<Text> Display;
@@ -121,15 +122,19 @@ public:
     static TextField* Editing();
     void EndEditing();
 
+    void PointerPressed(Vec2 pixel) override;
     void PointerReleased(bool clicked) override;
     void OnDisable() override { EndEditing(); }
     void TakeKeys();  ///< For Ui::DispatchInput.
 
 private:
+    void MoveCaret(std::size_t byte);
+    void Replace(std::size_t from, std::size_t to, std::string typed);
     void Refresh();
 
     std::string _text;
-    bool _untouched = false;  // Nothing was typed since editing began.
+    std::size_t _caret = 0;  // In bytes.
+    bool _untouched = false;  // No key was used since editing began.
 };
 
 /// Moves `Body` inside its own rectangle by drag and wheel. A drag that starts on a button scrolls instead of clicking.

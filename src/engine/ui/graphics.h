@@ -50,7 +50,7 @@ public:
     bool ReadsMarks = true;
     float OutlineWidth = 0;
     Color OutlineColor = Colors::Black;
-    bool ShowsCaret = false;
+    std::optional<std::size_t> Caret;  ///< Blinks before this byte of the text.
 
     const std::string& Get() const { return _text; }
     void Set(std::string text);

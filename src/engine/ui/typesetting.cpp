@@ -75,11 +75,12 @@ std::vector<Letter> ReadLetters(std::string_view marked, const Typesetting& sett
     std::vector<Letter> letters;
     for (std::string_view rest = lines; !rest.empty();) {
         if (setting.ReadsMarks && marks.Take(rest)) continue;
+        std::size_t byte = lines.size() - rest.size();
         char32_t code = Utf8::Take(rest);
         if (IsInvisible(code)) continue;
         bool emoji = fonts.IsEmoji(code, rest.starts_with(EmojiSelectorText));
         float advance = code == '\n' ? 0 : fonts.Advance(code, emoji) * marks.Size();
-        letters.push_back({code, emoji, marks.Size(), advance, marks.Tint()});
+        letters.push_back({code, emoji, marks.Size(), advance, marks.Tint(), byte});
     }
     return letters;
 }
@@ -90,7 +91,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view NeverFirst = U" ，。、！？：；）》」』】”’…,.!?:;)%";
     constexpr std::u32string_view NeverLast = U"（《「『【“‘(";
     if (NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) return false;
-    return before == ' ' || before >= FirstWide || after >= FirstWide;
+    return before == ' ' || before == '/' || before >= FirstWide || after >= FirstWide;
 }
 
 /// How many of `letters` go on the next line.
@@ -145,7 +146,27 @@ std::vector<Line> BreakToFit(std::span<Letter> letters, const Typesetting& setti
     }
 }
 
+Rect CaretBefore(const Letter& letter) {
+    Vec2 middle = letter.Pen + Vec2{0, Fonts::MiddleHeight * letter.Size};
+    Vec2 half = Vec2{CaretWidth, LineHeight} * letter.Size / 2.0f;
+    return {middle - half, middle + half};
+}
+
 }  // namespace
+
+Rect TextBlock::CaretAt(std::size_t byte) const {
+    auto letter = std::ranges::lower_bound(Letters, byte, {}, &Letter::Byte);
+    return CaretBefore(letter == Letters.end() ? End : *letter);
+}
+
+std::size_t TextBlock::ByteNear(Vec2 point) const {
+    auto lineThenPlace = [&](const Letter& letter) {
+        Vec2 away = glm::abs(CaretBefore(letter).Center() - point);
+        return std::pair(away.y, away.x);
+    };
+    auto nearest = std::ranges::min_element(Letters, {}, lineThenPlace);
+    return nearest != Letters.end() && lineThenPlace(*nearest) < lineThenPlace(End) ? nearest->Byte : End.Byte;
+}
 
 TextBlock Typeset(std::string_view text, const Typesetting& setting) {
     TextBlock block{ReadLetters(text, setting)};
@@ -167,7 +188,7 @@ TextBlock Typeset(std::string_view text, const Typesetting& setting) {
             letter.Pen = pen;
             pen.x += letter.Advance;
         }
-        block.Caret = {{pen.x, top - LineHeight * em}, {pen.x + CaretWidth * em, top}};
+        block.End = {.Size = em, .Byte = text.size(), .Pen = pen};
         top -= (LineHeight + LineGap) * em;
     }
     return block;

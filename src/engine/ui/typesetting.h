@@ -27,13 +27,18 @@ struct Letter {
     float Size = 0;
     float Advance = 0;
     std::optional<Color> Tint;  ///< From a mark.
+    std::size_t Byte = 0;  ///< Where it starts in a text without <br>.
     Vec2 Pen;                   ///< On the baseline, from the room's top left corner, y up.
 };
 
 struct TextBlock {
     std::vector<Letter> Letters;
     Vec2 Size;
-    Rect Caret;  ///< After the last letter.
+    Letter End;  ///< Where one more letter would go.
+
+    /// The thin bar before the letter at `byte`, and the byte whose bar is nearest to a point.
+    Rect CaretAt(std::size_t byte) const;
+    std::size_t ByteNear(Vec2 point) const;
 };
 
 TextBlock Typeset(std::string_view text, const Typesetting& setting);

@@ -34,9 +34,20 @@ inline std::size_t BytesOfFirst(std::string_view text, int characters) {
     return text.size() - rest.size();
 }
 
-inline void DropLast(std::string& text) {
-    while (!text.empty() && IsContinuation(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
+/// The start of the character before the one at `byte`, and of the one after it; both stop at the ends.
+inline std::size_t Previous(std::string_view text, std::size_t byte) {
+    while (byte > 0 && IsContinuation(text[--byte])) continue;
+    return byte;
+}
+
+inline std::size_t Next(std::string_view text, std::size_t byte) {
+    return byte + BytesOfFirst(text.substr(byte), 1);
+}
+
+inline int Length(std::string_view text) {
+    int length = 0;
+    for (; !text.empty(); ++length) Take(text);
+    return length;
 }
 
 }  // namespace tolltown::Utf8

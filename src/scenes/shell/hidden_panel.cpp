@@ -1,5 +1,6 @@
 // The tester's panel, on F10: every tuning value, sets of them, the balance tables, and ways to start over.
 #include "art/kit.h"
+#include "economy/big_map/big_map_cam_controller.h"
 #include "engine/platform/input.h"
 #include "scenes/shell/shell.h"
 #include "shell/reload_scene.h"
@@ -87,6 +88,7 @@ template <class Editor>
 Editor& AddTable(Object& page, std::string name, std::string title, float height) {
     Kit::Label(page, "Heading", Kit::Wide(28), std::move(title), Heading);
     TextField& field = Kit::InputBox(page, std::move(name), Kit::Wide(height), "", true);
+    field.Multiline = false;  // It wraps, but Return ends the editing.
     auto& editor = field.Owner().Add<Editor>();
     editor.InputField = field;
     field.EditingEnded.Subscribe(editor, [&editor](const std::string&) { editor.InputSettingOver(); });
@@ -128,8 +130,7 @@ Object& BuildResetPage(Object& panel, ReloadScene& reload) {
 }  // namespace
 
 void BuildHiddenPanel(GameScene& scene) {
-    Cities cities = scene.World.GetAllInChildren<CityData>();
-    std::ranges::stable_sort(cities, {}, [](const auto& city) { return city->CityID; });
+    const Cities& cities = BigMapCamController::Instance->Cities;
     auto& reload = scene.AddManager<ReloadScene>("ReloadScene");
     reload.BigMapCities = cities;
 

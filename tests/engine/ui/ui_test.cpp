@@ -144,9 +144,11 @@ TEST_F(UiTest, SliderDropdownAndFieldTakeTheirValues) {
 
     TapOn(field.Owner());
     Send(Input::Report::Kind::Text, "a收费小镇");
-    Send(Input::Report::Kind::KeyDown, "Backspace");
+    for (const char* key : {"Left", "Backspace"}) Send(Input::Report::Kind::KeyDown, key);
+    Tap(PixelsOf(field.Owner()).Min + Vec2(5));
+    Send(Input::Report::Kind::Text, "好的");
     TapOn(slider.Owner());
-    EXPECT_THAT(ended, ElementsAre("a收"));
+    EXPECT_THAT(ended, ElementsAre("好a费"));
     EXPECT_NEAR(slider.Value(), 15, 0.01f);
 }
 

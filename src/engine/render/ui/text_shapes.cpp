@@ -86,7 +86,8 @@ void AddText(UiBatch& batch, GlyphAtlas& atlas, const Text& text, const Ui::Plac
             shape.AddLetter(letter, letter.Tint ? *letter.Tint * faded : text.Paint);
         }
     }
-    if (text.ShowsCaret && glm::fract(Time::UnscaledNow()) < 0.6) shape.AddCaret(block.Caret, text.Paint);
+    constexpr double CaretDuty = 0.6;  // Of each second.
+    if (text.Caret && glm::fract(Time::UnscaledNow()) < CaretDuty) shape.AddCaret(block.CaretAt(*text.Caret), text.Paint);
 }
 
 }  // namespace tolltown
