@@ -12,6 +12,7 @@ public:
     bool StopCheckingPriceForIAPBuilds = false;
     Ref<Object> Ticket;
     Ref<Object> TicketOnGround;
+    Ref<Object> CouponTicketOnGround;
 
     int ShopLevel() const { return _shopLevel; }
     void BuyShopWithTicket() { _shopLevel += 1, FreeUpgradeLevel -= 1; }

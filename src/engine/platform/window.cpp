@@ -12,6 +12,11 @@
 namespace tolltown {
 namespace {
 
+/// Only these keys repeat while they are held.
+bool EditsText(SDL_Keycode key) {
+    return key == SDLK_BACKSPACE || key == SDLK_DELETE || key == SDLK_LEFT || key == SDLK_RIGHT;
+}
+
 using SteadyClock = std::chrono::steady_clock;
 using Report = Input::Report;
 
@@ -48,7 +53,9 @@ private:
                     {event.button.state == SDL_PRESSED ? Report::Kind::PointerDown : Report::Kind::PointerUp,
                      Pixel(event.button.x, event.button.y)});
             case SDL_MOUSEWHEEL: return Input::Post({Report::Kind::Wheel, {0, event.wheel.preciseY}});
-            case SDL_KEYDOWN: return Input::Post({Report::Kind::KeyDown, {}, SDL_GetKeyName(event.key.keysym.sym)});
+            case SDL_KEYDOWN:
+                if (event.key.repeat && !EditsText(event.key.keysym.sym)) return;
+                return Input::Post({Report::Kind::KeyDown, {}, SDL_GetKeyName(event.key.keysym.sym)});
             case SDL_KEYUP: return Input::Post({Report::Kind::KeyUp, {}, SDL_GetKeyName(event.key.keysym.sym)});
             case SDL_TEXTINPUT: return Input::Post({Report::Kind::Text, {}, event.text.text});
             default: return;

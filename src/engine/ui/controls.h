@@ -133,7 +133,7 @@ private:
     void Refresh();
 
     std::string _text;
-    std::size_t _caret = 0;  // In bytes.
+    std::size_t _caret = 0;   // In bytes.
     bool _untouched = false;  // No key was used since editing began.
 };
 

@@ -27,7 +27,7 @@ struct Letter {
     float Size = 0;
     float Advance = 0;
     std::optional<Color> Tint;  ///< From a mark.
-    std::size_t Byte = 0;  ///< Where it starts in a text without <br>.
+    std::size_t Byte = 0;       ///< Where it starts in a text without <br>.
     Vec2 Pen;                   ///< On the baseline, from the room's top left corner, y up.
 };
 

@@ -1,5 +1,6 @@
 #include "shell/level/drivers.h"
 
+#include "economy/buildings/shops.h"
 #include "engine/platform/input.h"
 #include "engine/scene/time.h"
 #include "shell/level/level_manager.h"
@@ -40,6 +41,10 @@ void GameLogic::Update() {
     if (!DebugKeyDown("Space")) return;
     Log::Info("{}", NameOf(States.GetCurrentGameState()));
     States.ChangeGameState(PLAYING);
+}
+
+void TestCanvas::FindAllShops() {
+    for (const auto& shop : Owner().GetAllInChildren<Shops>()) SetActive(shop->CouponTicketOnGround, false);
 }
 
 }  // namespace tolltown

@@ -30,4 +30,10 @@ public:
     void Update() override;
 };
 
+class TestCanvas : public Component {
+public:
+    /// Hides the coupon beside every building from this object down.
+    void FindAllShops();
+};
+
 }  // namespace tolltown

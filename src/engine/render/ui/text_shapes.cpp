@@ -87,7 +87,8 @@ void AddText(UiBatch& batch, GlyphAtlas& atlas, const Text& text, const Ui::Plac
         }
     }
     constexpr double CaretDuty = 0.6;  // Of each second.
-    if (text.Caret && glm::fract(Time::UnscaledNow()) < CaretDuty) shape.AddCaret(block.CaretAt(*text.Caret), text.Paint);
+    if (text.Caret && glm::fract(Time::UnscaledNow()) < CaretDuty)
+        shape.AddCaret(block.CaretAt(*text.Caret), text.Paint);
 }
 
 }  // namespace tolltown
