@@ -140,9 +140,9 @@ void AddRoad(CityPlan& city, const Content& source) {
 }  // namespace
 
 CityView CityView::Read(const Content& view) {
-    const Vec3 numbers = view.Point3();
-    if (numbers.z <= 0) view.Fail("expected [right, up, width] with a positive width");
-    return {FromMap(numbers), numbers.z};
+    const std::vector<float> numbers = view.Floats();
+    if (numbers.size() != 4 || numbers[2] <= 0) view.Fail("expected [right, up, width, turn] with a positive width");
+    return {FromMap({numbers[0], numbers[1]}), numbers[2], numbers[3]};
 }
 
 Vec3 CityView::CameraPosition() const {

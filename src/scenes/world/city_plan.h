@@ -32,10 +32,11 @@ struct CityView {
 
     Vec3 Center;
     float Width = 0;  ///< Across the middle of a portrait screen.
+    float Turn = 0;   ///< Degrees to the right from looking up the map.
 
-    static CityView Read(const Content& view);  ///< [right, up, width]
+    static CityView Read(const Content& view);  ///< [right, up, width, turn]
     Vec3 CameraPosition() const;
-    Quat CameraRotation() const { return Euler(Pitch, 90, 0); }
+    Quat CameraRotation() const { return Euler(Pitch, 90 + Turn, 0); }
 
     /// Whether `point` is on the screen and clear of the HUD.
     bool Shows(Vec3 point) const;
