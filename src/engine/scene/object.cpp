@@ -126,13 +126,20 @@ void Object::SetActive(bool active) {
 
 // The flags of the whole subtree change before any callback runs, so that each callback sees a settled tree.
 void Object::RefreshActivity() {
-    std::vector<Component*> affected;
+    // Lists are reused, so that pooled objects come and go without allocating. A callback may need another meanwhile.
+    static std::vector<std::vector<Component*>> spare;
+    if (spare.empty()) spare.emplace_back();
+    std::vector<Component*> affected = std::move(spare.back());
+    spare.pop_back();
+
     SpreadActivity(affected);
     if (!_activeInScene) {
         for (Component* component : affected) component->StopRoutines();
     }
     for (Component* component : affected) component->Create();
     for (Component* component : affected) component->Refresh();
+    affected.clear();
+    spare.push_back(std::move(affected));
 }
 
 void Object::SpreadActivity(std::vector<Component*>& affected) {

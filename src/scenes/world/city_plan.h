@@ -27,8 +27,8 @@ inline Vec3 FromMap(Vec2 point) {
 
 /// What the camera shows of the ground.
 struct CityView {
-    static constexpr float FieldOfView = 50;
-    static constexpr float Pitch = 57;
+    static constexpr float FieldOfView = 42;
+    static constexpr float Pitch = 59;
 
     Vec3 Center;
     float Width = 0;  ///< Across the middle of a portrait screen.

@@ -36,7 +36,7 @@ void AddFamily(CarTypes kind, std::span<const Models::Vehicle> models, std::stri
 
 void BuildMoneyText(Object& object) {
     constexpr Vec2 Size{130, 32};
-    constexpr float WorldUnitsPerUnit = 0.125f;
+    constexpr float WorldUnitsPerUnit = 0.115f;
     Object& canvas = Kit::WorldCanvas(object, "Canvas", AxisY * 3.0f, Size, WorldUnitsPerUnit);
     auto& money = object.Add<CarGaveMoney>();
     money.MoneyText = Kit::OutlinedLabel(canvas, "Amount", Fill(), "", Theme::LargeText);

@@ -8,10 +8,7 @@
 namespace tolltown {
 
 void DrawRoad::Update() {
-    if (_selectedRoad && !Input::PointerHeld()) {
-        _selectedRoad->OnRoadDeselected();
-        _selectedRoad = nullptr;
-    }
+    if (_selectedRoad && !Input::PointerHeld()) std::exchange(_selectedRoad, nullptr)->OnRoadDeselected();
     if (!Input::PointerHeld() || !CityCamera->IsRunning() || IntersectionUpgrade::Instance->HasRoadDrawed) return;
 
     const Ray ray = CityCamera->ScreenToRay(Input::PointerPosition());

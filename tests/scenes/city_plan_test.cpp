@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "art/landscape.h"
+#include "scenes/world/world_plan.h"
+
+namespace tolltown {
+namespace {
+
+/// A city of one road from the bottom of the map to the top, and `more` roads, each of them drawn.
+CityPlan Town(const std::string& more) {
+    Json town = *ParseJson(fmt::format(R"({{"id": "", "origin": [0, 0], "maxCarLevel": 4, "view": [0, 0, 90, 0],
+        "plots": [[-30, 40]], "roads": [{{"id": 1, "points": [[0, -60], [0, 60]], "tolls": [[0, 0]]}}, {}]}})",
+                                       more));
+    town["carLimits"] = std::vector(town["roads"].size() + 2, 10);
+    return CityPlan::Read(Content::FromText(ToText(town), "town.json"));
+}
+
+TEST(CityPlan, ARoadBridgesAnOlderOneUnlessItMeetsIt) {
+    const std::string across = R"({"id": 2, "points": [[-45, 0], [45, 0]], "tolls": [[30, 0]])";
+    const CityPlan bridged = Town(across + "}");
+    EXPECT_EQ(bridged.Roads[1].HeightAt({}), DeckHeight);
+    EXPECT_EQ(bridged.Roads[1].HeightAt(FromMap({35, 0})), 0);
+    EXPECT_TRUE(bridged.Crossings.empty());
+
+    const CityPlan met = Town(across + R"(, "meets": ["Road1"]})");
+    ASSERT_EQ(met.Crossings.size(), 1);
+    EXPECT_NEAR(glm::length(met.Roads[0].Line.At(met.Crossings[0].Older.Station)), 0, 0.01f);
+    EXPECT_GT(glm::length(met.Roads[0].Line.At(met.Roads[0].Tolls[0])), 5) << "the toll makes way for the crossing";
+}
+
+TEST(CityPlan, MistakesAreReportedWithTheirRoad) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"id": 1, "points": [[20, -60], [20, 60]]})", "roads[1]: another road has this id"},
+        {R"({"id": 2, "points": [[20, -60], [20, 60]]})", "roads[1]: its traffic reaches no toll"},
+        {R"({"id": 2, "points": [[-30, -60], [-30, 60]], "tolls": [[-30, 0]]})", "roads[1]: runs over the plot"},
+        {R"({"id": 2, "from": "Road9", "points": [[0, 0], [0, 20], [45, 20]]})", "roads[1].from: no earlier road"},
+        {R"({"id": 2, "from": "Road1", "points": [[9, 0], [9, 20], [45, 20]]})", "end is not on this road"},
+        {R"({"id": 2, "from": "Road1", "points": [[0, 30], [0, 20], [45, 20]]})", "must first follow its lane"},
+        {R"({"id": 2, "from": "Road1", "points": [[0, 17], [0, 20], [45, 20]]})", "no vehicle can follow"},
+        {R"({"id": 2, "points": [[-9, 20], [45, 20]]})", "roads[1]: too steep"},
+        {R"({"id": 2, "points": [[200, -60], [200, 60]]})", "too little of the road is in view"},
+        {R"({"id": 2, "ring": [20, 0, 8]})", "roads[1]: its traffic has no way out"},
+    };
+    for (const auto& [road, problem] : cases) {
+        EXPECT_THAT([road] { Town(road); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem))) << road;
+    }
+}
+
+TEST(CityPlan, TheCitiesEndAtTheRoadLevelsThatTheEconomyExpects) {
+    std::vector<int> caps;
+    int level = 0;
+    for (const CityPlan& city : WorldPlan::Get().Cities) {
+        for (const RoadPlan& road : city.Roads) {
+            if (road.Id == 0) continue;
+            EXPECT_EQ(road.Id, ++level);
+        }
+        caps.push_back(level);
+        EXPECT_EQ(city.Plots.size(), 3);
+    }
+    EXPECT_THAT(caps, testing::ElementsAre(17, 29, 41, 54));
+}
+
+TEST(CityPlan, NoSceneryStandsOnARoad) {
+    const WorldPlan& world = WorldPlan::Get();
+    const auto isFree = [&](Vec2 center, float radius) { return world.IsFree(center, radius); };
+    const Landscape land = BuildLandscape({.Ground = world.Land, .Theme = LandTheme::City, .IsFree = isFree});
+    ASSERT_GT(land.Footprints.size(), 500);
+    for (const CityPlan& city : world.Cities) {
+        for (const RoadPlan& road : city.Roads) {
+            for (const Footprint& prop : land.Footprints) {
+                ASSERT_FALSE(road.HeightAt(Vec3{prop.Center.x, 0, prop.Center.y} - city.Origin, prop.Radius))
+                    << road.Name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolltown

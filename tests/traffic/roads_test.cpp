@@ -1,0 +1,189 @@
+// The road graph, the spawners on it, and the drawing of roads.
+#include <set>
+
+#include "economy/big_map/big_map_cam_controller.h"
+#include "economy/upgrades/intersection_upgrade.h"
+#include "scenes/world/world.h"
+#include "traffic/drawing/completed_roads.h"
+#include "traffic/drawing/drawable_road.h"
+#include "traffic/spawning/add_car_spawner_manager.h"
+#include "traffic/spawning/car_spawner.h"
+#include "traffic/test_track.h"
+
+namespace tolltown {
+namespace {
+
+using testing::ElementsAre;
+using Roads = TestTrack;
+
+CityData& City(int index) {
+    return *WorldMap::Instance->Cities.at(index).City;
+}
+
+std::set<RouteNode*> PicksOf(const RouteNode& node, bool isMoneyTruck = false, bool isRewardedCar = false) {
+    std::set<RouteNode*> picks;
+    for (int i = 0; i < 50; ++i) picks.insert(node.GetNextRouteNode(isMoneyTruck, isRewardedCar));
+    return picks;
+}
+
+TEST_F(Roads, AForkIsTakenOnlyWhenItIsOpenHasRoomAndTheCarIsNotRented) {
+    const auto lane = Lane({{0, 0}, {0, 9}});
+    RouteNode* ramp = Lane({{5, 9}})[0];
+    RouteNode& fork = *lane[0];
+    fork.LaneChangeNodes = {ramp};
+    EXPECT_EQ(PicksOf(fork), (std::set{lane[1], ramp}));
+
+    fork.LaneChangeRate = 10;
+    EXPECT_THAT(PicksOf(fork), ElementsAre(ramp));
+    EXPECT_THAT(PicksOf(fork, false, true), ElementsAre(lane[1]));
+    ramp->GetRoute()->CheckForCapasity = true;
+    EXPECT_THAT(PicksOf(fork), ElementsAre(lane[1]));
+    ramp->GetRoute()->Capasity = 1;
+    fork.CheckForDrawLaneChange = true;
+    EXPECT_THAT(PicksOf(fork), ElementsAre(lane[1]));
+
+    lane[1]->RouteNodesForSetOnEncounter = {fork};
+    lane[1]->SelectedAsEncounter();
+    EXPECT_EQ(fork.LaneChangeRate, 5);
+    lane[1]->DeselectedAsEncounter();
+    EXPECT_EQ(fork.LaneChangeRate, 10);
+}
+
+TEST_F(Roads, TrafficLeavesForAnotherCityOnlyInTheMapViewAndWhileThatHasRoom) {
+    const auto lane = Lane({{0, 0}, {0, 9}, {0, 18}});
+    RouteNode* away = Lane({{9, 9}, {18, 9}})[0];
+    RouteNode& border = *lane[1];
+    border.TunnelStartRoadEndNode = border.ChangeCityChecker = true;
+    border.NextNodes.emplace_back(away);
+    away->ConnectedCityData = City(1);
+    EXPECT_THAT(PicksOf(*lane[0]), ElementsAre(nullptr));
+    BigMapCamController::Instance->MapViewActive = true;
+    EXPECT_THAT(PicksOf(*lane[0]), ElementsAre(&border));
+
+    EXPECT_THAT(PicksOf(border), ElementsAre(lane[2]));
+    City(1).MaxCarAmount = 1;
+    EXPECT_THAT(PicksOf(border), ElementsAre(away));
+    EXPECT_THAT(PicksOf(border, true), ElementsAre(lane[2]));
+    away->Owner().Hide();
+    EXPECT_THAT(PicksOf(border), ElementsAre(lane[2]));
+}
+
+TEST_F(Roads, LaneChangesGoIntoEveryLongGap) {
+    const auto left = Lane({{0, 0}, {0, 12}, {0, 16}, {0, 41}});
+    const auto right = Lane({{3, 0}, {3, 12}, {3, 16}, {3, 41}});
+    Object& lane = *left[0]->Owner().Parent();
+    LaneChangeCreator{10, 2, {{2, 10}, {3, 20}}}.CreatLaneBetweenRoutes(lane, *right[0]->Owner().Parent());
+
+    std::vector<float> places, leadTo;
+    for (const RouteNode* node : lane.GetAllInChildren<RouteNode>()) {
+        places.push_back(node->Owner().Position().z);
+        for (const RouteNode* other : node->LaneChangeNodes) leadTo.push_back(other->Owner().Position().z);
+    }
+    EXPECT_THAT(places, ElementsAre(0, 6, 8, 12, 16, 26.5f, 28.5f, 30.5f, 41));
+    EXPECT_THAT(leadTo, ElementsAre(8, 28.5f, 30.5f));
+}
+
+TEST_F(Roads, AStartAreaIsAddedOnceAndIsFreedByAllThatVanishInIt) {
+    RouteNode& node = *Lane({{0, 0}, {0, 50}})[0];
+    node.CanSpawnCarForAddCar = true;
+    for (int i = 0; i < 2; ++i) {
+        node.Owner().Hide();
+        node.Owner().Show();
+        Run(0.5f);
+    }
+    EXPECT_EQ(node.Owner().ChildCount(), 1);
+
+    CarController& first = Park(&node);
+    CarController& second = Park(&node);
+    Run(0.1f);
+    second.CarReachedToNode();
+    EXPECT_FALSE(node.IsFreeToSpawn());
+    first.IsMerging = false;
+    Run(1);
+    EXPECT_TRUE(node.IsFreeToSpawn());
+}
+
+class Town : public GameTest {
+protected:
+    Town() { PrepareVeteran(); }
+
+    static UpgradeManager& Fleet() { return *UpgradeManager::Instance; }
+    static DrawableRoad& Road(int city, const std::string& name) {
+        return *City(city).Owner().Find("Drawable/" + name)->Get<DrawableRoad>();
+    }
+
+    /// Drags from one end, by control points.
+    static void Draw(DrawableRoad& road, float share = 1, bool fromFarEnd = false) {
+        road.OnRoadSelected(road.Course->Evaluate(fromFarEnd).Position);
+        for (int i = 0; i <= 100; ++i)
+            road.OnMouseMovedOnRoad(road.Course->Evaluate(share * static_cast<float>(i) / 100).Position);
+        road.OnRoadDeselected();
+    }
+};
+
+TEST_F(Town, TheSpawnerStartsWhatIsOwnedLowestCarFirstUpToOneOverTheLimit) {
+    StartGame();
+    Fleet().CarAmountsByLevel = {2, 0, 40, 0, 0};
+    Fleet().BusAmountsByLevel = {0, 1, 0};
+    City(0).MaxCarAmount = 7;
+    Run(9);
+    EXPECT_EQ(City(0).MyCars.size(), 8);
+    EXPECT_EQ(Fleet().ActiveCarAmountsByLevel[0], 2);
+
+    Fleet().CarAmountsByLevel.assign(5, 0);
+    Run(20);
+    EXPECT_THAT(Fleet().ActiveCarAmountsByLevel, testing::Each(0));
+    EXPECT_THAT(Fleet().ActiveBusAmountsByLevel, ElementsAre(0, 1, 0));
+}
+
+TEST_F(Town, BoughtVehiclesDropOntoFreeNodesOfTheFocusedCity) {
+    StartGame([] { CarSpawner::Instance->SetEnabled(false); });
+    AddCarSpawnerManager& door = *AddCarSpawnerManager::Instance;
+    const int nodes = static_cast<int>(door.Spawner.size());
+    door.Spawn(0, 1, CarTypes::TRUCK);
+    door.Spawn(1, 2, CarTypes::TRUCK);
+    Run(0.05f);
+    door.Spawn(99, 3, CarTypes::TRUCK);
+    EXPECT_THAT(Fleet().ActiveTruckAmountsByLevel, ElementsAre(0, 0, 1, nodes - 1));
+
+    Run(4);
+    BigMapCamController::Instance->LastSelectedCity = City(1);
+    door.Spawn(1, 0, CarTypes::TRUCK);
+    EXPECT_EQ(Fleet().ActiveTruckAmountsByLevel[0], 0);
+}
+
+TEST_F(Town, ARoadIsDrawnFromEitherEndAndCreditedToItsOwnCity) {
+    StartGame();
+    City(1).Owner().Show();
+    IntersectionUpgrade::Instance->BuyWithRewarded();
+    Run(1);
+    Draw(Road(1, "Road18"), 0.5f);
+    EXPECT_EQ(CompletedRoads::Count(), 2);
+
+    ASSERT_EQ(BigMapCamController::Instance->LastSelectedCity, &City(0));
+    Draw(Road(1, "Road18"), 0.7f, true);
+    Step();
+    EXPECT_EQ(Prefs::GetString(SavedKeys::CompletedRoads), "1/2/18/");
+    EXPECT_EQ(City(0).DrawLevel(), 3);
+    EXPECT_EQ(City(1).DrawLevel(), 2);
+    EXPECT_TRUE(City(1).Intersections[1]->IsActive());
+    EXPECT_FALSE(Road(0, "Road3").Preview->IsActive()) << "one purchase pays for one road";
+}
+
+TEST_F(Town, ARoadDrawnInOneStateIsDrawnAgainInTheNext) {
+    Prefs::SetString(SavedKeys::CompletedRoads, "x/1//2");
+    StartGame();
+    EXPECT_TRUE(Road(0, "Road2").HasCompleted());
+
+    Fleet().ChangeCity(1);
+    IntersectionUpgrade::Instance->BuyWithRewarded();
+    Run(1);
+    EXPECT_FALSE(Road(0, "Road1").Preview->IsActiveInScene());
+    EXPECT_FALSE(Road(0, "Road3").Preview->IsActiveInScene());
+    ASSERT_TRUE(Road(0, "Road2").Preview->IsActiveInScene());
+    Draw(Road(0, "Road2"));
+    EXPECT_EQ(CompletedRoads::IndexOf(100002), 2);
+}
+
+}  // namespace
+}  // namespace tolltown

@@ -1,0 +1,109 @@
+// What a frame of the real game costs without drawing, at 60, 250 and 1,000 vehicles. The vehicles drive at the fast
+// tempo in copies of the finished first city, so the traffic is equally dense at every size.
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "economy/city/upgrade_manager.h"
+#include "economy/saved_keys.h"
+#include "engine/platform/app.h"
+#include "scenes/world/city_builder.h"
+#include "scenes/world/world_plan.h"
+#include "traffic/spawning/car_spawner.h"
+#include "traffic/speed_click_manager.h"
+#include "traffic/traffic_manager.h"
+
+namespace {
+
+std::int64_t allocations = 0;
+
+}  // namespace
+
+// Not inlined, or GCC takes the pair for a mismatch of new and free.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+namespace tolltown {
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60;
+constexpr int VehiclesPerCity = 63;
+constexpr int StartUpFrames = 3 * 60;
+constexpr int WarmUpFrames = 120 * 60;
+constexpr int MeasuredFrames = 60 * 60;
+constexpr float CitySpacing = 400;
+
+void PrepareSave(const CityPlan& city) {
+    std::string drawn;
+    for (int id = 1; id <= city.DrawableRoadCount(); ++id) drawn += fmt::format("{}/", id);
+    Prefs::SetString(SavedKeys::CompletedRoads, drawn);
+    Prefs::SetFlag(SavedKeys::TutorialCompleted, true);
+    Prefs::SetFlag("FirstTimeInBigMap", true);
+    Prefs::SetInt("IntersectionUpgradeLevel", city.DrawableRoadCount() + 1);
+    Prefs::SetInt("CityAddedCarAmount", VehiclesPerCity);
+}
+
+void BuildScene(Object& root, const CityPlan& city, int vehicles) {
+    BuildGameScene(root);
+    for (int copy = 1; copy * VehiclesPerCity < vehicles; ++copy) {
+        CitySite site;
+        const Vec3 origin = -AxisX * CitySpacing * static_cast<float>(copy);
+        BuildCity(UpgradeManager::Instance->BigMapCityData->AddChild("Copy", origin), city, site);
+        CarSpawner::Instance->BigMapCities.push_back(site.City);
+    }
+}
+
+void Measure(benchmark::State& state, const std::filesystem::path& folder) {
+    const CityPlan& city = WorldPlan::Get().Cities.front();
+    const int vehicles = static_cast<int>(state.range(0));
+    App app({.DataFolder = folder, .Network = NetworkMode::On});
+    PrepareSave(city);
+    app.Open([&](Object& root) { BuildScene(root, city, vehicles); });
+    for (int frame = 0; frame < StartUpFrames; ++frame) app.Step(FrameSeconds);
+
+    UpgradeManager::Instance->CarAmountsByLevel.assign(5, vehicles / 5);
+    SpeedClickManager::Instance->TestAutoClickButton();
+    for (int frame = 0; frame < WarmUpFrames; ++frame) app.Step(FrameSeconds);
+
+    // The traffic step is called from here, so that its allocations can be told from the rest of the frame's.
+    TrafficManager& traffic = *TrafficManager::Instance;
+    traffic.SetEnabled(false);
+    std::int64_t inTrafficStep = 0;
+    std::int64_t driving = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        app.Step(FrameSeconds);
+        const std::int64_t before = allocations;
+        traffic.Update();
+        inTrafficStep += allocations - before;
+        for (int count : traffic.ActiveVehicleCounts) driving += count;
+    }
+    state.counters["vehicles"] = {static_cast<double>(driving), benchmark::Counter::kAvgIterations};
+    state.counters["traffic_allocations"] = static_cast<double>(inTrafficStep);
+}
+
+void GameFrame(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("tolltown-bench-{}", getpid());
+    Measure(state, folder);
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(GameFrame)->Arg(60)->Arg(250)->Arg(1000)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tolltown
+
+BENCHMARK_MAIN();
