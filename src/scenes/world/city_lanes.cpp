@@ -11,7 +11,7 @@ constexpr float LongestGapBetweenLanes = 15;  // Leaves room for a lane change.
 constexpr float ShortestGap = 1.2f;
 constexpr float Arrival = 2.5f;
 constexpr float GiveWaySetback = 1.5f;
-constexpr float RingLengthPerCar = 10;  // A ring that is never full can never lock.
+constexpr float RingLengthPerCar = 8.5f;  // A ring that is never full can never lock.
 constexpr float EventRoom = 3;
 constexpr int LaneChangeRate = 2;
 

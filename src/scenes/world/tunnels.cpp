@@ -70,8 +70,9 @@ void Dig(const Portal& exit, std::vector<Portal> entries) {
 
     RouteNode& border = AddBeside(exit, exit.Heading * Step);
     border.TunnelStartRoadEndNode = border.ChangeCityChecker = true;
-    border.NextNodes = {AddBeside(exit, exit.Heading * (Step + 1)), beyond};
-    exit.Node->NextNodes = {border};
+    RouteNode& end = AddBeside(exit, exit.Heading * (Step + 1));
+    border.NextNodes = {end, beyond};
+    exit.Node->NextNodes = {border, end};  // Half of the trips end here, or the neighbour's entry would choke.
 }
 
 }  // namespace
