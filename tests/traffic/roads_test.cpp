@@ -6,6 +6,7 @@
 #include "scenes/world/world.h"
 #include "traffic/drawing/completed_roads.h"
 #include "traffic/drawing/drawable_road.h"
+#include "traffic/roads/save_load_splines.h"
 #include "traffic/spawning/add_car_spawner_manager.h"
 #include "traffic/spawning/car_spawner.h"
 #include "traffic/test_track.h"
@@ -103,6 +104,32 @@ TEST_F(Roads, AStartAreaIsAddedOnceAndIsFreedByAllThatVanishInIt) {
     EXPECT_TRUE(node.IsFreeToSpawn());
 }
 
+TEST_F(Roads, StrippedSplinesComeBackAtTheStart) {
+    const SplineChannel road = SplineChannel::Ribbon(-2, 2, 0, Colors::Black);
+    const SplineChannel mark = SplineChannel::Ribbon(-0.1f, 0.1f, 0, Colors::White);
+    Object& object = Spawn([&](Object& saved) {
+        auto& surface = saved.Add<SplineMesh>();
+        surface.Path = saved.Add<Spline>();
+        surface.Path->SetCurve({SplineKind::Linear, std::vector<Vec3>{{0, 0, 0}, {0, 0, 9}}});
+        surface.SetChannels({mark, SplineChannel::Ribbon(0, 1, 0, Colors::Red)});
+        saved.Add<MeshCollider>();
+
+        auto& store = saved.Add<SaveLoadSplines>();
+        store.MeshAndEnums = {{road.Profile, SplineChannelMeshes::Road0},
+                              {mark.Profile, SplineChannelMeshes::DottedMark}};
+        store.SaveSplineAndPoints(saved);
+        store.SaveSplineMeshes(saved);
+        store.SetSplinesToOnePoint();
+        store.SetSplineMeshesToNull();
+    });
+    EXPECT_EQ(object.Get<Spline>()->PointCount(), 1);
+    Step(2);
+    EXPECT_FLOAT_EQ(object.Get<Spline>()->Length(), 9);
+    EXPECT_EQ(object.Get<SplineMesh>()->Channels()[0].Profile, mark.Profile);
+    EXPECT_EQ(object.Get<SplineMesh>()->Channels()[1].Profile, road.Profile) << "an unknown one becomes a plain road";
+    EXPECT_TRUE(object.Get<MeshCollider>()->Shape);
+}
+
 class Town : public GameTest {
 protected:
     Town() { PrepareVeteran(); }
@@ -168,6 +195,21 @@ TEST_F(Town, ARoadIsDrawnFromEitherEndAndCreditedToItsOwnCity) {
     EXPECT_EQ(City(1).DrawLevel(), 2);
     EXPECT_TRUE(City(1).Intersections[1]->IsActive());
     EXPECT_FALSE(Road(0, "Road3").Preview->IsActive()) << "one purchase pays for one road";
+}
+
+TEST_F(Town, InSingleCityModeADrawnRoadCanStartTheTrafficAnew) {
+    StartGame();
+    Run(3);
+    ASSERT_GT(Fleet().ActiveCarAmountsByLevel[0], 0);
+    ABBigMap::Instance->Active = false;
+    IntersectionUpgrade::Instance->HasRoadDrawed = false;
+    Step();
+    Road(0, "Road3").ShouldResetTraffic = true;
+    Draw(Road(0, "Road3"));
+    EXPECT_EQ(Fleet().ActiveCarAmountsByLevel[0], 0);
+    EXPECT_EQ(IntersectionUpgrade::Instance->GetLevel(), 4);
+    EXPECT_FALSE(Fleet().Intersections[2]->IsActive());
+    EXPECT_TRUE(Fleet().Intersections[3]->IsActive());
 }
 
 TEST_F(Town, ARoadDrawnInOneStateIsDrawnAgainInTheNext) {

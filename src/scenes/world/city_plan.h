@@ -60,7 +60,8 @@ struct RoadPlan : RoadShape {
     float DrawnFrom = 0;  ///< Between these the player draws it.
     float DrawnTo = 0;
     bool HasLights = false;
-    std::vector<int> Meets;  ///< The older roads that it crosses on the level.
+    int JunctionCapacity = 0;  ///< Vehicles that may drive in each of its crossings at once; 0 for any number.
+    std::vector<int> Meets;    ///< The older roads that it crosses on the level.
     std::vector<float> Tolls;
 
     bool StartsInTunnel() const { return !From && !IsRing; }

@@ -203,6 +203,7 @@ RoadPlan ReadRoad(const Content& source, const std::vector<RoadPlan>& older) {
     road.Lanes = road.TwoWay ? 2 : source.Has("lanes") ? source["lanes"].Int(1, 2) : 1;
     road.ForkRate = source.Has("forkRate") ? source["forkRate"].Int(1, 9) : UsualForkRate;
     road.HasLights = source.Or("lights", false);
+    road.JunctionCapacity = source.Has("capacity") ? source["capacity"].Int(1) : 0;
     road.Meets = IndexesOf(source, "meets", older);
     if (source.Has("ring")) {
         LayRing(road, source);

@@ -84,7 +84,9 @@ void AddJunctions(const CityLanes& lanes) {
         Object& stage = lanes.StageRoot(newer.Stage);
         Object& junction = AddOnRoad(stage, "Junction", newer, crossing.Newer.Station);
         AddTrigger(junction, Layers::RoadArea, {2 * newer.HalfWidth() + 2, TriggerHeight, 2 * older.HalfWidth() + 2});
-        junction.Add<IntersectionController>();
+        auto& controller = junction.Add<IntersectionController>();
+        controller.CheckCapacity = newer.JunctionCapacity > 0;
+        controller.Capacity = newer.JunctionCapacity;
         if (!newer.HasLights) continue;
 
         // The two roads take turns: one is red while the other is green.

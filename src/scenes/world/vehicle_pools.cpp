@@ -18,7 +18,7 @@ namespace {
 constexpr float CruisingSpeed = 10;
 constexpr float MoneyTruckSpeed = 6;
 constexpr float BodyHeight = 1.5f;
-constexpr Vec3 SensorSize{1.5f, 1, 2};
+constexpr Vec3 SensorSize{1.4f, 1, 2};
 constexpr float SensorSetback = 0.2f;  // It starts inside the body, so that its probe skips that.
 constexpr Color Anger = Color::Hex(0xFF2A1F, 0.45f);
 

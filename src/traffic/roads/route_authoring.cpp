@@ -7,6 +7,20 @@ RouteNode& NodeAt(const Object& lane, int index) {
     return *lane.Child(index).Get<RouteNode>();
 }
 
+template <class Part, class... Args>
+void AddToNodes(Object& root, const Args&... args) {
+    for (RouteNode* node : root.GetAllInChildren<RouteNode>()) {
+        if (!node->Owner().Get<Part>()) node->Owner().Add<Part>(args...);
+    }
+}
+
+template <class Part>
+void RemoveFromNodes(Object& root) {
+    for (RouteNode* node : root.GetAllInChildren<RouteNode>()) {
+        if (Part* part = node->Owner().Get<Part>()) part->Destroy();
+    }
+}
+
 }  // namespace
 
 RouteNode& AddRouteNode(Object& lane, Vec3 localPosition) {
@@ -93,6 +107,22 @@ void AddRoadEncounters(Object& model, Object& target) {
         to[i]->CanBeBreakdown = from[i]->CanBeBreakdown;
         to[i]->CanBeRoadWork = from[i]->CanBeRoadWork;
     }
+}
+
+void AddSphereMesh(Object& root, const MeshRef& sphere) {
+    AddToNodes<MeshRenderer>(root, sphere);
+}
+
+void RemoveSphereMesh(Object& root) {
+    RemoveFromNodes<MeshRenderer>(root);
+}
+
+void AddSphereCollider(Object& root) {
+    AddToNodes<SphereCollider>(root);
+}
+
+void RemoveSphereCollider(Object& root) {
+    RemoveFromNodes<SphereCollider>(root);
 }
 
 }  // namespace tolltown

@@ -43,4 +43,10 @@ std::vector<Vec3> RoundRoadPoints(float radius, int nodeCount);
 /// Gives each node under `target` the road events of the node at the same place in the tree of `model`.
 void AddRoadEncounters(Object& model, Object& target);
 
+/// For looking at a graph, and picking its nodes: these add or remove a ball on every node under `root`.
+void AddSphereMesh(Object& root, const MeshRef& sphere);
+void RemoveSphereMesh(Object& root);
+void AddSphereCollider(Object& root);
+void RemoveSphereCollider(Object& root);
+
 }  // namespace tolltown
