@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec2 ClearOfHud{198, 300};  // Pixels from the middle of the screen.
 constexpr float ShortestDrawing = 12;
+constexpr float ClosestDrawingView = 64;
 constexpr float GateRoom = 1.2f;  // Before and behind an arch.
 constexpr int ExtraGateCount = 4;
 constexpr float MoundMargin = 4.2f;  // Beyond the road, to each side.
@@ -64,14 +65,34 @@ void JoinMouths(std::vector<Mouth>& mouths) {
     }
 }
 
-/// The longest stretch in the open that the player can reach in the road's view.
-void FindStretchToDraw(RoadPlan& road, const CityView& view, const Content& source) {
-    const float first = road.StartsInTunnel() ? road.ClearFrom + 2 : 0;
-    const float last = road.EndsInTunnel() ? road.ClearTo - 2 : road.Line.Length();
+/// The stations that are not in, or just before, a tunnel.
+std::vector<float> OpenStations(const RoadPlan& road) {
+    std::vector<float> stations = road.Line.Stations();
+    std::erase_if(stations, [&](float station) {
+        return (road.StartsInTunnel() && station < road.ClearFrom + 2) || (road.EndsInTunnel() && station > road.ClearTo - 2);
+    });
+    return stations;
+}
+
+/// A road right across the city is drawn in the city's view. For any other the camera comes over, and closer.
+CityView ViewForDrawing(const RoadPlan& road, CityView view) {
+    if (road.StartsInTunnel() && road.EndsInTunnel()) return view;
+    const std::vector<float> stations = OpenStations(road);
+    Bounds extent;
+    for (float station : stations) extent.Include(road.Line.At(station));
+    view.Center = Level(extent.Center());
+
+    const float widest = std::exchange(view.Width, std::min(view.Width, ClosestDrawingView));
+    const auto isShown = [&](float station) { return view.Shows(road.Line.At(station)); };
+    while (view.Width < widest && !std::ranges::all_of(stations, isShown)) ++view.Width;
+    return view;
+}
+
+/// The longest stretch in the open that the player can reach.
+void FindStretchToDraw(RoadPlan& road, const Content& source) {
     float start = Infinity;
-    for (float station : road.Line.Stations()) {
-        const bool shown = station >= first && station <= last && view.Shows(road.Line.At(station));
-        start = shown ? std::min(start, station) : Infinity;
+    for (float station : OpenStations(road)) {
+        start = road.DrawingView.Shows(road.Line.At(station)) ? std::min(start, station) : Infinity;
         if (station - start > road.DrawnTo - road.DrawnFrom)
             std::tie(road.DrawnFrom, road.DrawnTo) = std::pair(start, station);
     }
@@ -131,7 +152,10 @@ void AddRoad(CityPlan& city, const Content& source) {
     RoadPlan road = ReadRoad(source, city.Roads);
     if (road.Id != 0) city.Views.push_back(source.Has("view") ? CityView::Read(source["view"]) : city.Views.back());
     road.Stage = city.DrawableRoadCount();
-    if (road.Id != 0) FindStretchToDraw(road, city.Views.back(), source);
+    if (road.Id != 0) {
+ road.DrawingView = ViewForDrawing(road, city.Views.back());
+ FindStretchToDraw(road, source);
+}
     AddMouths(city, road);
     city.Roads.push_back(std::move(road));
     FindCrossings(city, static_cast<int>(city.Roads.size()) - 1);

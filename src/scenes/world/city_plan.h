@@ -59,6 +59,7 @@ struct RoadPlan : RoadShape {
     float ClearTo = 0;
     float DrawnFrom = 0;  ///< Between these the player draws it.
     float DrawnTo = 0;
+    CityView DrawingView;
     bool HasLights = false;
     int JunctionCapacity = 0;  ///< Vehicles that may drive in each of its crossings at once; 0 for any number.
     std::vector<int> Meets;    ///< The older roads that it crosses on the level.

@@ -4,6 +4,7 @@
 #include "art/roads/road_surface.h"
 #include "art/theme.h"
 #include "engine/render/animator.h"
+#include "scenes/world/city_builder.h"
 #include "shell/instance_id_keeper.h"
 #include "shell/layers.h"
 #include "traffic/drawing/draw_road.h"
@@ -106,7 +107,8 @@ void AddDrawableRoads(Object& parent, const CityLanes& lanes) {
         drawable.RoutesParent = city.Intersections[road.Stage - 1];
         drawable.DisableOnIntersectionChanges = {drawable.RoutesParent};
         drawable.ActivateIntersection = city.Intersections[road.Stage];
-        drawable.DrawCam = drawable.IntersectionCam =
+        drawable.DrawCam = AddViewAnchor(drawable.Owner(), "DrawView", road.DrawingView);
+        drawable.IntersectionCam =
             drawable.ActivateIntersection->Get<RoadLoader>()->TargetCameraTransform;
         drawable.LaneChangeRouteNode = lanes.ForkOf(road.Stage);
     }
