@@ -3,6 +3,7 @@
 
 #include "economy/big_map/big_map_cam_controller.h"
 #include "economy/upgrades/intersection_upgrade.h"
+#include "engine/physics/physics.h"
 #include "scenes/world/world.h"
 #include "traffic/drawing/completed_roads.h"
 #include "traffic/drawing/drawable_road.h"
@@ -195,6 +196,24 @@ TEST_F(Town, ARoadIsDrawnFromEitherEndAndCreditedToItsOwnCity) {
     EXPECT_EQ(City(1).DrawLevel(), 2);
     EXPECT_TRUE(City(1).Intersections[1]->IsActive());
     EXPECT_FALSE(Road(0, "Road3").Preview->IsActive()) << "one purchase pays for one road";
+}
+
+TEST_F(Town, EveryRoadCanBeGrabbedAnywhereOnTheMarkersAtItsEnds) {
+    StartGame();
+    for (const CitySite& site : WorldMap::Instance->Cities) {
+        site.City->Owner().Show();
+        for (DrawableRoad* road : site.City->Owner().GetAllInChildren<DrawableRoad>()) {
+            if (!road->Owner().IsActive()) continue;
+            Collider& grip = *road->Owner().Get<MeshCollider>();
+            grip.SetEnabled(true);
+            for (const auto& [end, outward] : {std::pair(0.0, -3.0f), std::pair(1.0, 3.0f)}) {
+                const SplineSample marker = road->Course->Evaluate(end);
+                const Ray finger{marker.Position + marker.Forward * outward + AxisY * 50.0f, -AxisY};
+                EXPECT_TRUE(Physics::Raycast(finger, Infinity, MaskOf(Layers::DrawableRoad))) << road->Owner().Name;
+            }
+            grip.SetEnabled(false);
+        }
+    }
 }
 
 TEST_F(Town, InSingleCityModeADrawnRoadCanStartTheTrafficAnew) {

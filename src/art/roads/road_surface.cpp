@@ -292,9 +292,10 @@ std::vector<SplineChannel> FreshRoadChannels(const RoadShape& road) {
             dashes};
 }
 
-MeshRef RoadBand(const RoadLine& line, float from, float to, float halfWidth, Color color) {
+MeshRef RoadGrip(const RoadLine& line, float from, float to, float halfWidth) {
     MeshBuilder band;
-    LayAlong(band, line, from, to, {-halfWidth, halfWidth, FreshLift, color});
+    LayAlong(band, line, from, to, {-halfWidth, halfWidth, FreshLift, Asphalt});
+    for (float end : {from, to}) band.Disc(line.At(end), halfWidth, Asphalt);
     return band.Build();
 }
 

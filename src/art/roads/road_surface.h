@@ -22,8 +22,8 @@ RoadSurface BuildRoadSurface(std::span<const RoadShape* const> roads, std::span<
 /// Kerb, asphalt and dashes, for a road that is growing under the player's finger.
 std::vector<SplineChannel> FreshRoadChannels(const RoadShape& road);
 
-/// A flat band over part of a road.
-MeshRef RoadBand(const RoadLine& line, float from, float to, float halfWidth, Color color);
+/// A band with round ends over part of a road, for the pointer to hit. It is not meant to be seen.
+MeshRef RoadGrip(const RoadLine& line, float from, float to, float halfWidth);
 
 /// The green promise of a road: a band with chevrons over the stretch to draw, and plain road beyond it.
 MeshRef RoadPreview(const RoadShape& road, float from, float to);

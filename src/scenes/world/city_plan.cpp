@@ -69,7 +69,8 @@ void JoinMouths(std::vector<Mouth>& mouths) {
 std::vector<float> OpenStations(const RoadPlan& road) {
     std::vector<float> stations = road.Line.Stations();
     std::erase_if(stations, [&](float station) {
-        return (road.StartsInTunnel() && station < road.ClearFrom + 2) || (road.EndsInTunnel() && station > road.ClearTo - 2);
+        return (road.StartsInTunnel() && station < road.ClearFrom + 2) ||
+               (road.EndsInTunnel() && station > road.ClearTo - 2);
     });
     return stations;
 }
@@ -153,9 +154,9 @@ void AddRoad(CityPlan& city, const Content& source) {
     if (road.Id != 0) city.Views.push_back(source.Has("view") ? CityView::Read(source["view"]) : city.Views.back());
     road.Stage = city.DrawableRoadCount();
     if (road.Id != 0) {
- road.DrawingView = ViewForDrawing(road, city.Views.back());
- FindStretchToDraw(road, source);
-}
+        road.DrawingView = ViewForDrawing(road, city.Views.back());
+        FindStretchToDraw(road, source);
+    }
     AddMouths(city, road);
     city.Roads.push_back(std::move(road));
     FindCrossings(city, static_cast<int>(city.Roads.size()) - 1);

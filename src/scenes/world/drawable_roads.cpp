@@ -34,8 +34,7 @@ Curve CourseOf(const RoadPlan& road) {
 void AddColliders(Object& object, const RoadPlan& road) {
     object.Layer = Layers::DrawableRoad;
     auto& grip = object.Add<MeshCollider>();
-    grip.Shape = RoadBand(road.Line, std::max(road.DrawnFrom - GrabHalfWidth / 2, 0.0f),
-                          road.DrawnTo + GrabHalfWidth / 2, GrabHalfWidth, Colors::White);
+    grip.Shape = RoadGrip(road.Line, road.DrawnFrom, road.DrawnTo, GrabHalfWidth);
 
     auto& around = object.Add<BoxCollider>();
     around.Center = Level(grip.Shape->Extent.Center());
@@ -108,8 +107,7 @@ void AddDrawableRoads(Object& parent, const CityLanes& lanes) {
         drawable.DisableOnIntersectionChanges = {drawable.RoutesParent};
         drawable.ActivateIntersection = city.Intersections[road.Stage];
         drawable.DrawCam = AddViewAnchor(drawable.Owner(), "DrawView", road.DrawingView);
-        drawable.IntersectionCam =
-            drawable.ActivateIntersection->Get<RoadLoader>()->TargetCameraTransform;
+        drawable.IntersectionCam = drawable.ActivateIntersection->Get<RoadLoader>()->TargetCameraTransform;
         drawable.LaneChangeRouteNode = lanes.ForkOf(road.Stage);
     }
 }
