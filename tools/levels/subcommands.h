@@ -1,0 +1,12 @@
+// The subcommands of `levels`. Each adds itself, with its options and its callback, and fails by throwing.
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+namespace tolltown {
+
+void AddCheckCommand(CLI::App& levels);
+
+}  // namespace tolltown
