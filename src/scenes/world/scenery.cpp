@@ -59,6 +59,14 @@ MeshRef Growth(const CityPlan& plan, int stage, LandTheme theme) {
     return growth.Build();
 }
 
+/// Downtown, anything as wide as a tower also stays out of the camera's line of sight to the roads behind it.
+bool HasRoom(LandTheme theme, Vec2 center, float radius) {
+    constexpr Vec2 HiddenBehind{9, 0};
+    const bool mayBeTall = theme == LandTheme::City && radius > Models::LotSize / 2;
+    const WorldPlan& world = WorldPlan::Get();
+    return world.IsFree(center, radius) && (!mayBeTall || world.IsFree(center + HiddenBehind, radius / 2));
+}
+
 class LandScenery : public Component {
 public:
     explicit LandScenery(LandTheme theme) : _theme(theme) {}
@@ -66,11 +74,8 @@ public:
     void OnCreate() override {
         static std::map<LandTheme, Landscape> built;  // Outlives a reload of the scene.
         if (!built.contains(_theme)) {
-            const WorldPlan& world = WorldPlan::Get();
-            built[_theme] =
-                BuildLandscape({.Ground = world.Land, .Theme = _theme, .IsFree = [&](Vec2 center, float radius) {
-                                    return world.IsFree(center, radius);
-                                }});
+            const auto isFree = [this](Vec2 center, float radius) { return HasRoom(_theme, center, radius); };
+ built[_theme] = BuildLandscape({.Ground = WorldPlan::Get().Land, .Theme = _theme, .IsFree = isFree});
         }
         Owner().AddChild("Ground").Add<MeshRenderer>(built[_theme].Ground, Flat);
         for (const MeshRef& chunk : built[_theme].Chunks) Owner().AddChild("Chunk").Add<MeshRenderer>(chunk);
