@@ -75,7 +75,7 @@ public:
         static std::map<LandTheme, Landscape> built;  // Outlives a reload of the scene.
         if (!built.contains(_theme)) {
             const auto isFree = [this](Vec2 center, float radius) { return HasRoom(_theme, center, radius); };
- built[_theme] = BuildLandscape({.Ground = WorldPlan::Get().Land, .Theme = _theme, .IsFree = isFree});
+            built[_theme] = BuildLandscape({.Ground = WorldPlan::Get().Land, .Theme = _theme, .IsFree = isFree});
         }
         Owner().AddChild("Ground").Add<MeshRenderer>(built[_theme].Ground, Flat);
         for (const MeshRef& chunk : built[_theme].Chunks) Owner().AddChild("Chunk").Add<MeshRenderer>(chunk);
