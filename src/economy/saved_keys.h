@@ -9,6 +9,8 @@ namespace SavedKeys {
 inline constexpr auto TutorialCompleted = "TutorialCompleted";
 inline constexpr auto CompletedRoads = "CompletedDrawSplinesIDs";  ///< Ids, each followed by "/"; absent until one is.
 inline constexpr auto LastSelectedState = "LastSelectedBigMapCity";
+inline constexpr auto LastSelectedCity = "LastSelectedCityIndex";
+inline constexpr auto TypedStatesTable = "BigMapStatesDatas";
 inline constexpr auto LastFocusedCity = "LastFocusedCityName";
 }  // namespace SavedKeys
 

@@ -25,7 +25,6 @@ namespace tolltown {
 namespace {
 
 constexpr float SecondsBeforeOpening = 2;
-constexpr auto LastCityKey = "LastSelectedCityIndex";
 
 }  // namespace
 
@@ -100,12 +99,12 @@ void UpgradeManager::SettleWhatIsUnderWay() {
 }
 
 void UpgradeManager::SelectCity(int index) {
-    if (index != Prefs::GetInt(LastCityKey)) {
+    if (index != Prefs::GetInt(SavedKeys::LastSelectedCity)) {
         RewardedAdsIntervalManager::Instance->ResetInterval();
         RoadEncountersManager::Instance->FinishProblem();
     }
     _selectedCity = CityDatas.at(index);
-    Prefs::SetInt(LastCityKey, index);
+    Prefs::SetInt(SavedKeys::LastSelectedCity, index);
     ActiveCityLevel = index;
     CityName = _selectedCity->CityID;
 

@@ -2,11 +2,9 @@
 
 #include "economy/city/upgrade_manager.h"
 #include "economy/progress/mission_manager.h"
+#include "economy/wallet/coin_flight.h"
 #include "economy/wallet/gain_per_sec_manager.h"
-#include "engine/platform/device.h"
-#include "engine/platform/random.h"
 #include "engine/storage/prefs.h"
-#include "shell/pool_manager.h"
 #include "shell/switches/switches.h"
 
 namespace tolltown {
@@ -17,8 +15,6 @@ constexpr auto OldWalletKey = "Money";  // A float in the oldest saves, later th
 constexpr auto OldWalletReadKey = "MoneyConverted2";
 
 constexpr int StartingMoney = 10;
-constexpr int CoinsPerPayment = 10;
-constexpr float CoinLegSeconds = 1;
 
 /// The wallet that a state had before there was a big map, when it was kept under its bare index.
 Decimal LoadOldStateWallet(int stateIndex) {
@@ -48,7 +44,7 @@ void MoneyManager::OnCityChanged() {
 }
 
 void MoneyManager::AddMoney(const Decimal& amount) {
-    Pulse();
+    if (MoneyText) PulseWallet(*MoneyText->Owner().Parent());
     MissionManager::Instance->OnMoneyGained(amount);
     SetAmount(_moneyAmount + amount);
 }
@@ -75,38 +71,11 @@ void MoneyManager::SetAmount(const Decimal& amount) {
     MoneyChangedEvent.Fire();
 }
 
-void MoneyManager::Pulse() {
-    constexpr float PulseScale = 1.25f;
-    constexpr float PulseSeconds = 0.25f;
-    if (!MoneyText) return;
-    Ref<Object> panel = MoneyText->Owner().Parent();
-    if (Tweens::IsTweening(panel)) return;
-    Tweens::Scale(panel, PulseScale, PulseSeconds).Then([=] { Tweens::Scale(panel, 1, PulseSeconds); });
-}
-
 void MoneyManager::AddMoneyWithAnimation(const Decimal& amount, Vec3 uiPos) {
     FlyingMoney& money = _flying.emplace_back();
     money.Amount = amount;
-    for (int i = 0; i < CoinsPerPayment; ++i) LaunchCoin(uiPos, money);
-}
-
-void MoneyManager::LaunchCoin(Vec3 from, Ref<FlyingMoney> carried) {
-    constexpr float StartScale = 0.5f;
-    constexpr int SpreadsPerScreen = 20;
-
-    Ref<Object> coin = PoolManager::Instance->GetObjectFromPool(CoinPool);
-    coin->SetParent(*CoinLayer, false);
-    coin->SetPosition(from).SetLocalScale(StartScale);
-
-    int spread = static_cast<int>(Device::ScreenSize().x) / SpreadsPerScreen;
-    Vec3 scatter{Random.Range(-spread, spread), Random.Range(-spread, spread), 0};
-    auto arrive = [this, coin, carried] {
+    FlyCoins(uiPos, *CoinLayer, MoneyIcon, [this, carried = Ref(money)] {
         if (carried) Deliver(*carried);
-        PoolManager::Instance->SendObjectToPool(*coin, CoinPool);
-    };
-    Tweens::Scale(coin, 1, CoinLegSeconds);
-    Tweens::Move(coin, from + scatter, CoinLegSeconds).OwnedBy(this).Then([this, coin, arrive] {
-        Tweens::Move(coin, MoneyIcon->Position(), CoinLegSeconds).OwnedBy(this).Then(arrive);
     });
 }
 

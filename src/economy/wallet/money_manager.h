@@ -63,8 +63,6 @@ private:
     };
 
     void SetAmount(const Decimal& amount);
-    void Pulse();
-    void LaunchCoin(Vec3 from, Ref<FlyingMoney> carried);
     void Deliver(const FlyingMoney& money);
 
     Decimal _moneyAmount;

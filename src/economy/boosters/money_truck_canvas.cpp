@@ -1,0 +1,40 @@
+#include "economy/boosters/money_truck_canvas.h"
+
+#include "economy/boosters/money_truck_controller.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+
+namespace tolltown {
+
+void MoneyTruckCanvasUI::ActivateMoneyTruckUI() {
+    MoveOutOfSight();  // Until a truck has started.
+    Panel->Show();
+}
+
+void MoneyTruckCanvasUI::MoveOutOfSight() {
+    Panel->SetLocalPosition({0, 10000, 0});
+}
+
+void MoneyTruckCanvasUI::Follow(CarController& truck) {
+    const MoneyTruckController& visit = *MoneyTruckController::Instance;
+    Truck = truck;
+    Panel->SetPosition({Vec2(Camera::Main()->WorldToScreen(truck.Owner().Position())), 0});
+    MoneyText->Set(visit.GetGainText());
+    TimerText->Set(FormatFixed(visit.GetTimer(), 0));
+    Filler->FillAmount = visit.GetTimer() / visit.MoneyTruckAppearTimer;
+}
+
+void MoneyTruckCanvas::LateUpdate() {
+    const MoneyTruckController& visit = *MoneyTruckController::Instance;
+    auto& truck = *Owner().Get<CarController>();
+    Particles->SetActive(visit.GetMoneyTruckClickable());
+    if (!visit.GetMoneyTruckClickable()) return MoneyTruckCanvasUI::Instance->MoveOutOfSight();
+    if (!visit.MoneyTruckActive) return truck.CarReachedToNode();
+    MoneyTruckCanvasUI::Instance->Follow(truck);
+}
+
+void MoneyTruckCanvas::OnDisable() {
+    if (MoneyTruckCanvasUI* bubble = MoneyTruckCanvasUI::Instance; bubble && bubble->Panel) bubble->MoveOutOfSight();
+}
+
+}  // namespace tolltown
