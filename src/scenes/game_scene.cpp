@@ -5,6 +5,7 @@
 #include "monetisation/ads/ad_manager.h"
 #include "scenes/ads/ad_side.h"
 #include "scenes/economy/economy.h"
+#include "scenes/progress/progress.h"
 #include "scenes/shell/shell.h"
 #include "scenes/world/world.h"
 
@@ -63,6 +64,7 @@ void BuildGameScene(Object& root) {
     BuildEconomy(scene);
     BuildWorld(scene);
     BuildMapView(scene);
+    BuildProgress(scene);
     BuildTapReminder(scene);
 
     BuildHiddenPanel(scene);

@@ -1,5 +1,6 @@
 #include "shell/reload_scene.h"
 
+#include "economy/saved_keys.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
@@ -12,7 +13,6 @@ namespace tolltown {
 namespace {
 
 constexpr auto ReloadedKey = "ReloadButtonClicked";
-constexpr auto StatesTableKey = "BigMapStatesDatas";
 constexpr float SecondsToResume = 2;
 
 }  // namespace
@@ -21,7 +21,7 @@ void ReloadScene::Reload() {
     std::map<std::string, std::string> kept;
     auto keep = [&](const std::string& key) { kept[key] = Prefs::GetString(key); };
     keep(SettingsBigMapShopDatas::TableKey);
-    keep(StatesTableKey);
+    keep(SavedKeys::TypedStatesTable);
     for (int slot = 1; slot <= SaveSettingsSystem::SlotCount; ++slot) keep(SaveSettingsSystem::SlotKey(slot));
     for (const auto& city : BigMapCities) kept[city->CityID + CityData::CarLimitsKey] = city->GetMaxCarCountPrefs();
 

@@ -17,7 +17,7 @@ protected:
         StartGame();
         const Object& layout = *UpgradeManager::Instance->FocusedCity()->Intersections.front();
         for (Object* plot : layout.GetInChildren<RoadLoader>()->ShopsTransforms) {
-            _shops.emplace_back(plot->Get<Shops>() ? *plot->Get<Shops>() : plot->Add<Shops>());
+            _shops.emplace_back(plot->Get<Shops>());
         }
         std::ranges::stable_sort(_shops, {}, [](const Shops* shop) { return shop->RequiredRoadLevel; });
     }

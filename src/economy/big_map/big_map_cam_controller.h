@@ -48,6 +48,7 @@ public:
 
     /// Focuses the city under the camera's centre, even while the camera is held.
     void CheckFocusedCity();
+    void Focus(CityData& city);
 
     /// Flights: to the next city's anchor, to the map view, to a city that has a road left to draw, and home.
     void SetCameraAfterIntersectionChange();
@@ -71,7 +72,6 @@ public:
     void Update() override;
 
 private:
-    void Focus(CityData& city);
     Object* NextAnchor() const;
     Tween FlyTo(const Object& anchor, float seconds, float delay = 0);
     void FlyToNextCity(float seconds, float delay = 0);

@@ -1,15 +1,56 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/scene/object.h"
+#include "economy/city/city_data.h"
+#include "engine/ui/controls.h"
 
 namespace tolltown {
 
-/// The place on the big map where a further city is for sale.
+/// The place on the big map where a further city is for sale: locked until a road level, then sold for money, or for
+/// videos while the money is short. Once its city is bought it shows that and hides itself.
 class CityBuyArea : public Component {
 public:
+    struct Terms {
+        Decimal Price;
+        int RoadLevel = 0;
+    };
+
+    Ref<CityData> City;
     std::string BuyAreaID;  ///< The prefix of its saved keys; the map's reset gives it per state.
+    int CityIndex = 2;      ///< The city's place in the state, counted from 1.
+    int AdAmount = 1;
+    std::vector<Terms> TermsByVariant;  ///< From variant 1 on. Any other takes its price from the tuning.
+
+    Ref<Object> PriceCanvas;
+    Ref<Button> BuyButton;
+    Ref<Text> PriceText;
+    Ref<Object> LockCanvas;
+    Ref<Text> LockLevelText;
+    Ref<Object> RewardedCanvas;
+    Ref<Text> AdAmountsText;
+
+    bool Unlocked() const;
+
+    /// Refused without the money, below the road level, and once the city is bought.
+    void BuyButtonClick();
+    void AdWatched();
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    bool IsSecondCity() const { return CityIndex == 2; }
+    bool IsForSale() const;
+    void ShowVideoProgress();
+    void CheckPrice();
+    void AnnounceAffordable();
+    void CompletePurchase();
+    void ActivateCity();
+
+    Terms _terms;
+    bool _cityBought = false;
 };
 
 }  // namespace tolltown

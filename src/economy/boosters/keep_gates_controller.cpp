@@ -22,7 +22,8 @@ int KeepGatesController::EntryOf(int cityNumber) const {
 
 void KeepGatesController::OnCityChanged() {
     if (!IsBigMapMode()) return ChangeGatesActive(UpgradeManager::Instance->FocusedCity()->Number(), false);
-    for (const CityData* city : BigMapCamController::Instance->Cities) ChangeGatesActive(EntryOf(city->Number()), false);
+    for (const CityData* city : BigMapCamController::Instance->Cities)
+        ChangeGatesActive(EntryOf(city->Number()), false);
 }
 
 void KeepGatesController::AddExtraGate() {

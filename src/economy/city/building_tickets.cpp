@@ -8,7 +8,6 @@
 namespace tolltown {
 namespace {
 
-constexpr int TopBuildingLevel = 3;
 constexpr int TicketsPerRound = 2;
 
 std::vector<Ref<Shops>> BuildingsOf(const CityData& city) {
@@ -47,7 +46,7 @@ void BuildingTickets::SpendOn(const CityData& city) {
         dealt = 0;
         for (Shops* shop : candidates) {
             if (dealt == TicketsPerRound || tickets.GetFreeBuildingTicket() < 1) break;
-            if (shop->ShopLevel() + shop->FreeUpgradeLevel >= TopBuildingLevel) continue;
+            if (shop->ShopLevel() + shop->FreeUpgradeLevel >= Shops::MaxLevel) continue;
             buyList.emplace_back(shop);
             ++shop->FreeUpgradeLevel;
             tickets.RemoveFreeBuildingTicket();

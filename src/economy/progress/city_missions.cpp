@@ -83,7 +83,8 @@ void CityMissions::Advance() {
 void CityMissions::OnMissionCompleted() {
     const float xp = Current()->MissionXPReward;
     Advance();
-    LevelProgressionManager::Instance->AddXPWithAnimation(xp, MissionManager::Instance->MissionImage->Owner().Position());
+    LevelProgressionManager::Instance->AddXPWithAnimation(xp,
+                                                          MissionManager::Instance->MissionImage->Owner().Position());
 }
 
 void CityMissions::DropImpossibleMission() {

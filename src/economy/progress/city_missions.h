@@ -9,7 +9,8 @@
 namespace tolltown {
 
 /// A city's list of missions, beside its CityData. It hands them to the MissionManager one by one, with a pause before
-/// each, and skips those that the city's buildings have made impossible. Its place in the list is the same in all states.
+/// each, and skips those that the city's buildings have made impossible. Its place in the list is the same in all
+/// states.
 class CityMissions : public Component {
 public:
     CityMissions(const std::vector<Mission>& missions, std::vector<Ref<Shops>> shops);

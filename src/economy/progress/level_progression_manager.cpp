@@ -163,8 +163,8 @@ void LevelProgressionManager::AddXPWithAnimation(float amount, Vec3 start) {
 
     LaunchStars(amount, start, [&](Object& star, float seconds) {
         const Vec2 screen = Device::ScreenSize();
-        const float swing = screen.x * (Random.Chance(0.5f) ? Random.Range(1 / 15.0f, 1 / 12.0f)
-                                                            : -Random.Range(1 / 10.0f, 1 / 7.0f));
+        const float swing =
+            screen.x * (Random.Chance(0.5f) ? Random.Range(1 / 15.0f, 1 / 12.0f) : -Random.Range(1 / 10.0f, 1 / 7.0f));
         Tweens::Scale(star.SetLocalScale(0), 1, 1);
         return Tweens::Path(star,
                             {start + Vec3{swing / 2, -screen.y / 30, 0}, start + Vec3{swing, screen.y / 15, 0},

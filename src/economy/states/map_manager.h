@@ -12,8 +12,8 @@ namespace tolltown {
 /// city while it is open.
 class MapManager : public Manager<MapManager> {
 public:
-    StatesTable DefaultTable;            ///< The prices of single-city mode.
-    std::vector<StatePrices> Variants;   ///< Those of big-map mode, from variant 1 on.
+    StatesTable DefaultTable;             ///< The prices of single-city mode.
+    std::vector<StatePrices> Variants;    ///< Those of big-map mode, from variant 1 on.
     std::vector<Ref<States>> StatesList;  ///< The states that can be played.
 
     std::vector<Ref<Object>> CityView;  ///< Hidden while the map is open: the city's world and its screen.

@@ -5,7 +5,8 @@
 
 namespace tolltown {
 
-/// What the unlocked states hold together, from which further states are paid. It is summed anew whenever the map opens.
+/// What the unlocked states hold together, from which further states are paid. It is summed anew whenever the map
+/// opens.
 class StateMoneyManager : public Manager<StateMoneyManager> {
 public:
     Decimal MoneyAmount;

@@ -157,7 +157,8 @@ void States::SetMaterial(bool affordable) {
 }
 
 void States::OnPress() {
-    if (MapTutorialManager::Instance->CanSelectState && FakeSplashScreen::HasSplashCompleted) _pressedAt = PointerShare();
+    if (MapTutorialManager::Instance->CanSelectState && FakeSplashScreen::HasSplashCompleted)
+        _pressedAt = PointerShare();
 }
 
 void States::OnPressRelease() {

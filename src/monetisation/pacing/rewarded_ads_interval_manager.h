@@ -11,6 +11,9 @@ public:
     bool StopIntervalForIAPBuildings = false;
     Ref<Object> OffersWindow;
 
+    float MoneyTruckInterval = 5;
+
+    bool IsAnyPopUpActive() const { return false; }
     void ResetInterval() {}
 };
 

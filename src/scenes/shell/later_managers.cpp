@@ -1,11 +1,5 @@
 #include "challenges/challenge_manager.h"
 #include "challenges/parking_jam/pj_manager.h"
-#include "economy/boosters/keep_gates_controller.h"
-#include "economy/boosters/money_truck_controller.h"
-#include "economy/garage/first_merge_panel.h"
-#include "economy/progress/level_progression_manager.h"
-#include "economy/progress/mission_manager.h"
-#include "economy/states/map_manager.h"
 #include "monetisation/click_counter_manager.h"
 #include "monetisation/pacing/interstitial_interval_manager.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
@@ -37,12 +31,6 @@ void BuildLaterManagers(GameScene& scene) {
     scene.AddManager<RewardedAdsIntervalManager>("RewardedAdsIntervalManager");
     scene.AddManager<InterstitialIntervalManager>("InterstitialIntervalManager");
     scene.AddManager<SpecialCarsIntervalManager>("SpecialCarsIntervalManager");
-    scene.AddManager<LevelProgressionManager>("LevelProgressionManager");
-    scene.AddManager<MissionManager>("MissionManager");
-    scene.AddManager<MapManager>("MapManager");
-    scene.AddManager<KeepGatesController>("KeepGatesController");
-    scene.AddManager<MoneyTruckController>("MoneyTruckController");
-    scene.AddManager<FirstMergePanel>("FirstMergePanel");
 }
 
 }  // namespace tolltown

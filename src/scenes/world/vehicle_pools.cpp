@@ -3,6 +3,7 @@
 #include <span>
 
 #include "art/kit.h"
+#include "economy/boosters/money_truck_canvas.h"
 #include "economy/upgrades/road_merge.h"
 #include "engine/render/particles.h"
 #include "scenes/world/city_lanes.h"
@@ -32,6 +33,19 @@ void AddFamily(CarTypes kind, std::span<const Models::Vehicle> models, std::stri
             object.Add<MeshRenderer>(Models::VehicleMesh(model));
         });
     }
+}
+
+void BuildMoneyTruck(Object& object) {
+    BuildVehicle(object, CarTypes::MONEYTRUCK, 0, Models::Vehicle::MoneyTruck);
+    const ParticleStyle glitter{.Palette = {Theme::Gold, Theme::Green, Theme::White},
+                                .Burst = 0,
+                                .Rate = 14,
+                                .Duration = Infinity,
+                                .Speed = {5, 9},
+                                .Size = {0.5f, 0.8f}};
+    Object& trail = object.AddChild("Glitter", AxisY * 2.5f);
+    trail.Add<ParticleSystem>(glitter).PlayOnEnable = true;
+    object.Add<MoneyTruckCanvas>().Particles = trail;
 }
 
 void BuildMoneyText(Object& object) {
@@ -83,7 +97,7 @@ void AddVehiclePools() {
     AddFamily(CarTypes::BUS, Models::Buses, "BUS");
     AddFamily(CarTypes::TRUCK, Models::Trucks, "TRUCK");
     AddFamily(CarTypes::SPECIAL, Models::SpecialCars);
-    AddFamily(CarTypes::MONEYTRUCK, std::array{Models::Vehicle::MoneyTruck});
+    PoolManager::Instance->AddPool(VehiclePoolKey(CarTypes::MONEYTRUCK, 0), BuildMoneyTruck);
     PoolManager::Instance->AddPool(std::string(CarGaveMoney::PoolKey), BuildMoneyText);
     PoolManager::Instance->AddPool(RoadMerge::ParticlePool, BuildMergeBurst);
 }

@@ -81,7 +81,7 @@ void AddCities(Object& bigMap, const WorldPlan& plan) {
 
 void SetTrafficLayers() {
     using namespace Layers;
-    for (int own : {Vehicle, VehicleSensor, RoadSignal, RoadArea, Layers::DrawableRoad, CityArea}) {
+    for (int own : {Vehicle, VehicleSensor, RoadSignal, RoadArea, Layers::DrawableRoad, CityArea, Building}) {
         for (int other = 0; other < std::numeric_limits<LayerMask>::digits; ++other)
             Physics::SetLayersMeet(own, other, false);
     }

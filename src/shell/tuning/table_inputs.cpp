@@ -24,9 +24,13 @@ bool StoreCarLimits(CityData& city, const std::string& table) {
     return true;
 }
 
-void SettingsBigMapShopDatas::OnEnable() {
+std::string SettingsBigMapShopDatas::Table() {
     std::string stored = Prefs::GetString(TableKey);  // A reload leaves an empty text where there was none.
-    InputField->Set(stored.empty() ? BuiltInBuildingTable : stored);
+    return stored.empty() ? BuiltInBuildingTable : stored;
+}
+
+void SettingsBigMapShopDatas::OnEnable() {
+    InputField->Set(Table());
 }
 
 void SettingsBigMapShopDatas::InputSettingOver() {

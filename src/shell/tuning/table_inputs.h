@@ -18,6 +18,9 @@ public:
 
     Ref<TextField> InputField;
 
+    /// What a tester has typed, or else the built-in table.
+    static std::string Table();
+
     void InputSettingOver();
     void OnEnable() override;
 };

@@ -26,7 +26,7 @@ void UIManager::DisableAllCanvases() {
     SetActive({MainMenuCanvas, StageCompleteCanvas, StageFailCanvas}, false);
     auto shown = [](const Object* canvas) { return canvas && canvas->IsActive(); };
     bool printing = shown(PrinterCanvas) || shown(PrinterCompleteCanvas);
-    SetActive(GamePlayCanvas, !printing && Prefs::Has(SavedKeys::CompletedRoads));
+    SetActive(GamePlayCanvas, !printing && !shown(StatesMapCanvas) && Prefs::Has(SavedKeys::CompletedRoads));
 }
 
 void UIManager::ShowOnly(Object* canvas) {

@@ -21,13 +21,14 @@ public:
     Ref<Object> GamePlayCanvas;
     Ref<Object> StageCompleteCanvas;
     Ref<Object> StageFailCanvas;
+    Ref<Object> StatesMapCanvas;
     Ref<Object> PrinterCanvas;
     Ref<Object> PrinterCompleteCanvas;
     SwitchPictures HapticButtonImage;
     SwitchPictures SoundButtonImage;
     Ref<Text> LevelNumberText;
 
-    /// Hides the menus. The city's screen shows once a road has been drawn, unless the printer is open.
+    /// Hides the menus. The city's screen shows once a road has been drawn, unless the printer or the map is open.
     void DisableAllCanvases();
 
     void OnClick_SoundButton();

@@ -15,6 +15,7 @@ public:
     bool CanCreateProblem() const { return false; }
     void SetNode(RouteNode& /*node*/, CarController& /*car*/) {}
     void FinishProblem() {}
+    void ResetEncounters() {}
 };
 
 }  // namespace tolltown

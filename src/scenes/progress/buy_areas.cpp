@@ -1,0 +1,61 @@
+#include "art/kit.h"
+#include "economy/big_map/big_map_cam_controller.h"
+#include "engine/storage/content.h"
+#include "monetisation/ads/rewarded_progress_buttons.h"
+#include "scenes/progress/progress.h"
+#include "scenes/world/world.h"
+
+namespace tolltown {
+namespace {
+
+void BuildPlates(CityBuyArea& area, const std::string& title) {
+    Object& sign = Kit::WorldCanvas(area.Owner(), "Sign", AxisY * 6.0f, {176, 124});
+    Object& plate = Kit::Panel(sign, "Plate", Fill());
+    Kit::Label(plate, "Name", TopBand(34, 10, 10), title, {.Size = 22});
+    const Frame lower = BottomBand(54, 18, 14);
+
+    Kit::PillView lock = Kit::Pill(plate, "Lock", BottomBand(40, 26, 10), "🔒");
+    area.LockCanvas = lock;
+    area.LockLevelText = lock.Value;
+
+    auto buy = Kit::PushButton(plate, "BuyCity", lower, {"💰", "$"});
+    buy.OnClick(area, &CityBuyArea::BuyButtonClick);
+    area.PriceCanvas = buy;
+    area.BuyButton = buy;
+    area.PriceText = buy.Caption;
+
+    auto video = Kit::VideoButton(sign, "Video", At(Anchor::Bottom, {0, -32}, {130, 50}), "0/0");
+    AddRewarded<RewardedBigMapCity>(video, "城市解锁");
+    area.RewardedCanvas = video;
+    area.AdAmountsText = video.Caption;
+    SetActive({area.LockCanvas, area.PriceCanvas, area.RewardedCanvas}, false);
+}
+
+}  // namespace
+
+void BuildBuyAreas() {
+    const std::vector<CitySite>& sites = WorldMap::Instance->Cities;
+    const Content file = Content::Load("cities/buy_areas.json");
+    const std::vector<Content> entries = file.Items();
+    if (entries.size() + 1 != sites.size()) file.Fail("expected an entry for each city but the first");
+
+    for (int city = 1; const Content& entry : entries) {
+        auto& area = sites[city].BuyArea->Add<CityBuyArea>();
+        area.City = sites[city].City;
+        area.CityIndex = ++city;
+        area.BuyAreaID = entry["id"].String();
+        // After a state's number, an id that began with a digit could be taken for another state's.
+        if (!std::isalpha(static_cast<unsigned char>(area.BuyAreaID[0]))) entry["id"].Fail("must start with a letter");
+        area.AdAmount = entry["videos"].Int(1);
+        for (const Content& terms : entry["variants"].Items())
+            area.TermsByVariant.push_back({terms["price"].Amount(), terms["roadLevel"].Int(0)});
+        BuildPlates(area, entry["title"].String());
+    }
+
+    Object& hand =
+        Kit::TapHand(*sites[1].BuyArea->Get<CityBuyArea>()->PriceCanvas, "BuyCityHand", Anchor::Right, {-20, 0});
+    hand.Hide();
+    BigMapCamController::Instance->BuyCityTutorial = hand;
+}
+
+}  // namespace tolltown
