@@ -15,9 +15,11 @@ constexpr float UnitsPerDegree = 6;
 constexpr Vec2 Middle{-96, 38};
 constexpr float LongestEdge = 2;  // Degrees.
 
-constexpr Vec2 LabelRoom{13, 9};  // Half of it.
+constexpr Vec2 LabelRoom{11, 8.5f};  // Half of it.
 constexpr float PropSpacing = 4.4f;
-constexpr float PropScale = 0.5f;
+constexpr float PropScale = 0.72f;
+constexpr float PropLean = 36;  // Degrees to the north, so that a camera high above sees them from the side.
+constexpr float PropLift = 0.5f;
 
 Vec3 At(Vec2 point, float height) {
     return {point.x, height, point.y};
@@ -49,7 +51,8 @@ void Stroke(MeshBuilder& mesh, const Region& region, float height, float halfWid
     ForEachEdge(region, [&](Vec2 from, Vec2 to) {
         const Vec2 along = glm::normalize(to - from) * halfWidth;
         const Vec2 left{-along.y, along.x};
-        mesh.Quad(At(from + left, height), At(to + left, height), At(to - left, height), At(from - left, height), color);
+        mesh.Quad(At(from + left, height), At(to + left, height), At(to - left, height), At(from - left, height),
+                  color);
         mesh.Disc(At(from, height), halfWidth, color, joinSides);
     });
 }
@@ -57,14 +60,14 @@ void Stroke(MeshBuilder& mesh, const Region& region, float height, float halfWid
 void AddPeak(MeshBuilder& mesh, float height) {
     constexpr float SnowLine = 0.6f;
     constexpr int Sides = 5;
-    const float radius = height * 0.75f;
+    const float radius = height * 0.62f;
     const float snowRadius = radius * (1 - SnowLine);
     mesh.Cone({}, radius, height * SnowLine, Color::Hex(0x8E97B8), Sides, snowRadius);
     mesh.Cone(AxisY * height * SnowLine, snowRadius, height * (1 - SnowLine), Paint::White, Sides);
 }
 
 void AddScenery(MeshBuilder& mesh, Land kind, RandomStream& dice) {
-    if (kind == Land::Mountains && dice.Chance(0.6f)) return AddPeak(mesh, dice.Range(2.6f, 4.2f));
+    if (kind == Land::Mountains && dice.Chance(0.6f)) return AddPeak(mesh, dice.Range(3.4f, 5.2f));
     constexpr std::array<std::array<Prop, 3>, 5> ByLand{{{Prop::Tree, Prop::Tree, Prop::BlossomTree},
                                                          {Prop::Pine, Prop::Pine, Prop::Tree},
                                                          {Prop::Pine, Prop::Pine, Prop::Pine},
@@ -76,16 +79,18 @@ void AddScenery(MeshBuilder& mesh, Land kind, RandomStream& dice) {
 
 void Scatter(MeshBuilder& mesh, const Region& region, RandomStream& dice) {
     constexpr float BorderMargin = 1.7f;
-    const float density = region.Kind == Land::Fields || region.Kind == Land::Desert ? 0.35f : 0.65f;
+    const float density = region.Kind == Land::Fields || region.Kind == Land::Desert ? 0.45f : 0.7f;
     Bounds box;
     ForEachEdge(region, [&](Vec2 corner, Vec2) { box.Include(At(corner, 0)); });
     for (float x = box.Min.x; x < box.Max.x; x += PropSpacing) {
         for (float z = box.Min.z; z < box.Max.z; z += PropSpacing) {
             const Vec2 spot{x + dice.Range(-1.3f, 1.3f), z + dice.Range(-1.3f, 1.3f)};
-            if (region.Label && Rect{*region.Label - LabelRoom, *region.Label + LabelRoom}.Contains(spot)) continue;
+            if (region.Label &&
+                Rect{*region.Label - LabelRoom, *region.Label + LabelRoom}.Contains(spot + Vec2{0, 1.5f}))
+                continue;
             if (!dice.Chance(density) || !AllAround(spot, BorderMargin, [&](Vec2 p) { return Contains(region, p); }))
                 continue;
-            mesh.Within({At(spot, SlabHeight), AxisY * dice.Range(0.0f, 360.0f)},
+            mesh.Within({At(spot, SlabHeight + PropLift), AxisX * PropLean},
                         [&] { AddScenery(mesh, region.Kind, dice); });
         }
     }
@@ -112,7 +117,8 @@ Outline Project(const std::vector<Vec2>& degrees) {
         const Vec2 next = degrees[(i + 1) % degrees.size()];
         const float pieces = std::ceil(std::abs(next.x - degrees[i].x) / LongestEdge);
         outline.push_back(Project(degrees[i]));
-        for (float piece = 1; piece < pieces; ++piece) outline.push_back(Project(Lerp(degrees[i], next, piece / pieces)));
+        for (float piece = 1; piece < pieces; ++piece)
+            outline.push_back(Project(Lerp(degrees[i], next, piece / pieces)));
     }
     return outline;
 }
@@ -139,7 +145,7 @@ MeshRef Details(const std::vector<Region>& regions) {
         Stroke(mesh, region, SlabHeight + 0.1f, 0.3f, Colors::White, 4);
         Scatter(mesh, region, dice);
     }
-    return mesh.DropUndersides().Build();
+    return mesh.Build();
 }
 
 MeshRef Sea(const std::vector<Region>& regions) {

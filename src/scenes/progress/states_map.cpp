@@ -19,7 +19,7 @@ constexpr float Pitch = 64;
 constexpr float CameraDistance = 400;
 constexpr float HalfViewHeight = 96;  // Map units, once the camera has closed in.
 constexpr float HalfViewOfCountry = 270;
-constexpr Rect AimBounds{{-104, -22}, {112, 14}};
+constexpr Rect AimBounds{{-104, -22}, {112, 2}};
 constexpr float SignScale = 2 * HalfViewHeight / Canvas::DesignSize.y;
 
 constexpr Color OwnedGreen = Color::Hex(0x62CF5E);
@@ -45,9 +45,10 @@ public:
         Ref<Camera> camera = Owner().Get<Camera>();
         camera->OrthographicSize = HalfViewOfCountry;
         Tweens::Kill(this);
-        Tweens::Value(this, HalfViewOfCountry, HalfViewHeight, 1.1f, [camera](float size) {
-            camera->OrthographicSize = size;
-        }).Delayed(0.5f).Eased(Ease::InOutCubic);
+        Tweens::Value(this, HalfViewOfCountry, HalfViewHeight, 1.1f,
+                      [camera](float size) { camera->OrthographicSize = size; })
+            .Delayed(0.5f)
+            .Eased(Ease::InOutCubic);
     }
 };
 
@@ -166,7 +167,8 @@ void BuildScreen(GameScene& scene, MapManager& manager) {
 
     // Single-city mode only; the big map's switch hides it.
     auto& tutorial = scene.AddManager<MapTutorialManager>("MapTutorialManager");
-    auto hint = Kit::PushButton(screen, "SelectStateHint", At(Anchor::Bottom, {0, 180}, {260, 56}), {"👆", "选择一个州"});
+    auto hint =
+        Kit::PushButton(screen, "SelectStateHint", At(Anchor::Bottom, {0, 180}, {260, 56}), {"👆", "选择一个州"});
     hint.OnClick(tutorial, &MapTutorialManager::TutorialCompleted);
     tutorial.SelectStateTutorial = ABBigMap::Instance->MapTutorial = hint;
 }
