@@ -8,6 +8,7 @@
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/scene/scene.h"
 #include "playtest/screen.h"
+#include "playtest/script.h"
 #include "traffic/drawing/drawable_road.h"
 
 namespace tolltown {
@@ -157,6 +158,18 @@ private:
 };
 
 }  // namespace
+
+void Dismiss(Player& player) {
+    constexpr int MostTries = 20;
+    for (int tries = 0; !OpenLand(); ++tries) {
+        if (tries == MostTries) throw LineFailure("a pop-up does not go away");
+        const std::vector<Button*> buttons = Screen::ReachableButtons();
+        const auto wayOut = std::ranges::find_if(
+            buttons, [](const Button* button) { return !IsVideo(*button) && (IsWayOut(*button) || IsClaim(*button)); });
+        if (wayOut != buttons.end()) player.Tap(Screen::Reach((*wayOut)->Owner()).value());
+        player.Wait(ThinkingSeconds);
+    }
+}
 
 void Autoplay(Player& player, float seconds) {
     SensiblePlayer sensible(player);

@@ -8,4 +8,7 @@ namespace tolltown {
 /// that pop-ups offer and closes the rest. It looks at the screen and the prices, and acts through input alone.
 void Autoplay(Player& player, float seconds);
 
+/// Sends away whatever pop-ups cover the city, without watching a video.
+void Dismiss(Player& player);
+
 }  // namespace tolltown

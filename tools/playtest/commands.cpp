@@ -139,6 +139,7 @@ const std::map<std::string, Deed (*)(Words&), std::less<>> Deeds{
     {"minimise", [](Words& words) { return ForSeconds(words, &Player::Minimise); }},
     {"screenshot", [](Words& words) { return WithWord(words, "a file", &Player::Screenshot); }},
     {"print", ParsePrint},
+    {"dismiss", [](Words&) -> Deed { return Dismiss; }},
     {"monkey", [](Words& words) { return ForSeconds(words, Monkey); }},
     {"autoplay", [](Words& words) { return ForSeconds(words, Autoplay); }},
 };
