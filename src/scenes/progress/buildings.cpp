@@ -125,10 +125,16 @@ Shops& BuildBuilding(Object& plot, CityData& city, const Content& entry) {
     BuildModels(plot, shop, *kind);
 
     Object& signs = Kit::WorldCanvas(plot, "Signs", {}, ButtonSize);
+    signs.Get<Canvas>()->Order = 1;  // Over the tolls' rising amounts.
     signs.Add<CanvasGroup>();
     signs.Add<SignFader>().City = city;
     BuildPlotSigns(signs, shop, entry["title"].String());
     BuildOwnedSigns(signs, shop);
+    if (entry.Has("nudge")) {
+        const Vec2 nudge = entry["nudge"].Point2();
+        for (Object* sign : {shop.LockCanvas, shop.FirstBuyCanvas}) sign->SetLocalPosition({nudge, 0});
+        shop.UpgradeCanvas->SetLocalPosition({nudge.x, 0, 0});
+    }
 
     plot.Name = shop.ShopName + city.CityID;
     plot.Layer = Layers::Building;
