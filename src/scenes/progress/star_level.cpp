@@ -47,7 +47,7 @@ void BuildPopup(GameScene& scene, LevelProgressionManager& stars) {
                             {.Title = "星级提升！", .Size = {440, 552}, .Tint = Theme::Purple, .Closable = false});
     stars.PopUp = popup;
     Object& medal = AddElement(popup, "Medal", At(Anchor::Top, {0, -128}, {170, 170}));
-    Kit::Glow(medal, "Glow", Fill(-24));
+    Kit::Glow(medal, "Glow", Fill(-8), Theme::Purple.Lighter(0.25f));
     stars.PopUpLevelText = NumberedStar(medal, Sized(156, 156));
     medal.Add<Kit::Pulse>();
     BuildRewardCards(popup, stars);

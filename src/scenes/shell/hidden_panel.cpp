@@ -1,6 +1,7 @@
 // The tester's panel, on F10: every tuning value, sets of them, the balance tables, and ways to start over.
 #include "art/kit.h"
 #include "economy/big_map/big_map_cam_controller.h"
+#include "economy/states/map_manager.h"
 #include "engine/platform/input.h"
 #include "scenes/shell/shell.h"
 #include "shell/reload_scene.h"
@@ -84,11 +85,16 @@ Object& BuildSetsPage(Object& panel, const Cities& cities) {
     return page;
 }
 
-template <class Editor>
-Editor& AddTable(Object& page, std::string name, std::string title, float height) {
+TextField& AddTableField(Object& page, std::string name, std::string title, float height) {
     Kit::Label(page, "Heading", Kit::Wide(28), std::move(title), Heading);
     TextField& field = Kit::InputBox(page, std::move(name), Kit::Wide(height), "", true);
     field.Multiline = false;  // It wraps, but Return ends the editing.
+    return field;
+}
+
+template <class Editor>
+Editor& AddTable(Object& page, std::string name, std::string title, float height) {
+    TextField& field = AddTableField(page, std::move(name), std::move(title), height);
     auto& editor = field.Owner().Add<Editor>();
     editor.InputField = field;
     field.EditingEnded.Subscribe(editor, [&editor](const std::string&) { editor.InputSettingOver(); });
@@ -97,10 +103,12 @@ Editor& AddTable(Object& page, std::string name, std::string title, float height
 
 Object& BuildTablesPage(Object& panel, const Cities& cities) {
     Object& page = Kit::Column(panel, "Tables", PageFrame, 4);
-    AddTable<SettingsBigMapShopDatas>(page, "BuildingTable", "🏢 建筑表", 180);
+    AddTable<SettingsBigMapShopDatas>(page, "BuildingTable", "🏢 建筑表", 152);
+    TextField& states = AddTableField(page, "StatesTable", "🌎 州价格表", 52);
+    states.EditingEnded.Subscribe(states, MapManager::BigMapStatesDatasChangeOver);
     for (int number = 1; const auto& city : cities) {
         auto& editor = AddTable<SettingsCityMaxCar>(page, fmt::format("CarLimits{}", number),
-                                                    fmt::format("🚗 城市 {} 的车辆上限（等级,数量/…）", number), 72);
+                                                    fmt::format("🚗 城市 {} 的车辆上限（等级,数量/…）", number), 62);
         editor.City = city;
         editor.Refused.Subscribe(editor, [] { Say("格式不对，保留了原来的上限"); });
         ++number;
