@@ -19,7 +19,7 @@ constexpr float Pitch = 64;
 constexpr float CameraDistance = 400;
 constexpr float HalfViewHeight = 96;  // Map units, once the camera has closed in.
 constexpr float HalfViewOfCountry = 270;
-constexpr Rect AimBounds{{-104, -22}, {112, 2}};
+constexpr Rect AimBounds{{-104, -22}, {112, 24}};
 constexpr float SignScale = 2 * HalfViewHeight / Canvas::DesignSize.y;
 
 constexpr Color OwnedGreen = Color::Hex(0x62CF5E);
@@ -40,8 +40,9 @@ Vec3 Backward(float distance) {
 class MapFlyIn : public Component {
 public:
     void OnEnable() override {
-        const Vec3 above = MapManager::Instance->PlayedState().Owner().Position() + Backward(CameraDistance);
-        Owner().Get<MapCameraMovement>()->MoveTo(above.x, above.z);
+        constexpr float NorthSouthShare = 0.25f;  // The screen is tall enough for nearly all of the country.
+        const Vec3 played = MapManager::Instance->PlayedState().Owner().Position();
+        Owner().Get<MapCameraMovement>()->MoveTo(played.x, played.z * NorthSouthShare + Backward(CameraDistance).z);
         Ref<Camera> camera = Owner().Get<Camera>();
         camera->OrthographicSize = HalfViewOfCountry;
         Tweens::Kill(this);
