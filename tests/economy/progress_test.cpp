@@ -180,6 +180,15 @@ TEST_F(ProgressTest, TheMoneyTruckPaysMoreTheFurtherOffTheNextRoadIs) {
     EXPECT_EQ(RewardedAdsIntervalManager::Instance->MoneyTruckInterval, 90);
 }
 
+TEST_F(ProgressTest, AMoneyTruckThatNobodyTapsLeavesAfterItsTime) {
+    StartGame();
+    MoneyTruckController::Instance->AddMoneyTruckToGame();
+    Run(3);
+    EXPECT_EQ(UpgradeManager::Instance->ActiveMoneyTruckAmount, 1);
+    Run(27.5f);
+    EXPECT_EQ(UpgradeManager::Instance->ActiveMoneyTruckAmount, 0);
+}
+
 TEST_F(ProgressTest, AStateIsPaidFromEveryWalletInProportion) {
     Prefs::SetString("BigMapMoneyString", "75000000000000");
     Prefs::SetString("1CBigMapMoneyString", "2.5E+13");
