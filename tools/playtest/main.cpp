@@ -8,7 +8,9 @@
 #include "engine/storage/temporary_folder.h"
 #include "playtest/app_process.h"
 #include "playtest/commands.h"
+#include "playtest/local_services.h"
 #include "playtest/script.h"
+#include "scenes/demo/demo_scene.h"
 #include "scenes/game_scene.h"
 
 namespace tolltown {
@@ -84,12 +86,14 @@ int Main(int argc, char** argv) {
     std::string script;
     std::string app = "game";
     std::string clock = "2026-01-05T09:00:00";
+    bool localServices = false;
 
     CLI::App command("Runs the real scene from a play script; see docs/play-scripts.md.", "playtest");
     command.add_option("SCRIPT", script, "The script, or - to obey stdin line by line")->required();
     command.add_option("--app", app, "Which app to run")->check(CLI::IsMember({"game", "demo"}));
     command.add_option("--seed", options.Seed, "Seeds the game's random numbers")->take_last();
     command.add_option("--clock", clock, "The wall clock at the start")->capture_default_str()->take_last();
+    command.add_flag("--local-services", localServices, "Run sdk-services, and point the app at it");
     AddLaunchOptions(command, options, /*withFeatures=*/true);
 
     std::vector<std::string> arguments = Arguments(argc, argv);
@@ -101,7 +105,9 @@ int Main(int argc, char** argv) {
     if (!options.FixedClock) throw ScriptError("--clock: expected a time such as 2026-01-05T09:00:00");
     std::optional<TemporaryFolder> folder;
     if (options.DataFolder.empty()) options.DataFolder = folder.emplace().Path();
-    Play(script, options, BuildGameScene);
+    std::optional<LocalServices> services;
+    if (localServices) options.Services = services.emplace(options.DataFolder).Address();
+    Play(script, options, app == "demo" ? BuildDemoScene : BuildGameScene);
     return EXIT_SUCCESS;
 }
 

@@ -40,6 +40,8 @@ std::string ParseServices(std::string address) {
     return address;
 }
 
+}  // namespace
+
 std::filesystem::path DefaultDataFolder(const std::string& name) {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') return std::filesystem::path(data) / name;
@@ -47,8 +49,6 @@ std::filesystem::path DefaultDataFolder(const std::string& name) {
     if (!home || !*home) throw std::runtime_error("HOME is not set; name a folder for the save with --data-dir");
     return std::filesystem::path(home) / ".local" / "share" / name;
 }
-
-}  // namespace
 
 void AddLaunchOptions(CLI::App& command, LaunchOptions& options, bool withFeatures) {
     const auto add = [&](const char* name, const char* value, const char* help, auto apply) {

@@ -13,6 +13,9 @@ class App;
 
 namespace tolltown {
 
+/// The folder of that name in $XDG_DATA_HOME.
+std::filesystem::path DefaultDataFolder(const std::string& name);
+
 void AddLaunchOptions(CLI::App& command, LaunchOptions& options, bool withFeatures);
 
 /// The exit code, when the program should stop here: after --help, or after one line about a bad option.

@@ -20,12 +20,16 @@ bool Content::Exists(std::string_view path) {
     return std::filesystem::is_regular_file(Folder() / path);
 }
 
-Content Content::Load(std::string_view path) {
-    std::ifstream file(Folder() / path);
+std::string Content::ReadBytes(std::string_view path) {
+    std::ifstream file(Folder() / path, std::ios::binary);
     if (!file) throw ContentError(fmt::format("{}: cannot be read from {}", path, Folder().string()));
     std::ostringstream text;
     text << file.rdbuf();
-    return FromText(text.str(), std::string(path));
+    return std::move(text).str();
+}
+
+Content Content::Load(std::string_view path) {
+    return FromText(ReadBytes(path), std::string(path));
 }
 
 Content Content::FromText(std::string_view text, std::string name) {

@@ -31,6 +31,7 @@ class Content {
 public:
     static std::filesystem::path Folder();
     static bool Exists(std::string_view path);
+    static std::string ReadBytes(std::string_view path);
     static Content Load(std::string_view path);
     static Content FromText(std::string_view text, std::string name);
 

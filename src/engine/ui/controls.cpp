@@ -6,12 +6,13 @@ namespace tolltown {
 
 void Button::PointerPressed(Vec2 /*pixel*/) {
     _held = true;
+    Pressed.Fire();
 }
 
 void Button::PointerReleased(bool clicked) {
     _held = false;
     _releasedAt = Time::UnscaledNow();
-    if (clicked) Clicked.Fire();
+    (clicked ? Clicked : Cancelled).Fire();
 }
 
 float Button::Dip() const {

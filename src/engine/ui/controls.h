@@ -27,7 +27,9 @@ public:
 /// Dips while it is pressed, and clicks when the pointer is released on it.
 class Button : public Control {
 public:
+    Event<> Pressed;
     Event<> Clicked;
+    Event<> Cancelled;  ///< The press ended without a click.
 
     /// `OnClick(shop, &Shop::Close)` or `OnClick(shop, [&shop] { ... })`.
     template <class Owner, class Handler>
@@ -113,6 +115,7 @@ public:
     bool Multiline = false;
     bool TypesOver = false;  ///< The first key after a press replaces what was there.
     Event<const std::string&> Changed;
+    Event<> EditingBegan;
     Event<const std::string&> EditingEnded;
 
     const std::string& Get() const { return _text; }

@@ -38,6 +38,7 @@ void TextField::PointerReleased(bool clicked) {
     editing = this;
     MoveCaret(_text.size());
     _untouched = true;
+    EditingBegan.Fire();
 }
 
 void TextField::EndEditing() {

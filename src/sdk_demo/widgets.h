@@ -1,0 +1,129 @@
+// The pieces from which the demo's test panels build themselves.
+#pragma once
+
+#include "engine/ui/ui.h"
+
+namespace tolltown::Harrowmere::Demo {
+
+class ControlButton : public Component {
+public:
+    Ref<Text> LabelText;
+
+    /// Any of the callbacks may be absent.
+    void Setup(const std::string& label, Action onClick, Action onPress = {}, Action onCancel = {});
+
+    void Click();
+    void Press();
+    void Cancel();
+
+private:
+    Action _onClick;
+    Action _onPress;
+    Action _onCancel;
+};
+
+/// Its object is named after its title.
+class Row : public Component {
+public:
+    Ref<Text> TitleText;
+
+    const std::string& Title() const { return TitleText->Get(); }
+    void SetTitle(const std::string& title);
+};
+
+class InfoRow : public Row {
+public:
+    Ref<Text> ContentText;
+
+    /// The row grows to hold it.
+    void SetContent(std::string content);
+};
+
+class ControlRow : public Row {
+public:
+    Template ButtonPrefab;
+    Ref<Object> ButtonContainer;
+
+    ControlRow& AddButton(const std::string& label, Action onClick, Action onPress = {}, Action onCancel = {});
+};
+
+/// One test's page. Rows appear in the order in which they are added.
+class Panel : public Component {
+public:
+    Ref<Text> TitleText;
+    Ref<Object> Layout;
+    Template InfoRowPrefab;
+    Template ControlRowPrefab;
+
+    ControlRow& AddControlRow(const std::string& title);
+    InfoRow& AddInfoRow(const std::string& title, std::string content);
+    Object& AddSpacer(float height);
+};
+
+class MenuItem : public Component {
+public:
+    Ref<Text> LabelText;
+
+    void Setup(std::string label) { LabelText->Set(std::move(label)); }
+    void OnClick();
+};
+
+/// A message with one or two buttons. `onClose` hears whether it was confirmed.
+class Modal : public Manager<Modal> {
+public:
+    using Callback = std::function<void(bool)>;
+
+    Ref<Object> Container;
+    Ref<Text> TitleText, Message, ConfirmLabel, CancelLabel;
+    Ref<Object> CancelButton;
+
+    void Show(std::string title, std::string message, std::string confirmText, Callback onClose = {});
+    void Show(std::string title, std::string message, std::string confirmText, std::string cancelText, Callback onClose);
+    void OnConfirmButtonClick() { Close(true); }
+    void OnCancelButtonClick() { Close(false); }
+
+    void OnCreate() override { Container->Hide(); }
+
+private:
+    void Close(bool confirmed);
+
+    Callback _onClose;
+};
+
+class LoadingModal : public Manager<LoadingModal> {
+public:
+    Ref<Object> Container;
+
+    void Show() { Container->Show(); }
+    void Hide() { Container->Hide(); }
+    void OnCreate() override { Hide(); }
+};
+
+class ImageModal : public Manager<ImageModal> {
+public:
+    Ref<Object> Container;
+    Ref<Image> View;
+
+    void Show(PictureRef picture);
+    void Hide() { Container->Hide(); }
+    void OnCreate() override { Hide(); }
+};
+
+/// Turns in steps of 30 degrees.
+class Spinner : public Component {
+public:
+    float Interval = 0.1f;  ///< Seconds per step.
+
+    void Update() override;
+
+private:
+    float _sinceStep = 0;
+};
+
+/// Shows `picture`, which may be none, at one unit a pixel.
+void ShowAtNativeSize(Image& image, PictureRef picture);
+
+/// The picture that assets/sdk/addressables.json gives for `address`, a frame later.
+Routine<PictureRef> LoadAddressableSprite(std::string address);
+
+}  // namespace tolltown::Harrowmere::Demo

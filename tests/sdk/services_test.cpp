@@ -1,0 +1,223 @@
+// The SDK against real servers, good and bad.
+
+#include "support/services_test.h"
+
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/net/gzip.h"
+#include "engine/storage/prefs.h"
+#include "sdk/analytics/analytics.h"
+#include "sdk/web/cloud_storage.h"
+#include "sdk/web/http.h"
+#include "sdk/web/remote_config.h"
+
+namespace tolltown {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* NobodyListens = "http://127.0.0.1:1";
+
+/// Answers every request in one way.
+class ScriptedServer {
+public:
+    explicit ScriptedServer(const httplib::Server::Handler& answer) {
+        _http.Get(".*", answer).Post(".*", answer);
+        Address = "http://127.0.0.1:" + std::to_string(_http.bind_to_any_port("127.0.0.1"));
+        _thread = std::jthread([this] { _http.listen_after_bind(); });
+        while (!_http.is_running()) std::this_thread::yield();
+    }
+    ~ScriptedServer() { _http.stop(); }
+
+    std::string Address;
+
+private:
+    httplib::Server _http;
+    std::jthread _thread;
+};
+
+httplib::Server::Handler Answering(int status, std::string body, std::string encoding = "") {
+    return [=](const httplib::Request&, httplib::Response& response) {
+        response.status = status;
+        response.set_content(body, "application/octet-stream");
+        if (!encoding.empty()) response.set_header("Content-Encoding", encoding);
+    };
+}
+
+TEST_F(ServicesTest, EventsQueuedWhileTheServerIsDownArriveInOrderAfterARestart) {
+    PointAt(NobodyListens);
+    Running.reset();
+    const auto firstRun = [&] {
+        Launch();
+        InitSdk();
+        for (int i = 0; i < 20; ++i) Analytics::LogEvent("Numbered", {{"n", i}, {"text", "a&b#c+d%"}}, 0);
+        Run(5);
+        Running.reset();
+        std::_Exit(0);
+    };
+    ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "Failed to send");
+
+    StartServices();
+    Prefs::Delete("MQ.[Analytics].0");
+    Prefs::SetString("MQ.[Analytics].1", "garbage");
+    InitSdk();
+    ASSERT_TRUE(RunUntil([] { return Prefs::GetInt("MQ.[Analytics].Idx") == 0; }));
+
+    int next = 0;
+    for (const auto& request : RequestsTo("/logstores/log/track")) {
+        if (request.Target.find("&event=Numbered") == std::string::npos) continue;
+        EXPECT_THAT(request.Target, testing::EndsWith(fmt::format("&data=%7B%22n%22:{},%22text%22:%22a%26b%23c%2Bd%25%22%7D", next++)));
+    }
+    EXPECT_EQ(next, 20);
+
+    Running.reset();
+    EXPECT_THAT(RequestsTo("/logstores").back().Target, HasSubstr("&event=" + EscapeForUrl("时长")));
+}
+
+TEST_F(ServicesTest, ARecordOutlastsServerErrorsAndSendingStopsAfterTwentyOne) {
+    std::atomic<int> attempts = 0;
+    const ScriptedServer server([&](const httplib::Request& request, httplib::Response& response) {
+        attempts += request.path.starts_with("/logstores");
+        response.status = 503;
+    });
+    PointAt(server.Address);
+    InitSdk();
+    Run(40);
+    EXPECT_EQ(attempts, 21);
+    EXPECT_THAT(Prefs::GetString("MQ.[Analytics].0"), HasSubstr("云控获取失败"));
+    Running.reset();
+}
+
+TEST_F(ServicesTest, CloudValuesComeBackIntactAndKeysCannotLeaveTheirFolder) {
+    StartServices();
+    InitSdk();
+    std::string large;
+    while (large.size() < Http::MinContentLengthForGzip) large += "收费小镇 \"quoted\"\n";
+
+    for (const auto& [key, value] : {std::pair{"../other/a?b#c", large}, {"小", std::string(999, 'x')}}) {
+        std::optional<std::string> loaded;
+        CloudStorage::Save(key, value, [&] { CloudStorage::LoadString(key, [&](const std::string& text) { loaded = text; }); });
+        ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+        EXPECT_EQ(loaded, value);
+    }
+    const auto requests = RequestsTo("/newstorage/");
+    EXPECT_THAT(requests[0].Target, testing::EndsWith(HRM::OpenId() + "/..%2Fother%2Fa%3Fb%23c"));
+    EXPECT_TRUE(requests[0].WasGzipped);
+    EXPECT_FALSE(requests[2].WasGzipped);
+
+    int failures = 0;
+    for (const char* key : {".", "..", "never-saved"}) CloudStorage::LoadString(key, nullptr, [&] { ++failures; });
+    EXPECT_TRUE(RunUntil([&] { return failures == 3; }));
+}
+
+TEST_F(ServicesTest, EveryBadServerEndsInTheFailurePath) {
+    InitSdk();
+    WebRequest::TimeoutSeconds = 0.5f;
+    const std::string success = R"({"errCode":0,"data":"x"})";
+    const std::string huge = success + std::string(WebRequest::LargestAnswer, ' ');
+    std::atomic<int> frames = 0;
+    const std::map<std::string, httplib::Server::Handler> servers{
+        {"refused", nullptr},
+        // It holds its answer until the game has run on, which a frame that waited for it never would.
+        {"silent", [&](auto&, auto&) { while (frames >= 0) std::this_thread::sleep_for(std::chrono::milliseconds(5)); }},
+        {"500", Answering(500, success)},
+        {"empty", Answering(200, "")},
+        {"no code", Answering(200, "{}")},
+        {"not JSON", Answering(200, "<html>")},
+        {"deep JSON", Answering(200, std::string(100'000, '['))},
+        {"bad gzip", Answering(200, Gzip(success).substr(0, 20), "gzip")},
+        {"unknown encoding", Answering(200, success, "compress")},
+        {"huge", Answering(200, huge)},
+        {"huge once unpacked", Answering(200, Gzip(huge), "gzip")},
+        {"cut off",
+         [&](auto&, httplib::Response& response) {
+             response.set_content_provider(1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
+                 sink.write(success.data(), success.size());
+                 return false;
+             });
+         }},
+    };
+    for (const auto& [name, answer] : servers) {
+        const ScriptedServer server(answer);
+        Options.Services = answer ? server.Address : NobodyListens;
+        Device::Configure(Options);
+        int failures = 0;
+        int successes = 0;
+        frames = 0;
+        CloudStorage::Save("k", "v", [&] { ++successes; }, [&] { ++failures; });
+        CloudStorage::LoadString("k", [&](auto&) { ++successes; }, [&] { ++failures; });
+        HRM::GetShareCount([&] { ++successes; }, [&] { ++failures; });
+        RunUntil([&] { return ++frames, failures + successes == 3; });
+        EXPECT_EQ(failures, 3) << name;
+        EXPECT_GT(frames.exchange(-1), name == "silent" ? 3 : 0);
+    }
+}
+
+TEST_F(ServicesTest, SettingsComeFromTheSecondHostAndSecretsStayOutOfTheLog) {
+    std::atomic<int> asked = 0;
+    const std::string document = R"({"appName":"远程","projectGroup":"Orrick","gravity":{"accessToken": "s3\"cret"},
+        "customData":[{"key":"n","value":"7"},{"key":"on","value":"TRUE"}]})";
+    const ScriptedServer server([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.starts_with("/RemoteConfig/")) Answering(++asked == 1 ? 404 : 200, asked ? document : "{}")(request, response);
+    });
+    PointAt(server.Address);
+    InitSdk();
+    HRM::SetSessionKey("s3ssion");
+
+    const auto& settings = Harrowmere::RemoteConfig::Instance();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(settings.appName, "远程");
+    EXPECT_EQ(settings.appId, "");
+    EXPECT_EQ(settings.projectGroup, "Harrowmere");
+    EXPECT_EQ(settings.GetCustomInt("n", 0), 7);
+    EXPECT_EQ(settings.GetCustomFloat("on", 2.5f), 2.5f);
+    EXPECT_TRUE(settings.GetCustomBool("on", false));
+    EXPECT_THAT(LogText(), testing::AllOf(HasSubstr("accessToken"), Not(HasSubstr("cret")), Not(HasSubstr("s3ssion"))));
+    Running.reset();
+}
+
+TEST_F(ServicesTest, DownloadsAreDecodedAndOnlyOverHttp) {
+    StartServices();
+    std::vector<std::optional<std::string>> errors;
+    const auto note = [&](const auto& response) { errors.push_back(response.error); };
+    for (const std::string& url : {Options.Services + "/texture.jpg", Options.Services + "/audioclip.mp3",
+                                   Options.Services + "/absent.jpg", std::string("file:///etc/passwd")}) {
+        const std::size_t before = errors.size();
+        StartDetached(url.ends_with("mp3") ? Http::GetAudioClip(url, {}, note) : Http::GetTexture2D(url, {}, note));
+        ASSERT_TRUE(RunUntil([&] { return errors.size() > before; }));
+    }
+    EXPECT_THAT(errors, testing::ElementsAre(std::nullopt, std::nullopt, "404 - HTTP status 404", "0 - Network error: Only http and https are spoken"));
+}
+
+TEST_F(ServicesTest, InitialisationMigratesTheFirstDayAndCanBeTriedAgainAfterAnError) {
+    EXPECT_THROW(HRM::OS(), NotInitializedError);
+    Prefs::SetString("Analytics.FistLoginDay", "1700000000");
+    int announced = 0;
+    HRM::OnInitialize(Scene::Root(), [&] { ++announced; });
+
+    Harrowmere::RemoteConfig::Instance().projectGroup = "Nobody";
+    ExpectedErrors = 1;
+    StartDetached(HRM::Init());
+    Run(1);
+    EXPECT_FALSE(HRM::IsInitialized());
+
+    Harrowmere::RemoteConfig::Instance().projectGroup = "Falkwen";
+    InitSdk();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(Prefs::GetString("HRM.FistLoginDay"), "2023-11-15");
+    EXPECT_EQ(HRM::LoginDays(), 782);
+    EXPECT_THAT(Analytics::BaseUrl(), testing::ContainsRegex("&loginDays=782&os=windows&openId=.{36}&clickId=.{36}&channel="));
+}
+
+TEST(Versions, AreComparedPieceByPiece) {
+    for (auto [a, b, order] : {std::tuple{"2.30.0", "2.29.1", 1}, {"2.29.1", "2.29.1", 0}, {"1.x.3", "1.0.4", -1},
+                               {"2.0", "1.0.0", 1}, {"1", "1.0.0", 0}}) {
+        EXPECT_EQ(HRM::CompareVersion(a, b), order) << a << " against " << b;
+    }
+}
+
+}  // namespace
+}  // namespace tolltown
