@@ -83,7 +83,8 @@ void SdkTest::TestSave() {
 }
 
 void SdkTest::TestLoad() {
-    CloudStorage::Load<SaveData>(CloudStorageKey, [self = Ref(this)](const SaveData& data) { self->OnSaveDataLoaded(data); });
+    CloudStorage::Load<SaveData>(CloudStorageKey,
+                                 [self = Ref(this)](const SaveData& data) { self->OnSaveDataLoaded(data); });
 }
 
 void SdkTest::OnSaveDataLoaded(const SaveData& data) {
@@ -116,7 +117,8 @@ void SdkTest::ShowInterstitialAd() {
 
 void SdkTest::ShowRewardedVideoAd() {
     DevLog::Log("[SDKTest] ShowRewardedVideoAd FUCK!!");
-    IAA::ShowRewardedVideoAd([](bool ended) { DevLog::Log("[SDKTest] OnRewardedVideoClose: is ended? {}", TrueOrFalse(ended)); });
+    IAA::ShowRewardedVideoAd(
+        [](bool ended) { DevLog::Log("[SDKTest] OnRewardedVideoClose: is ended? {}", TrueOrFalse(ended)); });
 }
 
 void SdkTest::GetCoroutine() {
@@ -158,7 +160,8 @@ void SdkTest::GetTextureCoroutine() {
 
 void SdkTest::GetTextureAsync() {
     WaitingModal->Show();
-    StartRoutine(Http::RequestCoroutine(Http::GetTexture2DAsync(TextureUrl()), std::bind_front(&SdkTest::ShowTexture, this)));
+    StartRoutine(
+        Http::RequestCoroutine(Http::GetTexture2DAsync(TextureUrl()), std::bind_front(&SdkTest::ShowTexture, this)));
 }
 
 void SdkTest::ShowTexture(const HttpResponse<PictureRef>& response) {
@@ -212,8 +215,8 @@ void SdkTest::TestPullBack() {
 
 void SdkTest::Share() {
     HRM::Share(
-        {.Title = "Test Share", .Query = R"({"hello":"world"})"}, "test", [] { DevLog::Log("[SDKTest] Share succeeded"); },
-        [] { DevLog::Log("[SDKTest] Share failed"); });
+        {.Title = "Test Share", .Query = R"({"hello":"world"})"}, "test",
+        [] { DevLog::Log("[SDKTest] Share succeeded"); }, [] { DevLog::Log("[SDKTest] Share failed"); });
 }
 
 void SdkTest::ShowGameClubButton() {

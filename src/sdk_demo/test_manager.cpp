@@ -65,7 +65,8 @@ void TestManager::ShowTest(const std::string& label) {
 }
 
 void TestManager::TestJson() {
-    const auto record = JsonExtension::Deserialize<JsonTest>(R"({"s":"hello world","n":123,"f":1.23,"o":{"hello":"world"}})");
+    const auto record =
+        JsonExtension::Deserialize<JsonTest>(R"({"s":"hello world","n":123,"f":1.23,"o":{"hello":"world"}})");
     DevLog::Log("JSON: {}", JsonExtension::Serialize(record));
 }
 

@@ -47,7 +47,8 @@ void AnalyticsTest::CreateTest() {
     InfoRow& logLevel = panel.AddInfoRow("Log Level", "0");
     ControlRow& levels = panel.AddControlRow("Set Log Level");
     for (int level = 0; level <= 2; ++level) {
-        levels.AddButton(fmt::format("Level {}", level), [&logLevel, level] { logLevel.SetContent(std::to_string(level)); });
+        levels.AddButton(fmt::format("Level {}", level),
+                         [&logLevel, level] { logLevel.SetContent(std::to_string(level)); });
     }
     for (const char* event : {"StartGame", "LevelStart", "LevelComplete", "LevelFail"}) {
         panel.AddControlRow(event).AddButton("Log Event", [event] { Analytics::LogEvent(event, 0); });
@@ -109,7 +110,9 @@ void IaaTest::CreateTest() {
             .AddButton("Show", [ad] { ad->Show(); })
             .AddButton("Hide", [ad] { ad->Hide(); });
     }
-    panel.AddControlRow("Debugging").AddButton("Enable", IAA::EnableDebugging).AddButton("Disable", IAA::DisableDebugging);
+    panel.AddControlRow("Debugging")
+        .AddButton("Enable", IAA::EnableDebugging)
+        .AddButton("Disable", IAA::DisableDebugging);
 }
 
 std::string_view IaaTest::UnitLabelOf(int press) {
@@ -121,8 +124,9 @@ std::string_view IaaTest::UnitLabelOf(int press) {
 
 void IaaTest::ShowRewardedVideoAd() {
     const auto closed = [](bool ended) {
-        Modal::Instance->Show("Rewarded Video Ad Closed",
-                              std::string("Rewarded video ad closed, did it finish playing? ") + (ended ? "Yes!" : "No"), "OK");
+        Modal::Instance->Show(
+            "Rewarded Video Ad Closed",
+            std::string("Rewarded video ad closed, did it finish playing? ") + (ended ? "Yes!" : "No"), "OK");
     };
     IAA::ShowRewardedVideoAd(closed, "", UnitLabelOf(++_showRewardedVideoAdTimes));
 }

@@ -79,7 +79,8 @@ private:
 /// A panel whose contents the scene makes.
 class AuthoredTest : public AbstractTest {
 public:
-    AuthoredTest(std::string title, std::function<void(Panel&)> fill) : _title(std::move(title)), _fill(std::move(fill)) {}
+    AuthoredTest(std::string title, std::function<void(Panel&)> fill)
+        : _title(std::move(title)), _fill(std::move(fill)) {}
 
 private:
     void CreateTest() override { _fill(TestManager::Instance->CreateTest(_title)); }

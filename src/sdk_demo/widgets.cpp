@@ -34,7 +34,8 @@ void Row::SetTitle(const std::string& title) {
 void InfoRow::SetContent(std::string content) {
     const auto extraLines = [](const std::string& text) { return static_cast<float>(std::ranges::count(text, '\n')); };
     constexpr float LineSpacing = 1.3f;
-    Owner().Get<UiRect>()->Size.y += (extraLines(content) - extraLines(ContentText->Get())) * ContentText->FontSize * LineSpacing;
+    Owner().Get<UiRect>()->Size.y +=
+        (extraLines(content) - extraLines(ContentText->Get())) * ContentText->FontSize * LineSpacing;
     ContentText->Set(std::move(content));
 }
 
@@ -77,7 +78,8 @@ void Modal::Show(std::string title, std::string message, std::string confirmText
     Container->Show();
 }
 
-void Modal::Show(std::string title, std::string message, std::string confirmText, std::string cancelText, Callback onClose) {
+void Modal::Show(std::string title, std::string message, std::string confirmText, std::string cancelText,
+                 Callback onClose) {
     Show(std::move(title), std::move(message), std::move(confirmText), std::move(onClose));
     CancelLabel->Set(std::move(cancelText));
     CancelButton->Show();

@@ -78,7 +78,8 @@ public:
     Ref<Object> CancelButton;
 
     void Show(std::string title, std::string message, std::string confirmText, Callback onClose = {});
-    void Show(std::string title, std::string message, std::string confirmText, std::string cancelText, Callback onClose);
+    void Show(std::string title, std::string message, std::string confirmText, std::string cancelText,
+              Callback onClose);
     void OnConfirmButtonClick() { Close(true); }
     void OnCancelButtonClick() { Close(false); }
 

@@ -69,7 +69,8 @@ TEST_F(ServicesTest, EventsQueuedWhileTheServerIsDownArriveInOrderAfterARestart)
     int next = 0;
     for (const auto& request : RequestsTo("/logstores/log/track")) {
         if (request.Target.find("&event=Numbered") == std::string::npos) continue;
-        EXPECT_THAT(request.Target, testing::EndsWith(fmt::format("&data=%7B%22n%22:{},%22text%22:%22a%26b%23c%2Bd%25%22%7D", next++)));
+        EXPECT_THAT(request.Target,
+                    testing::EndsWith(fmt::format("&data=%7B%22n%22:{},%22text%22:%22a%26b%23c%2Bd%25%22%7D", next++)));
     }
     EXPECT_EQ(next, 20);
 
@@ -99,7 +100,8 @@ TEST_F(ServicesTest, CloudValuesComeBackIntactAndKeysCannotLeaveTheirFolder) {
 
     for (const auto& [key, value] : {std::pair{"../other/a?b#c", large}, {"小", std::string(999, 'x')}}) {
         std::optional<std::string> loaded;
-        CloudStorage::Save(key, value, [&] { CloudStorage::LoadString(key, [&](const std::string& text) { loaded = text; }); });
+        CloudStorage::Save(key, value,
+                           [&] { CloudStorage::LoadString(key, [&](const std::string& text) { loaded = text; }); });
         ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
         EXPECT_EQ(loaded, value);
     }
@@ -122,7 +124,10 @@ TEST_F(ServicesTest, EveryBadServerEndsInTheFailurePath) {
     const std::map<std::string, httplib::Server::Handler> servers{
         {"refused", nullptr},
         // It holds its answer until the game has run on, which a frame that waited for it never would.
-        {"silent", [&](auto&, auto&) { while (frames >= 0) std::this_thread::sleep_for(std::chrono::milliseconds(5)); }},
+        {"silent",
+         [&](auto&, auto&) {
+             while (frames >= 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+         }},
         {"500", Answering(500, success)},
         {"empty", Answering(200, "")},
         {"no code", Answering(200, "{}")},
@@ -134,10 +139,11 @@ TEST_F(ServicesTest, EveryBadServerEndsInTheFailurePath) {
         {"huge once unpacked", Answering(200, Gzip(huge), "gzip")},
         {"cut off",
          [&](auto&, httplib::Response& response) {
-             response.set_content_provider(1000, "application/octet-stream", [&](size_t, size_t, httplib::DataSink& sink) {
-                 sink.write(success.data(), success.size());
-                 return false;
-             });
+             response.set_content_provider(1000, "application/octet-stream",
+                                           [&](size_t, size_t, httplib::DataSink& sink) {
+                                               sink.write(success.data(), success.size());
+                                               return false;
+                                           });
          }},
     };
     for (const auto& [name, answer] : servers) {
@@ -147,8 +153,10 @@ TEST_F(ServicesTest, EveryBadServerEndsInTheFailurePath) {
         int failures = 0;
         int successes = 0;
         frames = 0;
-        CloudStorage::Save("k", "v", [&] { ++successes; }, [&] { ++failures; });
-        CloudStorage::LoadString("k", [&](auto&) { ++successes; }, [&] { ++failures; });
+        CloudStorage::Save(
+            "k", "v", [&] { ++successes; }, [&] { ++failures; });
+        CloudStorage::LoadString(
+            "k", [&](auto&) { ++successes; }, [&] { ++failures; });
         HRM::GetShareCount([&] { ++successes; }, [&] { ++failures; });
         RunUntil([&] { return ++frames, failures + successes == 3; });
         EXPECT_EQ(failures, 3) << name;
@@ -161,7 +169,8 @@ TEST_F(ServicesTest, SettingsComeFromTheSecondHostAndSecretsStayOutOfTheLog) {
     const std::string document = R"({"appName":"远程","projectGroup":"Orrick","gravity":{"accessToken": "s3\"cret"},
         "customData":[{"key":"n","value":"7"},{"key":"on","value":"TRUE"}]})";
     const ScriptedServer server([&](const httplib::Request& request, httplib::Response& response) {
-        if (request.path.starts_with("/RemoteConfig/")) Answering(++asked == 1 ? 404 : 200, asked ? document : "{}")(request, response);
+        if (request.path.starts_with("/RemoteConfig/"))
+            Answering(++asked == 1 ? 404 : 200, asked ? document : "{}")(request, response);
     });
     PointAt(server.Address);
     InitSdk();
@@ -189,7 +198,8 @@ TEST_F(ServicesTest, DownloadsAreDecodedAndOnlyOverHttp) {
         StartDetached(url.ends_with("mp3") ? Http::GetAudioClip(url, {}, note) : Http::GetTexture2D(url, {}, note));
         ASSERT_TRUE(RunUntil([&] { return errors.size() > before; }));
     }
-    EXPECT_THAT(errors, testing::ElementsAre(std::nullopt, std::nullopt, "404 - HTTP status 404", "0 - Network error: Only http and https are spoken"));
+    EXPECT_THAT(errors, testing::ElementsAre(std::nullopt, std::nullopt, "404 - HTTP status 404",
+                                             "0 - Network error: Only http and https are spoken"));
 }
 
 TEST_F(ServicesTest, InitialisationMigratesTheFirstDayAndCanBeTriedAgainAfterAnError) {
@@ -209,12 +219,16 @@ TEST_F(ServicesTest, InitialisationMigratesTheFirstDayAndCanBeTriedAgainAfterAnE
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(Prefs::GetString("HRM.FistLoginDay"), "2023-11-15");
     EXPECT_EQ(HRM::LoginDays(), 782);
-    EXPECT_THAT(Analytics::BaseUrl(), testing::ContainsRegex("&loginDays=782&os=windows&openId=.{36}&clickId=.{36}&channel="));
+    EXPECT_THAT(Analytics::BaseUrl(),
+                testing::ContainsRegex("&loginDays=782&os=windows&openId=.{36}&clickId=.{36}&channel="));
 }
 
 TEST(Versions, AreComparedPieceByPiece) {
-    for (auto [a, b, order] : {std::tuple{"2.30.0", "2.29.1", 1}, {"2.29.1", "2.29.1", 0}, {"1.x.3", "1.0.4", -1},
-                               {"2.0", "1.0.0", 1}, {"1", "1.0.0", 0}}) {
+    for (auto [a, b, order] : {std::tuple{"2.30.0", "2.29.1", 1},
+                               {"2.29.1", "2.29.1", 0},
+                               {"1.x.3", "1.0.4", -1},
+                               {"2.0", "1.0.0", 1},
+                               {"1", "1.0.0", 0}}) {
         EXPECT_EQ(HRM::CompareVersion(a, b), order) << a << " against " << b;
     }
 }

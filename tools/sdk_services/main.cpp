@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         const auto print = [quiet](const SdkServices::Received& request) {
             if (!quiet) fmt::print("{} {} {}\n", request.Method, request.Target, request.Body);
         };
-        const SdkServices services(folder.empty() ? DefaultDataFolder("tolltown-sdk-demo").string() : folder, port, print);
+        const SdkServices services(folder.empty() ? DefaultDataFolder("tolltown-sdk-demo").string() : folder, port,
+                                   print);
         fmt::print("Listening on {}\n", services.Address());
         int signal = 0;
         return sigwait(&endings, &signal);

@@ -75,11 +75,14 @@ private:
     Handler Reported(Handler handler) {
         return [this, handler = std::move(handler)](const Request& request, Response& response) {
             const std::scoped_lock lock(_mutex);
-            _onRequest({request.method, request.target, request.body, request.get_header_value("Content-Encoding") == "gzip"});
+            _onRequest(
+                {request.method, request.target, request.body, request.get_header_value("Content-Encoding") == "gzip"});
             handler(request, response);
         };
     }
-    Handler Reported(void (Server::*handler)(const Request&, Response&)) { return Reported(std::bind_front(handler, this)); }
+    Handler Reported(void (Server::*handler)(const Request&, Response&)) {
+        return Reported(std::bind_front(handler, this));
+    }
 
     void ServeFile(const std::string& pattern, const std::string& file, const char* type) {
         _http.Get(pattern, Reported([bytes = Content::ReadBytes(file), type](const Request&, Response& response) {
@@ -107,7 +110,8 @@ private:
 
     void CountShares(const Request& request, Response& response) {
         _database.Run("SELECT COUNT(NULLIF(day = ?, 0)), COUNT(*) FROM shares WHERE app = ? AND sharer = ?",
-                      {Today(), request.get_param_value("appId"), request.get_param_value("openId")}, [&](Database::Row row) {
+                      {Today(), request.get_param_value("appId"), request.get_param_value("openId")},
+                      [&](Database::Row row) {
                           Succeed(response, {{"daily", std::get<int>(*row[0])}, {"lifeTime", std::get<int>(*row[1])}});
                       });
     }
@@ -155,7 +159,8 @@ private:
     std::jthread _thread;
 };
 
-SdkServices::SdkServices(const std::filesystem::path& dataFolder, int port, std::function<void(const Received&)> onRequest) {
+SdkServices::SdkServices(const std::filesystem::path& dataFolder, int port,
+                         std::function<void(const Received&)> onRequest) {
     std::filesystem::create_directories(dataFolder);
     _server = std::make_unique<Server>(dataFolder, port, std::move(onRequest));
 }

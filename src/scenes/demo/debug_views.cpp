@@ -19,8 +19,10 @@ void RewardedVideoTemplate(Object& ad) {
     auto& display = ad.Add<RewardedVideoAdDebugDisplay>();
     FakeAdFace(ad, "<size=96>🎬</size><br>模拟激励视频", Theme::Purple, 0);
     Object& buttons = Kit::Row(ad, "Buttons", BottomBand(70, 140), 20);
-    Kit::PushButton(buttons, "Cancel", Sized(200, 64), {"✖️", "取消", Theme::Grey}).OnClick(display, &RewardedVideoAdDebugDisplay::Cancel);
-    Kit::PushButton(buttons, "Complete", Sized(200, 64), {"🎁", "看完"}).OnClick(display, &RewardedVideoAdDebugDisplay::Complete);
+    Kit::PushButton(buttons, "Cancel", Sized(200, 64), {"✖️", "取消", Theme::Grey})
+        .OnClick(display, &RewardedVideoAdDebugDisplay::Cancel);
+    Kit::PushButton(buttons, "Complete", Sized(200, 64), {"🎁", "看完"})
+        .OnClick(display, &RewardedVideoAdDebugDisplay::Complete);
 }
 
 void InterstitialTemplate(Object& ad) {
@@ -54,10 +56,13 @@ void OverlayTemplate(Object& root) {
     id.EditingEnded.Subscribe(overlay, [&overlay](const std::string&) { overlay.OnInputDeselect(); });
     Kit::PushButton(rows, "DebugTracking", Kit::Wide(58), {"🔗", "下次启动模拟归因", Theme::Blue})
         .OnClick(overlay, &DebuggingUI::DebugIaaTracking);
-    Kit::PushButton(rows, "ClearData", Kit::Wide(58), {"🗑️", "下次启动清除数据", Theme::Red}).OnClick(overlay, &DebuggingUI::ClearData);
+    Kit::PushButton(rows, "ClearData", Kit::Wide(58), {"🗑️", "下次启动清除数据", Theme::Red})
+        .OnClick(overlay, &DebuggingUI::ClearData);
     Object& fake = AddElement(rows, "Fake", Kit::Wide(58));
-    Kit::PushButton(fake, "FakeAd", Fill(0, 0, 80, 0), {"🎬", "模拟广告", Theme::Orange}).OnClick(overlay, &DebuggingUI::FakeAd);
-    overlay.FakeAdState = Kit::Label(fake, "FakeAdState", At(Anchor::Right, {-36, 0}, {72, 44}), "", {.Size = Theme::LargeText});
+    Kit::PushButton(fake, "FakeAd", Fill(0, 0, 80, 0), {"🎬", "模拟广告", Theme::Orange})
+        .OnClick(overlay, &DebuggingUI::FakeAd);
+    overlay.FakeAdState =
+        Kit::Label(fake, "FakeAdState", At(Anchor::Right, {-36, 0}, {72, 44}), "", {.Size = Theme::LargeText});
     overlay.Container = panel;
     overlay.HarrowId = id;
 }

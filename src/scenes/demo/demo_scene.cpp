@@ -22,8 +22,8 @@ Object& AsElement(Object& object, const Frame& frame) {
 
 Text& RowCard(Object& row, float titleWidth) {
     Kit::Card(AsElement(row, Kit::Wide(RowHeight)), "Card", Fill()).Get<UiRect>()->IgnoresLayout = true;
-    Text& title = Kit::Label(row, "Title", At(Anchor::TopLeft, {14 + titleWidth / 2, -RowHeight / 2}, {titleWidth, 40}), "",
-                             {.Size = 17, .Align = Text::Align::Left});
+    Text& title = Kit::Label(row, "Title", At(Anchor::TopLeft, {14 + titleWidth / 2, -RowHeight / 2}, {titleWidth, 40}),
+                             "", {.Size = 17, .Align = Text::Align::Left});
     title.Owner().Get<UiRect>()->IgnoresLayout = true;
     return title;
 }
@@ -79,7 +79,8 @@ void BuildFrame(Object& root, Demo::TestManager& manager) {
     Object& canvas = Kit::ScreenCanvas(root, "Pages", DemoScene::Pages);
     Kit::Box(canvas, "Paper", Fill(), Theme::Cream, 0);
     Kit::Model(canvas, "Car", At(Anchor::Center, {0, 80}, {320, 240}), Models::VehicleMesh(Models::Buses.back()));
-    Kit::Label(canvas, "Welcome", At(Anchor::Center, {0, -90}, {440, 40}), "请从左上角的菜单选择一项测试", {.Tint = Theme::Muted});
+    Kit::Label(canvas, "Welcome", At(Anchor::Center, {0, -90}, {440, 40}), "请从左上角的菜单选择一项测试",
+               {.Tint = Theme::Muted});
     manager.TestContainer = AddElement(canvas, "Tests", Fill(0, 0, 0, HeaderHeight));
     manager.PanelPrefab = PanelTemplate;
 
@@ -138,8 +139,8 @@ void FillRankingPanel(Demo::Panel& panel) {
 void BuildAdPanel(Object& root, Object& tests) {
     auto& ads = tests.Add<Demo::IaaTest>();
     Object& canvas = Kit::ScreenCanvas(root, "AdPlaces", DemoScene::Pages);
-    const Frame places[] = {At(Anchor::BottomLeft, {60, 190}, {94, 146}), At(Anchor::BottomRight, {-165, 190}, {300, 152}),
-                            BottomBand(212, 20)};
+    const Frame places[] = {At(Anchor::BottomLeft, {60, 190}, {94, 146}),
+                            At(Anchor::BottomRight, {-165, 190}, {300, 152}), BottomBand(212, 20)};
     for (const Frame& place : places) {
         Image& marker = Kit::Box(canvas, "CustomAdPlace", place, Theme::Orange);
         auto& placeholder = marker.Owner().Add<CustomAdPlaceholder>();

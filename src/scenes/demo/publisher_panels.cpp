@@ -18,7 +18,8 @@ Toast& BuildToast(Object& parent) {
     toast.Body = pill.Root.Add<ToastContent>();
     toast.ToastMsg = pill.Value;
     toast.Motion = pill.Root.Add<Animator>();
-    const AnimationTrack grow{pill, AnimationTrack::Property::Scale, {{0, Vec3(0.6f)}, {0.25f, Vec3(1), Ease::OutBack}}};
+    const AnimationTrack grow{
+        pill, AnimationTrack::Property::Scale, {{0, Vec3(0.6f)}, {0.25f, Vec3(1), Ease::OutBack}}};
     toast.Motion->AddClip({.Name = "Toast", .Tracks = {grow}, .Loops = false});
     return toast;
 }
@@ -28,22 +29,27 @@ void TextPageTemplate(Object& page) {
     Kit::Box(page, "Paper", Fill(), Theme::Cream, 0).CatchesPointer = true;
     auto& content = page.Add<FeedbackContent>();
     content.FeedbackTypeImage = Kit::Label(page, "Type", TopBand(44), "", {.Size = Theme::LargeText});
-    content.DetailInputField = Kit::InputBox(page, "Detail", TopBand(200, 54), "请描述您遇到的问题或建议", /*multiline=*/true);
+    content.DetailInputField =
+        Kit::InputBox(page, "Detail", TopBand(200, 54), "请描述您遇到的问题或建议", /*multiline=*/true);
     content.NumberInputField = Kit::InputBox(page, "Contact", TopBand(48, 268), "联系方式（选填）");
     for (TextField* field : {content.DetailInputField.Get(), content.NumberInputField.Get()}) {
         field->EditingBegan.Subscribe(content, [&content, field] { content.SelectInput(*field); });
         field->EditingEnded.Subscribe(content, [&content](const std::string&) { content.UnSelectInput(); });
     }
     Object& buttons = Kit::Row(page, "Buttons", BottomBand(64));
-    Kit::PushButton(buttons, "Back", Sized(170, 62), {"↩️", "返回", Theme::Grey}).OnClick(content, &FeedbackContent::SelectFeedbackType);
-    Kit::PushButton(buttons, "Submit", Sized(200, 62), {"📨", "提交"}).OnClick(content, &FeedbackContent::SubmitFeedback);
+    Kit::PushButton(buttons, "Back", Sized(170, 62), {"↩️", "返回", Theme::Grey})
+        .OnClick(content, &FeedbackContent::SelectFeedbackType);
+    Kit::PushButton(buttons, "Submit", Sized(200, 62), {"📨", "提交"})
+        .OnClick(content, &FeedbackContent::SubmitFeedback);
     content.Notice = BuildToast(page);
 }
 
 void FeedbackTemplate(Object& root) {
-    constexpr std::pair<const char*, const char*> Types[] = {{"🐞", "问题反馈"}, {"💡", "玩法建议"}, {"📺", "广告问题"}, {"💬", "其他"}};
+    constexpr std::pair<const char*, const char*> Types[] = {
+        {"🐞", "问题反馈"}, {"💡", "玩法建议"}, {"📺", "广告问题"}, {"💬", "其他"}};
     auto& feedback = root.Add<Feedback>();
-    auto popup = Kit::Popup(Kit::ScreenCanvas(root, "Canvas", DemoScene::Dialogs), "FeedbackPage", {.Title = "✉️ 意见反馈", .Size = {460, 490}});
+    auto popup = Kit::Popup(Kit::ScreenCanvas(root, "Canvas", DemoScene::Dialogs), "FeedbackPage",
+                            {.Title = "✉️ 意见反馈", .Size = {460, 490}});
     popup.OnClose(feedback, &Feedback::Close);
     popup.Root.Show();
 
@@ -51,7 +57,8 @@ void FeedbackTemplate(Object& root) {
     Object& types = Kit::Column(body, "Types", Fill(), 18, Anchor::Center);
     for (const auto& [icon, name] : Types) {
         const int index = static_cast<int>(feedback.FeedbackTypes.size());
-        auto button = Kit::PushButton(types, fmt::format("Type{}", index + 1), Sized(340, 74), {icon, name, Theme::Blue});
+        auto button =
+            Kit::PushButton(types, fmt::format("Type{}", index + 1), Sized(340, 74), {icon, name, Theme::Blue});
         button.OnClick(feedback, [&feedback, index] { feedback.SelectFeedbackType(index); });
         auto& type = button.Root.Add<FeedbackType>();
         type.Name = name;
@@ -83,7 +90,8 @@ Object& DemoScene::BuildNoticeBoard(Object& canvas) {
     board.Pictures = pictures;
     board.Loading = Kit::Icon(popup, "Spinner", Sized(64, 64), "⚙️").Owner();
     board.Loading->Add<Spinner>();
-    board.NoNotice = Kit::Label(popup, "NoNotice", Sized(360, 140), "<size=64>📭</size><br>暂无公告", {.Tint = Theme::Muted}).Owner();
+    board.NoNotice =
+        Kit::Label(popup, "NoNotice", Sized(360, 140), "<size=64>📭</size><br>暂无公告", {.Tint = Theme::Muted}).Owner();
     return popup;
 }
 

@@ -16,7 +16,8 @@ struct Handler {
 
 class TabbedScreen {
 public:
-    TabbedScreen(Object& page, SdkTest& test) : _page(page), _bar(Kit::Row(page, "Tabs", TopBand(52), 6)), _test(test) {}
+    TabbedScreen(Object& page, SdkTest& test)
+        : _page(page), _bar(Kit::Row(page, "Tabs", TopBand(52), 6)), _test(test) {}
 
     Object& AddTab(const std::string& title) {
         auto button = Kit::PushButton(_bar, title, Fill(), {"", title, Theme::Grey});
@@ -30,7 +31,8 @@ public:
         const auto rows = static_cast<float>((handlers.size() + 1) / 2);
         Object& grid = Kit::Grid(tab, "Buttons", Kit::Wide(rows * (Cell.y + 10)), 2, Cell);
         for (const Handler& handler : handlers) {
-            Kit::PushButton(grid, handler.Name, Fill(), {handler.Icon, handler.Name, Theme::Blue}).OnClick(_test, handler.Run);
+            Kit::PushButton(grid, handler.Name, Fill(), {handler.Icon, handler.Name, Theme::Blue})
+                .OnClick(_test, handler.Run);
         }
     }
 
@@ -66,7 +68,8 @@ void DemoScene::BuildTabbedScreen(Object& page, Object& dialogs) {
         TabbedScreen screen(page, test);
 
         Object& events = screen.AddTab("Events");
-        test.EventNameDropdown = Kit::Choice(events, "EventName", Kit::Wide(48), {"StartGame", "LevelStart", "LevelComplete"});
+        test.EventNameDropdown =
+            Kit::Choice(events, "EventName", Kit::Wide(48), {"StartGame", "LevelStart", "LevelComplete"});
         test.LogLevelDropdown = Kit::Choice(events, "LogLevel", Kit::Wide(48), {"Level 0", "Level 1", "Level 2"});
         screen.AddButtons(events, {{"📊", "LogEvent", &SdkTest::LogEvent}, {"🔌", "InitSDK", &SdkTest::InitSDK}});
 

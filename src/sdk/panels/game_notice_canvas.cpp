@@ -48,8 +48,9 @@ Routine<> GameNoticeCanvas::Load() {
 void GameNoticeCanvas::AddPicture(int index, PictureRef picture) {
     const float width = Pictures->LocalRect().Size().x;
     const float height = width * static_cast<float>(picture->Height) / static_cast<float>(picture->Width);
-    AddElement(Pictures->Owner(), fmt::format("notice-{}", index), TopBand(height, _picturesHeight)).Add<Image>().Source =
-        std::move(picture);
+    AddElement(Pictures->Owner(), fmt::format("notice-{}", index), TopBand(height, _picturesHeight))
+        .Add<Image>()
+        .Source = std::move(picture);
     _picturesHeight += height;
 }
 
