@@ -15,7 +15,6 @@ CarController& TakeVehicle(CarTypes kind, int level) {
     if (kind != CarTypes::PRINTER) return CarController::FromPool(kind, level);
 
     Object& printed = *PrintedCarsSpawnManager::Instance->LastCreatedCar;
-    printed.Name = VehiclePoolKey(kind, level);
     printed.Get<PrintedCarController>()->StartCar();
     return *printed.Get<CarController>();
 }

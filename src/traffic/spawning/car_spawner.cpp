@@ -61,8 +61,8 @@ CarController& PutOnRoad(Choice choice, RouteNode& node) {
     const bool printed = choice.Kind == CarTypes::PRINTER;
     CarController& car = printed ? *PrintedCarsSpawnManager::Instance->GetCar()->Get<CarController>()
                                  : CarController::FromPool(choice.Kind, choice.Level);
-    car.SetCarForStart(node);
     if (printed) car.Owner().Get<PrintedCarController>()->StartCar();
+    car.SetCarForStart(node);
     ++TrafficManager::Instance->ActiveVehicleCounts[static_cast<int>(choice.Kind)];
     if (node.ConnectedCityData && (printed || IsBigMapMode())) node.ConnectedCityData->AddCar(car);
     return car;

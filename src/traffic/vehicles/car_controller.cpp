@@ -61,8 +61,7 @@ void CarController::SetCarForStart(RouteNode& start, RouteNode* next) {
     const Ref<RouteNode> first = next && !isMoneyTruck ? next : start.GetNextRouteNode(isMoneyTruck, false);
     if (!first) {
         // There is nowhere to go from here, so the trip is over before it has begun.
-        PoolManager::Instance->SendObjectToPool(Owner(), Owner().Name);
-        return;
+        return PutAway();
     }
     TrafficManager::Instance->AddCar(*this);
     Owner().Show();
@@ -226,14 +225,18 @@ void CarController::CarReachedToNode() {
 
     CarReached = true;
     _boxCollider->SetEnabled(false);
-    PoolManager::Instance->SendObjectToPool(Owner(), Owner().Name);
+    PutAway();
     CountOnRoad(-1);
     LeaveLane();
     LeaveJunctions();
     if (RewardedCar && ABRewardCalendar::Instance->NewCarsActive)
         SpecialCarsIntervalManager::Instance->CarTakenOrOver();
     ClearCarsWhichCollidedWithThisCar();
-    if (_printedCarController) _printedCarController->CarReachedEndNode();
+}
+
+void CarController::PutAway() {
+    if (_printedCarController) return _printedCarController->CarReachedEndNode();
+    PoolManager::Instance->SendObjectToPool(Owner(), Owner().Name);
 }
 
 void CarController::MadeCarUnstoppable() {

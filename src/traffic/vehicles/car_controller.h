@@ -108,6 +108,7 @@ private:
     bool StartsRoadEvent();
     bool EnterLaneOf(RouteNode& next);
     void HeadFor(RouteNode& next);
+    void PutAway();  // A printed car is one of a kind, and never goes back to a pool.
     void LeaveLane();
     void LeaveJunctions();
     void ClearCarsWhichCollidedWithThisCar();
