@@ -5,6 +5,7 @@
 #include "monetisation/ads/ad_manager.h"
 #include "scenes/ads/ad_side.h"
 #include "scenes/economy/economy.h"
+#include "scenes/printer/printer.h"
 #include "scenes/progress/progress.h"
 #include "scenes/shell/shell.h"
 #include "scenes/world/world.h"
@@ -66,6 +67,7 @@ void BuildGameScene(Object& root) {
     BuildMapView(scene);
     BuildProgress(scene);
     BuildTapReminder(scene);
+    BuildPrinter(scene);
 
     BuildHiddenPanel(scene);
 }

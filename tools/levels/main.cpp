@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     CLI::App levels("Makes, checks and shows the game's levels; see docs/content.md.", "levels");
     levels.require_subcommand(1);
     AddCheckCommand(levels);
+    AddPrinterCommand(levels);
     try {
         return ParseArguments(levels, argc, argv).value_or(EXIT_SUCCESS);
     } catch (const std::exception& failure) {

@@ -8,5 +8,6 @@ class App;
 namespace tolltown {
 
 void AddCheckCommand(CLI::App& levels);
+void AddPrinterCommand(CLI::App& levels);
 
 }  // namespace tolltown

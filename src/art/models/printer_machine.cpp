@@ -11,7 +11,9 @@ using namespace Paint;
 constexpr float BedRadius = 23;
 constexpr float FloorLevel = -3.5f;
 constexpr float RingRadius = 16;
-constexpr float RingLevel = 37;
+constexpr float RingLevel = 34;
+constexpr Color Plate = Color::Hex(0x6283B4);
+constexpr float HeadScale = 1.15f;
 constexpr int RoundSides = 48;
 constexpr std::array SpoolColors{Coral, Yellow, Teal, Purple, Lime, Sky};
 
@@ -55,7 +57,7 @@ void DrawStores(ToyBuilder& toy) {
 
 void DrawHead(ToyBuilder& toy, int size) {
     constexpr int Sides = 10;
-    const float top = PrinterHeadHeight(size);
+    const float top = PrinterHeadHeight(size) / HeadScale;
     const float radius = 0.75f + 0.1f * float(size);
     const Color body = PrinterHeadColor(size);
     toy.Turned({}, {{0.08f, 0}, {0.2f, 0.4f}, {0.48f, 0.9f}}, Gold, Sides);
@@ -81,6 +83,13 @@ MeshRef PrinterPattern() {
     return VehicleMesh(Vehicle::Saloon, White);
 }
 
+MeshRef PrinterSilhouette() {
+    Mesh ghost = *PrinterPattern();
+    for (Vertex& vertex : ghost.Vertices) vertex.Rgba = ToRgba(White);
+    ghost.Simplified = nullptr;
+    return std::make_shared<const Mesh>(std::move(ghost));
+}
+
 MeshRef PrinterBed() {
     static const MeshRef bed = Solid([](ToyBuilder& toy) {
         DrawFloor(toy);
@@ -88,8 +97,8 @@ MeshRef PrinterBed() {
         toy.Turned({}, {{BedRadius + 2, FloorLevel}, {BedRadius + 2, -1.6f}}, Navy, RoundSides);
         toy.Turned({}, {{BedRadius + 1.6f, -1.6f}, {BedRadius + 1.6f, -0.9f}, {BedRadius, -0.3f}}, White, RoundSides);
         toy.Disc({0, -0.2f, 0}, BedRadius - 1, Sky, RoundSides);
-        toy.Disc({0, -0.1f, 0}, BedRadius - 1.6f, Color::Hex(0xDDE8F5), RoundSides);
-        for (float radius : {7.0f, 14.0f}) toy.Disc({}, radius, Silver.Darker(0.08f), RoundSides, radius - 0.25f);
+        toy.Disc({0, -0.1f, 0}, BedRadius - 1.6f, Plate, RoundSides);
+        for (float radius : {7.0f, 14.0f}) toy.Disc({}, radius, Plate.Lighter(0.25f), RoundSides, radius - 0.25f);
         Around(toy, 16, [&](int) { toy.Box({0, -2.5f, BedRadius + 2}, {3, 0.7f, 0.4f}, Teal.Lighter(0.4f)); });
     });
     return bed;
@@ -99,14 +108,14 @@ MeshRef PrinterGantry() {
     static const MeshRef gantry = Solid([](ToyBuilder& toy) {
         const Vec3 hub = AxisY * (RingLevel + 5);
         toy.Turned(hub, {{1.5f, -2}, {4, 0}, {4, 2}, {2, 3.5f}}, White, 16);
-        toy.Cylinder(hub, 1.6f, 50, Steel, 12).Cylinder(hub + AxisY * 0.6f, 4.15f, 0.8f, Orange, 16);
+        toy.Cylinder(hub, 1.6f, 50, Navy, 12).Cylinder(hub + AxisY * 0.6f, 4.15f, 0.8f, Orange, 16);
         Around(toy, 4, [&](int) { toy.Rod(hub, {0, RingLevel + 1, RingRadius}, 0.55f, Silver); });
         Around(toy, 2 * PrinterSlots, [&](int) { toy.Box({0, RingLevel + 1, RingRadius}, {4.5f, 1.3f, 2.2f}, White); });
         Around(toy, PrinterSlots, [&](int slot) {
             const Vec3 axle{0, RingLevel + 3.5f, RingRadius};
             toy.Cylinder({0, RingLevel - 0.4f, RingRadius}, 0.8f, 1, Navy, 8);
             toy.Rod(axle - AxisX, axle + AxisX, 1.5f, SpoolColors[slot % SpoolColors.size()], 10);
-            toy.BothSides([&] { toy.Rod(axle + AxisX, axle + AxisX * 1.3f, 2, Navy, 10); });
+            toy.BothSides([&] { toy.Rod(axle + AxisX, axle + AxisX * 1.3f, 1.9f, Steel, 10); });
         });
     });
     return gantry;
@@ -119,12 +128,12 @@ Vec3 PrinterSlotPlace(int slot) {
 
 MeshRef PrinterHeadMesh(int size) {
     static std::array<MeshRef, 4> heads;
-    if (!heads.at(size)) heads[size] = Solid([size](ToyBuilder& toy) { DrawHead(toy, size); });
+    if (!heads.at(size)) heads[size] = Solid([size](ToyBuilder& toy) { toy.Within({.Scale = Vec3(HeadScale)}, [&] { DrawHead(toy, size); }); });
     return heads[size];
 }
 
 float PrinterHeadHeight(int size) {
-    return 3.1f + 0.25f * float(size);
+    return (3.1f + 0.25f * float(size)) * HeadScale;
 }
 
 Color PrinterHeadColor(int size) {

@@ -10,6 +10,7 @@ inline constexpr int PrinterSlots = 12;
 
 /// The car that the threads follow, with a white body.
 MeshRef PrinterPattern();
+MeshRef PrinterSilhouette();  ///< The same, white all over.
 
 /// The workshop floor and the bed, whose top is y = 0.
 MeshRef PrinterBed();

@@ -24,7 +24,7 @@ void RewardedPrinterUpgrade::Grant() {
 void RewardedPrinterOffers::Grant() {
     SetActive({OfferPanel, OwnIcon()}, false);
     if (OfferType == PrinterOfferTypes::AUTOCLICK) return SpeedClickManager::Instance->AutoClickBought();
-    SubIAPManager::Instance->StartIncomeBoost(IncomeBoostSeconds);
+    SubIAPManager::Instance->GrantIncome(IncomeBoostSeconds);
 }
 
 void RewardedPrinterOffers::OnRewardedDenied() {

@@ -11,6 +11,7 @@ public:
     Ref<Object> NoAdsPopUp;
 
     bool IncomeBoostActive() const { return false; }
+    void GrantIncome(int /*seconds*/) {}
     void ShowNoAdsButton() {}
     void HideNoAdsButton() {}
 

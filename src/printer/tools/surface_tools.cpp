@@ -1,6 +1,5 @@
 #include "printer/tools/surface_tools.h"
 
-#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/intersect.hpp>
 
 namespace tolltown::SurfaceTools {

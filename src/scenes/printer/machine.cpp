@@ -33,7 +33,7 @@ public:
 Camera& AddCamera(Object& machine) {
     Object& arm = machine.AddChild("CameraArm", AxisY * 11.5f);
     arm.Add<Orbit>();
-    auto& camera = arm.AddChild("PrinterCamera", {0, 53, -108}).LookAt(arm.Position()).Add<Camera>();
+    auto& camera = arm.AddChild("PrinterCamera", {0, 50, -102}).LookAt(arm.Position()).Add<Camera>();
     camera.Near = 10;
     camera.Far = 400;
     camera.Sees = MaskOf(Layers::Printer);
@@ -46,7 +46,7 @@ Camera& AddCamera(Object& machine) {
 
 /// The four looks, each with its body and then the socket for the wire.
 void AddLooks(Object& head) {
-    constexpr float PlugLength = 3;
+    constexpr float PlugLength = 2.5f;
     for (int size = 0; size < PrinterTypeCount; ++size) {
         Object& look = head.AddChild(fmt::format("Look{}", size));
         look.AddChild("Body").Add<MeshRenderer>(Models::PrinterHeadMesh(size));
@@ -109,16 +109,16 @@ ParticleSystem& AddConfetti(Object& machine) {
 }
 
 void AddCar(Object& machine, PrinterManager& line) {
-    constexpr float SilhouetteAlpha = 0.3f;
+    constexpr float SilhouetteAlpha = 0.22f;
     auto& colors = machine.Add<PrinterChangeColors>();
     for (const PrinterModel& model : PrinterModels()) {
         const Color body = Models::VehicleColor(model.Look);
         colors.Models.push_back({.Threads = {model.Glow, body, body, body.Darker(0.16f)},
-                                 .SilhouetteColor = body.Lighter(0.25f).WithAlpha(SilhouetteAlpha),
+                                 .SilhouetteColor = body.Lighter(0.6f).WithAlpha(SilhouetteAlpha),
                                  .CompletedCar = Models::VehicleMesh(model.Look)});
     }
     line.SilhouetteMesh = machine.AddChild("Silhouette").SetLocalScale(Models::PrintScale);
-    colors.SilhouetteMeshCar = line.SilhouetteMesh->Add<MeshRenderer>(Models::PrinterPattern());
+    colors.SilhouetteMeshCar = line.SilhouetteMesh->Add<MeshRenderer>(Models::PrinterSilhouette());
     line.RealMesh = machine.AddChild("FinishedCar").SetLocalScale(Models::PrintScale);
     colors.CompletedMeshCar = line.RealMesh->Add<MeshRenderer>();
     line.RealMesh->Hide();

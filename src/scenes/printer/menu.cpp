@@ -18,7 +18,7 @@ Object& Notice(Object& cell, std::string name) {
 /// In the order of the states.
 void BuildStatePanels(Object& card, Printer_CarMenuUI& cell) {
     Object& locked = Notice(card, "Locked");
-    Kit::Icon(locked, "Icon", LeftSquare(28, 14), "🔒");
+    Kit::Icon(locked, "Icon", Kit::LeftSquare(28, 14), "🔒");
     Kit::Label(locked, "Text", Fill(46, 0, 52, 0), "需要道路", {.Tint = Theme::Muted});
     cell.UnlockLevelText = Kit::Label(locked, "Roads", At(Anchor::Right, {-34, 0}, {44, 34}), "", {Theme::LargeText});
 
@@ -81,7 +81,7 @@ void BuildOffer(GameScene& scene, MainPrinterManager& mode) {
 }
 
 void BuildCityButton(GameScene& scene, MainPrinterManager& mode) {
-    const Kit::RoundButtonView icon = Kit::RoundButton(scene.LeftColumn, "PrinterButton", {"🖨️", "打印机", Theme::Purple});
+    const Kit::RoundButtonView icon = Kit::RoundButton(scene.RightColumn, "PrinterButton", {"🖨️", "打印机", Theme::Purple});
     auto& warning = scene.AddManager<PrinterButtonWarningChecker>("PrinterButtonWarningChecker");
     warning.WarningButton = icon.Badge;
     icon.OnClick(warning, &PrinterButtonWarningChecker::ClickButton);

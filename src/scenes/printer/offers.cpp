@@ -61,7 +61,7 @@ void BuildMagicPill(GameScene& scene, Object& canvas) {
     constexpr float SecondsOnScreen = 20;
     Object& track = PrinterMoneyManager::Instance->PrinterCamera->Owner().AddChild("PillPath", AxisZ * Depth);
     auto& path = track.Add<Spline>();
-    const std::vector<Vec3> bends{{-12, -10, 0}, {-5, -8.5f, 0}, {2, -10, 0}, {8.5f, -5, 0}, {8, 2, 0}, {12, 6, 0}};
+    const std::vector<Vec3> bends{{13, -4, 0}, {9, 1, 0}, {5, 6, 0}, {0, 4, 0}, {-5, 6, 0}, {-9, 1, 0}, {-13, -4, 0}};
     path.SetCurve(Curve(SplineKind::CatmullRom, bends));
 
     auto& pill = scene.AddManager<PrinterMagicPill>("PrinterMagicPill");

@@ -7,8 +7,6 @@
 #include "monetisation/shop/coupon_ticket_manager.h"
 #include "monetisation/shop/iap_manager.h"
 #include "monetisation/shop/sub_iap_manager.h"
-#include "printer/main_printer_manager.h"
-#include "printer/printed_cars_spawn_manager.h"
 #include "scenes/shell/shell.h"
 #include "traffic/encounters/arrow_road.h"
 #include "traffic/encounters/road_encounters_manager.h"
@@ -20,9 +18,7 @@ void BuildLaterManagers(GameScene& scene) {
     scene.AddManager<RaceManager>("RaceManager");
     scene.AddManager<RoadEncountersManager>("RoadEncountersManager");
     scene.AddManager<ArrowRoadTutorialManager>("ArrowRoadTutorialManager");
-    scene.AddManager<PrintedCarsSpawnManager>("PrintedCarsSpawnManager");
     scene.AddManager<ClickCounterManager>("ClickCounterManager");
-    scene.AddManager<MainPrinterManager>("MainPrinterManager");
     scene.AddManager<ChallengeManager>("ChallengeManager");
     scene.AddManager<PJ_Manager>("PJ_Manager");
     scene.AddManager<IAPManager>("IAPManager");
