@@ -21,7 +21,7 @@ using Lines = std::vector<ThreadPathData>;
 
 constexpr float ThreadSpacing = 0.6f;
 constexpr float RaysPerUnit = 5;
-constexpr float Outside = 40;        // Where rays start.
+constexpr float Outside = 40;          // Where rays start.
 constexpr float BodyHalfWidth = 8.7f;  // Only wheels reach beyond.
 constexpr float Left = -1, Right = 1, Rear = -1, Front = 1;
 

@@ -128,7 +128,9 @@ Vec3 PrinterSlotPlace(int slot) {
 
 MeshRef PrinterHeadMesh(int size) {
     static std::array<MeshRef, 4> heads;
-    if (!heads.at(size)) heads[size] = Solid([size](ToyBuilder& toy) { toy.Within({.Scale = Vec3(HeadScale)}, [&] { DrawHead(toy, size); }); });
+    if (!heads.at(size))
+        heads[size] =
+            Solid([size](ToyBuilder& toy) { toy.Within({.Scale = Vec3(HeadScale)}, [&] { DrawHead(toy, size); }); });
     return heads[size];
 }
 

@@ -42,8 +42,8 @@ inline constexpr std::array Buses{Vehicle::Minibus, Vehicle::SchoolBus, Vehicle:
 inline constexpr std::array Trucks{Vehicle::Pickup, Vehicle::BoxTruck, Vehicle::Tanker, Vehicle::BigRig};
 inline constexpr std::array SpecialCars{Vehicle::PoliceCar, Vehicle::FireEngine, Vehicle::MonsterTruck,
                                         Vehicle::RacingCar};
-inline constexpr std::array PrintedCars{Vehicle::Taxi, Vehicle::Bubble, Vehicle::Convertible,
-                                        Vehicle::Buggy,  Vehicle::HotRod, Vehicle::RocketCar};
+inline constexpr std::array PrintedCars{Vehicle::Taxi,  Vehicle::Bubble, Vehicle::Convertible,
+                                        Vehicle::Buggy, Vehicle::HotRod, Vehicle::RocketCar};
 
 MeshRef VehicleMesh(Vehicle model);
 MeshRef VehicleMesh(Vehicle model, Color body);

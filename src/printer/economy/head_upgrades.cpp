@@ -99,8 +99,8 @@ void PrinterHeadUpgrade::SetMaxLevelReached(bool reached) {
 }
 
 PrinterHeadUpgrade::Kind AddPrinterHead::GetKind() const {
-    return {"AddPrinterLevel", "PrinterAdd", &UpgradeCountData::addPrinter,
-               PrinterEventManager::PrinterCarAddPrinter, 1};
+    return {"AddPrinterLevel", "PrinterAdd", &UpgradeCountData::addPrinter, PrinterEventManager::PrinterCarAddPrinter,
+            1};
 }
 
 bool AddPrinterHead::Apply() {
@@ -113,7 +113,7 @@ void AddPrinterHead::CheckMaxLevel() {
 
 PrinterHeadUpgrade::Kind MergePrinterHeadUpgrade::GetKind() const {
     return {"MergePrinterLevel", "PrinterMerge", &UpgradeCountData::mergeUpgrade,
-               PrinterEventManager::PrinterCarMergePrinter};
+            PrinterEventManager::PrinterCarMergePrinter};
 }
 
 bool MergePrinterHeadUpgrade::Apply() {
@@ -127,7 +127,7 @@ void MergePrinterHeadUpgrade::CheckMaxLevel() {
 
 PrinterHeadUpgrade::Kind SpeedPrinterHeadUpgrade::GetKind() const {
     return {"SpeedPrinterLevel", "PrinterSpeed", &UpgradeCountData::speedUpgrade,
-               PrinterEventManager::PrinterCarPrinterSpeed};
+            PrinterEventManager::PrinterCarPrinterSpeed};
 }
 
 void SpeedPrinterHeadUpgrade::Start() {
@@ -142,7 +142,7 @@ bool SpeedPrinterHeadUpgrade::Apply() {
 
 PrinterHeadUpgrade::Kind IncomPrinterHeadUpgrade::GetKind() const {
     return {"IncomePrinterLevel", "PrinterIncome", &UpgradeCountData::incomeUpgrade,
-               PrinterEventManager::PrinterCarPrinterIncome};
+            PrinterEventManager::PrinterCarPrinterIncome};
 }
 
 void PrinterBalanceTester::Update() {

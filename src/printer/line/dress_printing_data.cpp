@@ -11,8 +11,9 @@ std::vector<int> DressPrintingData::LinesPerPiece() const {
 }
 
 int DressPrintingData::GetTotalIndexCount() const {
-    return std::accumulate(Pieces.begin(), Pieces.end(), 0,
-                           [](int sum, const ThreadPiece& piece) { return sum + static_cast<int>(piece.Lines.size()); });
+    return std::accumulate(Pieces.begin(), Pieces.end(), 0, [](int sum, const ThreadPiece& piece) {
+        return sum + static_cast<int>(piece.Lines.size());
+    });
 }
 
 std::optional<ThreadLine> DressPrintingData::GetThreadLine(int piece, LevelProgressData& progress) {

@@ -119,7 +119,8 @@ std::optional<PrinterType> PrinterManager::CheckIsMergeAvailable() const {
     const std::vector<PrinterHead*> heads = ActiveHeads();
     for (const PrinterHead* head : heads) {
         const PrinterType size = head->Type();
-        if (size != PrinterType::XL && std::ranges::count(heads, size, &PrinterHead::Type) >= HeadsPerMerge) return size;
+        if (size != PrinterType::XL && std::ranges::count(heads, size, &PrinterHead::Type) >= HeadsPerMerge)
+            return size;
     }
     return std::nullopt;
 }

@@ -113,9 +113,8 @@ void AddVector(ThreadPathData& path, Vec3 shift) {
 }
 
 void DeleteSmallLength(std::vector<ThreadPathData>& lines, float threshold) {
-    std::erase_if(lines, [&](const ThreadPathData& line) {
-        return line.size() < 2 || CalculateTotalLength(line) < threshold;
-    });
+    std::erase_if(
+        lines, [&](const ThreadPathData& line) { return line.size() < 2 || CalculateTotalLength(line) < threshold; });
 }
 
 std::vector<ThreadPathData> CreatePathsBetween(const ThreadPathData& left, const ThreadPathData& right) {

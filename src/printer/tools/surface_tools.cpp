@@ -11,7 +11,8 @@ Color ColorOf(const Vertex& vertex) {
 
 void PlaceMarkers(PointGroup& group, float threshold) {
     float averageY = 0;
-    for (const ThreadPoint& point : group.Points) averageY += point.Position.y / static_cast<float>(group.Points.size());
+    for (const ThreadPoint& point : group.Points)
+        averageY += point.Position.y / static_cast<float>(group.Points.size());
     for (std::size_t i = 0; i < group.Points.size(); ++i) {
         ThreadPoint point = group.Points[i];
         point.Position.y = averageY;

@@ -51,7 +51,8 @@ Printer_CarMenuUI& BuildCell(Object& grid, int id) {
 
     Kit::Glow(card, "Glow", At(Anchor::Top, {0, -94}, {170, 104}), Models::VehicleColor(model.Look).Lighter(0.5f));
     Kit::Model(card, "Picture", TopBand(116, 34, 16), Models::VehicleMesh(model.Look));
-    Object& number = Kit::Box(card, "Number", At(Anchor::TopLeft, {24, -24}, {28, 28}), Theme::Purple, Kit::Round).Owner();
+    Object& number =
+        Kit::Box(card, "Number", At(Anchor::TopLeft, {24, -24}, {28, 28}), Theme::Purple, Kit::Round).Owner();
     cell.LevelText = Kit::Label(number, "Text", Fill(), "", {17, Theme::White});
     Kit::Label(card, "Name", At(Anchor::TopLeft, {84, -24}, {80, 28}), model.Name, {.Align = Text::Align::Left});
     Kit::Label(card, "Income", At(Anchor::TopRight, {-54, -24}, {86, 26}), fmt::format("💵x{}", model.Income),
@@ -61,7 +62,8 @@ Printer_CarMenuUI& BuildCell(Object& grid, int id) {
 }
 
 void BuildOffer(GameScene& scene, MainPrinterManager& mode) {
-    const Kit::PopupView popup = Kit::Popup(scene.Popups, "PrinterOffer", {"🖨️ 新车可以打印了", {430, 470}, Theme::Purple});
+    const Kit::PopupView popup =
+        Kit::Popup(scene.Popups, "PrinterOffer", {"🖨️ 新车可以打印了", {430, 470}, Theme::Purple});
     popup.HideOnClose();
     Kit::Glow(popup, "Glow", At(Anchor::Top, {0, -150}, {300, 210}));
     ModelView& picture = Kit::Model(popup, "Car", TopBand(190, 55, 50), nullptr, Kit::Turntable);
@@ -81,7 +83,8 @@ void BuildOffer(GameScene& scene, MainPrinterManager& mode) {
 }
 
 void BuildCityButton(GameScene& scene, MainPrinterManager& mode) {
-    const Kit::RoundButtonView icon = Kit::RoundButton(scene.RightColumn, "PrinterButton", {"🖨️", "打印机", Theme::Purple});
+    const Kit::RoundButtonView icon =
+        Kit::RoundButton(scene.RightColumn, "PrinterButton", {"🖨️", "打印机", Theme::Purple});
     auto& warning = scene.AddManager<PrinterButtonWarningChecker>("PrinterButtonWarningChecker");
     warning.WarningButton = icon.Badge;
     icon.OnClick(warning, &PrinterButtonWarningChecker::ClickButton);
@@ -94,7 +97,8 @@ void BuildCityButton(GameScene& scene, MainPrinterManager& mode) {
 
 void BuildPrinterMenu(GameScene& scene) {
     MainPrinterManager& mode = *MainPrinterManager::Instance;
-    const Kit::PopupView menu = Kit::Popup(scene.Popups, "PrinterMenu", {"🖨️ 汽车打印机", {490, 720}, Theme::Purple});
+    const Kit::PopupView menu =
+        Kit::Popup(scene.Popups, "PrinterMenu", {"🖨️ 汽车打印机", {490, 720}, Theme::Purple});
     menu.HideOnClose();
     Object& grid = Kit::Grid(menu, "Models", Fill(18, 18, 18, 56), 2, CellSize);
     for (int id = 0; id < std::ssize(PrinterModels()); ++id) mode.MenuCells.emplace_back(BuildCell(grid, id));

@@ -56,7 +56,8 @@ Upgrade& BuildUpgrade(GameScene& scene, Object& row, const std::string& name, co
     upgrade.PriceText = view.Price;
     upgrade.LevelText = view.Level;
     upgrade.RewardedButton = view.Video;
-    upgrade.MaxLevel = Kit::Label(view, "Max", BottomBand(30, Theme::ButtonEdge + 5), "已满", {18, Theme::White}).Owner();
+    upgrade.MaxLevel =
+        Kit::Label(view, "Max", BottomBand(30, Theme::ButtonEdge + 5), "已满", {18, Theme::White}).Owner();
     AddRewarded<RewardedPrinterUpgrade>(view.Video, style.Title).Upgrade = upgrade;
     view.OnClick(upgrade, &PrinterHeadUpgrade::BuyUpgrade);
     return upgrade;
@@ -97,7 +98,8 @@ void BuildFinishedCanvas(Object& place) {
     Object& card = Kit::Panel(panel, "Card", At(Anchor::Bottom, {0, 125}, {420, 190}));
     Text& name = Kit::Label(card, "Name", TopBand(38, 16, 20), "", {Theme::TitleText});
     Text& income = Kit::Label(card, "Income", TopBand(28, 58, 20), "", {.Tint = Theme::Green.Darker(0.25f)});
-    const Kit::ButtonView collect = Kit::PushButton(card, "Collect", At(Anchor::Bottom, {0, 54}, {260, 68}), {"🚗", "开上路"});
+    const Kit::ButtonView collect =
+        Kit::PushButton(card, "Collect", At(Anchor::Bottom, {0, 54}, {260, 68}), {"🚗", "开上路"});
     panel.Hide();
 
     PrinterManager& line = *PrinterManager::Instance;
