@@ -1,14 +1,19 @@
 // What a frame of the real game costs without drawing, at 60, 250 and 1,000 vehicles. The vehicles drive at the fast
-// tempo in copies of the finished first city, so the traffic is equally dense at every size.
+// tempo in copies of the finished first city, so the traffic is equally dense at every size. Then the same for
+// the printer screen at its busiest.
 #include <cstdlib>
 #include <new>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "art/models/printer_machine.h"
 #include "economy/city/upgrade_manager.h"
 #include "economy/saved_keys.h"
+#include "engine/core/json.h"
 #include "engine/platform/app.h"
+#include "engine/storage/temporary_folder.h"
+#include "printer/line/printer_manager.h"
+#include "printer/main_printer_manager.h"
 #include "scenes/world/city_builder.h"
 #include "scenes/world/world_plan.h"
 #include "traffic/spawning/car_spawner.h"
@@ -66,17 +71,22 @@ void BuildScene(Object& root, const CityPlan& city, int vehicles) {
     }
 }
 
-void Measure(benchmark::State& state, const std::filesystem::path& folder) {
-    const CityPlan& city = WorldPlan::Get().Cities.front();
-    const int vehicles = static_cast<int>(state.range(0));
-    App app({.DataFolder = folder, .Network = NetworkMode::On});
-    PrepareSave(city);
-    app.Open([&](Object& root) { BuildScene(root, city, vehicles); });
+void StartTraffic(App& app, const Template& scene, int vehicles, int warmUpFrames) {
+    app.Open(scene);
     for (int frame = 0; frame < StartUpFrames; ++frame) app.Step(FrameSeconds);
-
     UpgradeManager::Instance->CarAmountsByLevel.assign(5, vehicles / 5);
     SpeedClickManager::Instance->TestAutoClickButton();
-    for (int frame = 0; frame < WarmUpFrames; ++frame) app.Step(FrameSeconds);
+    for (int frame = 0; frame < warmUpFrames; ++frame) app.Step(FrameSeconds);
+}
+
+void GameFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const CityPlan& city = WorldPlan::Get().Cities.front();
+    const int vehicles = static_cast<int>(state.range(0));
+    App app({.DataFolder = folder.Path(), .Network = NetworkMode::On});
+    PrepareSave(city);
+    const Template scene = [&](Object& root) { BuildScene(root, city, vehicles); };
+    StartTraffic(app, scene, vehicles, WarmUpFrames);
 
     // The traffic step is called from here, so that its allocations can be told from the rest of the frame's.
     TrafficManager& traffic = *TrafficManager::Instance;
@@ -94,14 +104,27 @@ void Measure(benchmark::State& state, const std::filesystem::path& folder) {
     state.counters["traffic_allocations"] = static_cast<double>(inTrafficStep);
 }
 
-void GameFrame(benchmark::State& state) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("tolltown-bench-{}", getpid());
-    Measure(state, folder);
-    std::filesystem::remove_all(folder);
+/// Twelve heads on the last third of a car, while the first city's traffic waits behind the screen.
+void PrinterFrame(benchmark::State& state) {
+    constexpr int PrintedPieces = 13;
+    const TemporaryFolder folder;
+    App app({.DataFolder = folder.Path(), .Network = NetworkMode::On});
+    PrepareSave(WorldPlan::Get().Cities.front());
+    LevelProgressData job;
+    std::fill_n(job.hThreadCount.begin(), PrintedPieces, std::numeric_limits<int>::max());
+    job.purchasedPrintersData.assign(Models::PrinterSlots, SavedHead{}.ToText());
+    Prefs::SetString(PrinterManager::SaveKey, RecordToText(job));
+    StartTraffic(app, BuildGameScene, VehiclesPerCity, MeasuredFrames / 2);
+
+    MainPrinterManager::Instance->ShowPrinter(0);
+    for ([[maybe_unused]] auto frame : state) app.Step(FrameSeconds);
+    const PrinterManager& line = *PrinterManager::Instance;
+    state.counters["heads"] = static_cast<double>(std::ranges::count_if(line.AllPrinters, &PrinterHead::IsBought));
+    state.counters["printed"] = line.GetPercentage();
 }
 
 BENCHMARK(GameFrame)->Arg(60)->Arg(250)->Arg(1000)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrinterFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolltown

@@ -16,6 +16,7 @@ constexpr float SpeedPerSize = 0.015f;
 constexpr float OnScreenPace = 1.5f;  // Times the tap tempo.
 constexpr float OffScreenPace = 0.65f;
 constexpr float TurnRate = 12;
+constexpr float DropFromSlot = 2.5f;  // What the long way down counts as, so that a new head gets to work at once.
 constexpr float LiftShare = 0.12f;  // Of the way to a line: how far the nozzle backs off meanwhile.
 
 }  // namespace
@@ -26,6 +27,7 @@ void PrinterHeadMovement::MoveInPath(PrinterSplineHandler& line, PrinterType siz
     _speed = (BaseSpeed + SpeedClickManager::Instance->Speed * static_cast<float>(size) * SpeedPerSize) * SpeedML;
     _from = HeadMesh->Position();
     _approach = glm::distance(_from, line.Path().front().Position);
+    if (HeadMesh->LocalPosition() == Vec3()) _approach = std::min(_approach, DropFromSlot);
     _length = CalculateTotalLength(line.Path());
     _distance = -_approach;
 }

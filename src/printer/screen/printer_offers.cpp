@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "printer/economy/head_upgrades.h"
 #include "printer/economy/printer_money_manager.h"
+#include "printer/line/printer_manager.h"
 #include "printer/main_printer_manager.h"
 #include "printer/print_job.h"
 #include "shell/state/game_state_manager.h"
@@ -39,9 +40,17 @@ bool PrinterRewardedManager::AnyPanelActive() const {
            std::ranges::any_of(ShopPanels, &Object::IsActive);
 }
 
+void PrinterRewardedManager::Start() {
+    PrinterManager::Instance->PrinterFinished.Subscribe(this, &PrinterRewardedManager::ClosePanels);
+}
+
 void PrinterRewardedManager::CarCollected() {
     _offerTimer = _magicPillTimer = 0;
     PrinterMagicPill::Instance->HideMagicPill();
+    ClosePanels();
+}
+
+void PrinterRewardedManager::ClosePanels() {
     SetActive({AutoClickOfferPanel, DoubleIncomeOfferPanel, MagicPillPanel}, false);
 }
 

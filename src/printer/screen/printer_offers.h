@@ -43,11 +43,13 @@ public:
     /// Takes away what is on offer, and starts the timers again.
     void CarCollected();
 
+    void Start() override;
     void Update() override;
 
 private:
     void CountOnPrinterScreen();
     void CountInCity();
+    void ClosePanels();
 
     float _offerTimer = 0;
     float _magicPillTimer = 0;

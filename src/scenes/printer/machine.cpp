@@ -22,10 +22,10 @@ constexpr int Flyers = 6;
 class Orbit : public Component {
 public:
     void OnEnable() override {
-        constexpr float StartAngle = 130;  // Ahead of the car, on its left.
+        constexpr float StartAngle = 145;  // Ahead of the car, on its left.
         constexpr float SecondsPerTurn = 80;
         Owner().SetLocalRotation(Euler(0, StartAngle, 0));
-        Tweens::Spin(Owner(), AxisY * 360.0f, SecondsPerTurn).Eased(Ease::Linear).Looped(Tween::Forever);
+        Tweens::Spin(Owner(), AxisY * -360.0f, SecondsPerTurn).Eased(Ease::Linear).Looped(Tween::Forever);
     }
     void OnDisable() override { Tweens::Kill(Owner()); }
 };
