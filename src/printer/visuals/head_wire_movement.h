@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/spline/spline.h"
 #include "printer/line/printer_type.h"
 
 namespace tolltown {
@@ -14,7 +13,7 @@ struct PrinterWireData {
 /// The wire between a head's slot, which is this object, and the back of the head.
 class HeadWireMovement : public Component {
 public:
-    Ref<Spline> ConnectedWire;  ///< On an object with a SplineMesh and a MeshRenderer.
+    Ref<MeshRenderer> ConnectedWire;
     PerSize<PrinterWireData> WireData;
 
     /// Takes the look for that size of head, and plugs into `anchor`, whose child shows the way out of the socket.
@@ -22,8 +21,10 @@ public:
     void MoveWire();
 
 private:
+    std::vector<Vec3> Nodes() const;
+
     Ref<Object> _anchor;
-    float _size = 1;
+    PrinterWireData _look;
 };
 
 }  // namespace tolltown

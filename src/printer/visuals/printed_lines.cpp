@@ -1,51 +1,18 @@
 #include "printer/visuals/printed_lines.h"
 
 #include "printer/line/printer_manager.h"
+#include "printer/visuals/tube.h"
 
 namespace tolltown {
 namespace {
 
 constexpr float RadiusPerWidth = 0.8f;
-constexpr std::uint32_t Sides = 6;
 constexpr float GlowStrength = 0.75f;
 constexpr Material ThreadMaterial{.CastsShadow = false};
 
-/// A ring of vertices around `point`, joined to the ring before it unless it is the `first`.
-void AddRing(Mesh& mesh, const ThreadPoint& point, Vec3 forward, float radius, bool first) {
-    constexpr float TrimShade = 0.25f;
+void AddThread(Mesh& mesh, const ThreadPathData& path, float width) {
     const ThreadColors& palette = MeshCombine::Instance->Palette;
-    const Color crest = point.Trim.value_or(palette.Finished);
-    const Color flank = point.Trim ? point.Trim->Darker(TrimShade) : palette.FinishedShadow;
-    const Quat frame = LookRotation(forward, point.LookDirection);
-    const auto ring = static_cast<std::uint32_t>(mesh.Vertices.size());
-
-    for (std::uint32_t side = 0; side < Sides; ++side) {
-        const float angle = 2 * Pi * static_cast<float>(side) / Sides;
-        const Vec3 normal = frame * Vec3(std::sin(angle), std::cos(angle), 0);
-        const Color paint = Lerp(flank, crest, Clamp01(0.25f + std::cos(angle)));
-        mesh.Vertices.push_back({point.Position + normal * radius, normal, ToRgba(paint)});
-        mesh.Extent.Include(mesh.Vertices.back().Position);
-        if (first) continue;
-        const std::uint32_t left = ring + side, right = ring + (side + 1) % Sides;
-        mesh.Indices.insert(mesh.Indices.end(), {left - Sides, left, right, left - Sides, right, right - Sides});
-    }
-}
-
-/// A tube with pointed ends along a path of at least two points.
-void AddTube(Mesh& mesh, const ThreadPathData& path, float width) {
-    const float radius = width * RadiusPerWidth;
-    const std::size_t last = path.size() - 1;
-    for (std::size_t i = 0; i <= last; ++i) {
-        const ThreadPoint& point = path[i];
-        const Vec3 forward = Normalized(Normalized(point.Position - path[i == 0 ? 0 : i - 1].Position) +
-                                        Normalized(path[std::min(i + 1, last)].Position - point.Position));
-        const auto addTip = [&](float reach) {
-            AddRing(mesh, {point.Position + forward * reach, point.LookDirection, point.Trim}, forward, 0, reach < 0);
-        };
-        if (i == 0) addTip(-radius);
-        AddRing(mesh, point, forward, radius, false);
-        if (i == last) addTip(radius);
-    }
+    AddTube(mesh, path, width * RadiusPerWidth, {palette.Finished, palette.FinishedShadow});
 }
 
 }  // namespace
@@ -53,7 +20,7 @@ void AddTube(Mesh& mesh, const ThreadPathData& path, float width) {
 void PrinterSplineHandler::ShowUpTo(float distance) {
     if (distance <= 0) return;
     Mesh tube;
-    AddTube(tube, FirstStretch(*_path, distance), _width);
+    AddThread(tube, FirstStretch(*_path, distance), _width);
     MeshRenderer& renderer = *Owner().Get<MeshRenderer>();
     renderer.Shape = std::make_shared<const Mesh>(std::move(tube));
     if (distance < CalculateTotalLength(*_path)) {
@@ -94,7 +61,7 @@ void MeshCombine::Combine() {
     for (PrinterSplineHandler* line : Owner().GetAllInChildren<PrinterSplineHandler>()) {
         const auto isAtWork = [&](const PrinterHead* head) { return head->IsWorkingOn(*line); };
         if (!line->Owner().IsActive() || std::ranges::any_of(PrinterManager::Instance->AllPrinters, isAtWork)) continue;
-        AddTube(folded, line->Path(), line->Width());
+        AddThread(folded, line->Path(), line->Width());
         line->Remove();
     }
     if (folded.Indices.empty()) return;

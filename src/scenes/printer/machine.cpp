@@ -1,7 +1,6 @@
 #include "art/models/printer_machine.h"
 #include "art/theme.h"
 #include "engine/physics/collider.h"
-#include "engine/spline/spline_mesh.h"
 #include "engine/storage/content.h"
 #include "printer/economy/game_economy_manager.h"
 #include "printer/economy/printer_money_manager.h"
@@ -62,11 +61,8 @@ PrinterHead& AddHead(Object& heads, int slot) {
     head.Movement->HeadMesh = object.AddChild("HeadMesh");
     AddLooks(*head.Movement->HeadMesh);
 
-    Object& cable = object.AddChild("Wire");
-    cable.Add<MeshRenderer>(nullptr, Shadowless);
     auto& wire = object.Add<HeadWireMovement>();
-    wire.ConnectedWire = cable.Add<Spline>();
-    cable.Add<SplineMesh>().SetChannels({SplineChannel::Tube(1, 4, Colors::White)});
+    wire.ConnectedWire = object.AddChild("Wire").Add<MeshRenderer>(nullptr, Shadowless);
     for (int size = 0; size < PrinterTypeCount; ++size) {
         wire.WireData[size] = {0.36f + 0.09f * static_cast<float>(size), Models::PrinterHeadColor(size).Lighter(0.35f)};
     }
