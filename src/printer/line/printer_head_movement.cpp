@@ -17,7 +17,7 @@ constexpr float OnScreenPace = 1.5f;  // Times the tap tempo.
 constexpr float OffScreenPace = 0.65f;
 constexpr float TurnRate = 12;
 constexpr float DropFromSlot = 2.5f;  // What the long way down counts as, so that a new head gets to work at once.
-constexpr float LiftShare = 0.12f;  // Of the way to a line: how far the nozzle backs off meanwhile.
+constexpr float LiftShare = 0.12f;    // Of the way to a line: how far the nozzle backs off meanwhile.
 
 }  // namespace
 

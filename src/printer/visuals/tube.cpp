@@ -4,7 +4,8 @@ namespace tolltown {
 namespace {
 
 constexpr std::uint32_t Sides = 6;
-constexpr std::array<Vec3, Sides> Hexagon{{{0, 1, 0}, {0.866f, 0.5f, 0}, {0.866f, -0.5f, 0}, {0, -1, 0}, {-0.866f, -0.5f, 0}, {-0.866f, 0.5f, 0}}};
+constexpr std::array<Vec3, Sides> Hexagon{
+    {{0, 1, 0}, {0.866f, 0.5f, 0}, {0.866f, -0.5f, 0}, {0, -1, 0}, {-0.866f, -0.5f, 0}, {-0.866f, 0.5f, 0}}};
 
 /// A ring of vertices around `point`, joined to the ring before it unless it is the `first`.
 void AddRing(Mesh& mesh, const ThreadPoint& point, Vec3 forward, float radius, TubePaint paint, bool first) {
@@ -34,7 +35,8 @@ void AddTube(Mesh& mesh, const ThreadPathData& path, float radius, TubePaint pai
         const Vec3 forward = Normalized(Normalized(point.Position - path[i == 0 ? 0 : i - 1].Position) +
                                         Normalized(path[std::min(i + 1, last)].Position - point.Position));
         const auto addTip = [&](float reach) {
-            AddRing(mesh, {point.Position + forward * reach, point.LookDirection, point.Trim}, forward, 0, paint, reach < 0);
+            AddRing(mesh, {point.Position + forward * reach, point.LookDirection, point.Trim}, forward, 0, paint,
+                    reach < 0);
         };
         if (i == 0) addTip(-radius);
         AddRing(mesh, point, forward, radius, paint, false);
