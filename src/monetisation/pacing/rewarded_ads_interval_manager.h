@@ -1,20 +1,70 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace tolltown {
 
-/// Paces the timed offers.
+/// Whether any of the objects is active in the scene; empty references are not.
+bool IsAnyShown(const std::vector<Ref<Object>>& objects);
+
+/// Opens the city screen's offers: offline earnings once per return, auto click and double gates in turn, the extra
+/// gate, the money truck, the traffic-escape offer and a waiting star level. Its clock runs only while the player is
+/// free on the city screen, so no offer opens over something else.
 class RewardedAdsIntervalManager : public Manager<RewardedAdsIntervalManager> {
 public:
-    bool IntervalActive = true;
-    bool StopIntervalForIAPBuildings = false;
-    Ref<Object> OffersWindow;
-
+    /// Seconds on the clock.
+    float AutoClickAndDoubleGatesInterval = 80;
+    float KeepGateInterval = 15;
     float MoneyTruckInterval = 5;
 
-    bool IsAnyPopUpActive() const { return false; }
-    void ResetInterval() {}
+    Ref<Object> OffersWindow;  ///< Holds the four pop-ups.
+    Ref<Object> AutoClickPopUp, AutoClickPopUpView, AutoClickIcon;
+    Ref<Object> DoubleGatesPopUp, DoubleGatesPopUpView, DoubleGatesIcon;
+    Ref<Object> KeepGatePopUp;
+    Ref<Object> OfflineEarningPopUp;
+    Ref<Object> ChallengeMenu_TE, ChallengeOffer_TE;
+    Ref<Object> ArrowRoadTutorial;
+    std::vector<Ref<Object>> OtherPanels;  ///< Whatever else has the player's attention.
+
+    /// Each of these holds the clock for somebody.
+    bool IntervalActive = true;
+    bool StopIntervalForIAPBuildings = false;
+    bool StopIntervalForChallenge = false;
+
+    /// Whether an offer, the shop, the calendar, the challenge menu or the star level's panel is open.
+    bool IsAnyPopUpActive() const;
+
+    /// That, or anything else during which nothing should pop up.
+    bool IsPlayerBusy() const;
+
+    void ResetInterval();
+
+    /// False lets the traffic-escape offer come again.
+    void SetChallengeOfferShowed_TE(bool showed) { _challengeOfferShowed_TE = showed; }
+
+    void Start() override;
+    void Update() override;
+    void OnAppFocus(bool focused) override;
+    void OnAppQuit() override { OnAppFocus(false); }
+
+private:
+    bool IsPeriodBeginning(float interval) const;
+    void OfferOfflineEarnings();
+
+    // Each returns whether it made its offer.
+    bool OfferBoost();
+    bool OfferExtraGate();
+    bool SendMoneyTruck();
+    bool OfferChallenge();
+
+    float _timer = 0;
+    float _moneyTruckTimer = 0;
+    float _lockedUntil = 0;  // After an offer the clock must pass this, so that its window cannot fire twice.
+    bool _hasAutoClicksTurn = true;
+    bool _offlineEarningShowed = false;
+    bool _challengeOfferShowed_TE = false;
 };
 
 }  // namespace tolltown

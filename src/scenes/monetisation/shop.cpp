@@ -1,0 +1,149 @@
+// The shop, the special offers' windows, and the older shop.
+
+#include "economy/upgrades/intersection_upgrade.h"
+#include "monetisation/shop/iap_manager.h"
+#include "monetisation/shop/iap_special_offers_manager.h"
+#include "monetisation/shop/sub_iap_manager.h"
+#include "scenes/monetisation/monetisation.h"
+
+namespace tolltown {
+namespace {
+
+using OfferData = IAPSpecialOffersManager::SpecialOffersData;
+
+constexpr Vec2 ShopSize{590, 960};  // It shows at 0.85.
+constexpr float SetHeight = 164;
+
+Product& AddProduct(const Content& entry, Object& card) {
+    Product& product = SubIAPManager::Instance->Products.emplace_back(Product::Read(entry));
+    product.Card = card;
+    return product;
+}
+
+void AddBuyButton(Object& card, Product& product, const Frame& frame) {
+    const auto buy = Kit::VideoButton(card, "Buy" + product.Name, frame, "免费");
+    buy.OnClick(SubIAPManager::Instance, [&product] { SubIAPManager::Instance->Buy(product); });
+    if (product.Kind != Product::Kinds::Micro) product.PriceText = buy.Caption;
+}
+
+Object& BuildSets(Object& shop, std::string name, const Content& sets) {
+    constexpr Color Tints[] = {Theme::Green, Theme::Blue, Theme::Purple};
+    Object& page = Kit::Column(shop, std::move(name), TopBand(3 * SetHeight + 20, 48, 18), 10);
+    for (const Content& entry : sets.Items()) {
+        const Color tint = Tints[page.ChildCount() % std::size(Tints)];
+        Object& card = Kit::Card(page, entry["name"].String(), Kit::Wide(SetHeight), tint.Lighter(0.8f));
+        card.Get<Image>()->BorderColor = tint;
+        Product& product = AddProduct(entry, card);
+        Kit::Label(card, "Title", At(Anchor::TopLeft, {146, -34}, {260, 40}), entry["title"].String(),
+                   {.Size = Theme::LargeText, .Tint = tint.Darker(0.35f), .Align = Text::Align::Left});
+        AddBuyButton(card, product, At(Anchor::TopRight, {-92, -35}, {164, 54}));
+        const auto count = static_cast<float>(PicturesOf(product.Contents, product.MoneyAmount > 0).size());
+        product.MoneyText = AddRewardCards(Kit::Row(card, "Contents", BottomBand(88, 10, 10), 4, Anchor::Left), product.Contents,
+                                           product.MoneyAmount > 0, {std::min(104.0f, 534 / count - 4), 88});
+    }
+    return page;
+}
+
+void BuildMicroProducts(Object& shop, const Content& products) {
+    Object& grid = Kit::Grid(shop, "MicroProducts", BottomBand(370, 18, 18), 3, {178, 180});
+    for (const Content& entry : products.Items()) {
+        Object& card = Kit::Card(grid, entry["name"].String(), Fill());
+        Product& product = AddProduct(entry, card);
+        const Kit::RewardStyle picture = PicturesOf(product.Contents, false).at(0);
+        Kit::Label(card, "Title", TopBand(34, 8, 8), entry["title"].String(), {.Size = 22});
+        Kit::Icon(card, "Icon", At(Anchor::Top, {-38, -78}, {60, 60}), picture.Icon);
+        Kit::Label(card, "Amount", At(Anchor::Top, {38, -78}, {80, 40}), picture.Amount, {.Size = Theme::LargeText});
+        AddBuyButton(card, product, BottomBand(54, 10, 12));
+    }
+}
+
+void BuildShopPopUp(GameScene& scene, const Content& content) {
+    SubIAPManager& shop = *SubIAPManager::Instance;
+    shop.NoAdsPopUpBG = Kit::Backdrop(scene.Popups).Owner();
+    shop.NoAdsPopUpBG->Hide();
+    const auto popup = Kit::Popup(scene.Popups, "Shop", {.Title = "🛒 商城", .Size = ShopSize, .Tint = Theme::Orange, .Dims = false});
+    popup.OnClose(shop, &SubIAPManager::CloseAndMovePopUp);
+    shop.NoAdsPopUp = popup;
+    shop.Flow1 = BuildSets(popup, "Flow1", content["setsFlow1"]);
+    shop.Flow2 = BuildSets(popup, "Flow2", content["setsFlow2"]);
+    BuildMicroProducts(popup, content["microProducts"]);
+
+    const auto button = Kit::RoundButton(scene.LeftColumn, "ShopButton", {"🛒", "商城", Theme::Orange});
+    button.OnClick(shop, &SubIAPManager::OpenNoAdsPopUp);
+    button.Root.Hide();
+    shop.NoAdsPopUpButton = button;
+    IntersectionUpgrade::Instance->OnDrawCompleted.Subscribe(shop, &SubIAPManager::ShowNoAdsButton);
+}
+
+OfferData BuildSpecialOffer(GameScene& scene, const Content& entry) {
+    constexpr Vec2 Cell{100, 104};
+    IAPSpecialOffersManager& offers = *IAPSpecialOffersManager::Instance;
+    const std::string name = entry["name"].String();
+    const std::string icon = entry["icon"].String();
+    const int items = static_cast<int>(PicturesOf(Reward::Read(entry["contents"]), true).size());
+    const float gridHeight = static_cast<float>((items + 3) / 4) * (Cell.y + 8);
+
+    const auto popup = Kit::Popup(scene.Popups, name, {entry["title"].String(), {480, 350 + gridHeight}, Theme::Purple, true, false});
+    popup.OnClose(offers, &IAPSpecialOffersManager::CloseOfferWindow);
+    Kit::Glow(popup, "Glow", At(Anchor::Top, {0, -116}, {230, 170}));
+    Kit::Icon(popup, "Picture", At(Anchor::Top, {0, -112}, {110, 110}), icon);
+    const auto timer = Kit::Pill(popup, "TimeLeft", At(Anchor::Top, {0, -200}, {180, 38}), "⏰", "", Theme::Red);
+    Product& product = AddProduct(entry, popup);
+    product.MoneyText = AddRewardCards(Kit::Grid(popup, "Contents", TopBand(gridHeight, 234), 4, Cell, 8), product.Contents, true, Cell);
+    AddBuyButton(popup, product, At(Anchor::Bottom, {0, 62}, {250, 70}));
+
+    const auto button = Kit::RoundButton(*SubIAPManager::Instance->SpecialOffers, name + "Icon", {icon, "限时", Theme::Purple});
+    button.OnClick(offers, &IAPSpecialOffersManager::OpenOfferWindow);
+    button.Root.Hide();
+    return {popup, button, entry["hours"].Float(0.01f, 10'000), button.Caption, timer.Value};
+}
+
+void BuildSpecialOffers(GameScene& scene, const Content& content) {
+    auto& offers = scene.AddManager<IAPSpecialOffersManager>("IAPSpecialOffersManager");
+    Object& icons = Kit::Column(scene.LeftColumn, "SpecialOffers", Sized(64, 0));
+    icons.Get<ColumnLayout>()->FitsContent = true;
+    SubIAPManager::Instance->SpecialOffers = icons;
+    offers.BG = Kit::Backdrop(scene.Popups).Owner();
+    offers.BG->Hide();
+    for (const Content& entry : content["specialOffersFlow1"].Items()) {
+        offers.SpecialOffersFlow1.push_back(BuildSpecialOffer(scene, entry));
+    }
+    for (const Content& entry : content["specialOffersFlow2"].Items()) {
+        offers.SpecialOffersFlow2.push_back(BuildSpecialOffer(scene, entry));
+    }
+}
+
+void BuildOlderShop(GameScene& scene) {
+    IAPManager& shop = *IAPManager::Instance;
+    const auto popup = Kit::Popup(scene.Popups, "OlderShop", {.Title = "🧪 测试礼包", .Size = {480, 300}});
+    popup.OnClose(shop, &IAPManager::CloseAndMovePopUp);
+    Object& packs = Kit::Row(popup, "Packs", Fill(20, 20, 20, 60));
+    const auto addPack = [&](const char* name, const char* icon, void (IAPManager::*buy)()) -> Text& {
+        const auto card = Kit::RewardCard(packs, name, Sized(136, 180), {.Icon = icon, .Amount = "去广告"});
+        Kit::MakePressable(card).OnClick(shop, buy);
+        return card.Amount;
+    };
+    addPack("BuySet1", "🚫", &IAPManager::BuySet1);
+    shop.MoneyAmount1 = addPack("BuySet2", Icons::Money, &IAPManager::BuySet2);
+    shop.MoneyAmount2 = addPack("BuySet3", "💎", &IAPManager::BuySet3);
+    shop.NoAdsPopUp = popup;
+
+    const auto button = Kit::RoundButton(scene.LeftColumn, "OlderShopButton", {"🧪", "测试"});
+    button.OnClick(shop, &IAPManager::OpenNoAdsPopUp);
+    shop.NoAdsPopUpButton = button;
+}
+
+}  // namespace
+
+void BuildShop(GameScene& scene) {
+    const Content content = Content::Load("shop.json");
+    BuildShopPopUp(scene, content);
+    BuildSpecialOffers(scene, content);
+    BuildOlderShop(scene);
+
+    Button& mapButton = *scene.RightColumn.Find("BigMapButton")->Get<Button>();
+    mapButton.Interactable = false;
+    IAPManager::Instance->BigMapButton = mapButton;
+}
+
+}  // namespace tolltown
