@@ -10,6 +10,7 @@ public:
     bool TE_Active = false;
 
     void Initialize() {}
+    void ShowOffer() {}
 };
 
 }  // namespace tolltown

@@ -2,7 +2,7 @@
 
 #include "art/kit.h"
 #include "engine/storage/prefs.h"
-#include "monetisation/ads/ad_manager.h"
+#include "scenes/monetisation/monetisation.h"
 #include "scenes/ads/ad_side.h"
 #include "scenes/economy/economy.h"
 #include "scenes/printer/printer.h"
@@ -61,15 +61,16 @@ void BuildGameScene(Object& root) {
     BuildShell(scene);
     BuildLaterManagers(scene);
     BuildAdSide(root, CanvasOrder::Video);
-    scene.AddManager<AdManager>("AdManager");
     BuildEconomy(scene);
     BuildWorld(scene);
     BuildMapView(scene);
     BuildProgress(scene);
     BuildTapReminder(scene);
+    BuildMonetisation(scene);
     BuildPrinter(scene);
 
     BuildHiddenPanel(scene);
+    ListPanelsThatHoldOffers(scene);
 }
 
 }  // namespace tolltown

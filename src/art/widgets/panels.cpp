@@ -70,7 +70,7 @@ PopupView Popup(Object& parent, std::string name, const PopupStyle& style) {
     Object& root = AddElement(parent, std::move(name), Sized(style.Size.x, style.Size.y));
     root.Hide();
     root.Add<PopIn>();
-    Backdrop(root);
+    if (style.Dims) Backdrop(root);
     AddSurface(root, Theme::Cream);
     Text& title =
         Ribbon(root, At(Anchor::Top, {0, -4}, {std::min(style.Size.x - 120, 340.0f), 66}), style.Title, style.Tint);

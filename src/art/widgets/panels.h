@@ -24,6 +24,7 @@ struct PopupStyle {
     Vec2 Size{440, 480};       ///< At most 500 by 840. The ribbon takes the top 44.
     Color Tint = Theme::Blue;  ///< Of the ribbon.
     bool Closable = true;
+    bool Dims = true;  ///< Off for one that moves or shrinks, whose backdrop must stay behind.
 };
 
 /// Root is the panel itself: put the contents into it, and show and hide it.

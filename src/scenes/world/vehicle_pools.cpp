@@ -69,6 +69,15 @@ void BuildMergeBurst(Object& object) {
 
 }  // namespace
 
+Models::Vehicle ModelOf(CarTypes kind, int level) {
+    switch (kind) {
+        case CarTypes::BUS: return Models::Buses.at(level);
+        case CarTypes::TRUCK: return Models::Trucks.at(level);
+        case CarTypes::SPECIAL: return Models::SpecialCars.at(level);
+        default: return Models::Cars.at(level);
+    }
+}
+
 CarController& BuildVehicle(Object& object, CarTypes kind, int level, Models::Vehicle model) {
     const MeshRef mesh = Models::VehicleMesh(model);
     const Bounds& extent = mesh->Extent;

@@ -5,6 +5,9 @@
 
 namespace tolltown {
 
+/// The model of a car, bus, truck or special car of a level counted from 0.
+Models::Vehicle ModelOf(CarTypes kind, int level);
+
 /// Makes `object` a vehicle: its body, its model and its sensor. For the template of a pool.
 CarController& BuildVehicle(Object& object, CarTypes kind, int level, Models::Vehicle model);
 

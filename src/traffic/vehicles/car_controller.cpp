@@ -230,7 +230,7 @@ void CarController::CarReachedToNode() {
     LeaveLane();
     LeaveJunctions();
     if (RewardedCar && ABRewardCalendar::Instance->NewCarsActive)
-        SpecialCarsIntervalManager::Instance->CarTakenOrOver();
+        SpecialCarsIntervalManager::Instance->CarTakenOrOver(Owner());
     ClearCarsWhichCollidedWithThisCar();
 }
 
