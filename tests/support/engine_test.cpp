@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include <fstream>
+
 #include "engine/net/web_request.h"
 #include "engine/platform/input.h"
 
@@ -52,6 +54,11 @@ void EngineTest::MovePointer(Vec2 pixel) {
 void EngineTest::Release() {
     Input::Post({Input::Report::Kind::PointerUp});
     Step();
+}
+
+std::string EngineTest::LogText() const {
+    std::ifstream file(Folder.Path() / "log.txt");
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void EngineTest::Tap(Vec2 pixel) {

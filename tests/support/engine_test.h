@@ -31,6 +31,7 @@ protected:
     void MovePointer(Vec2 pixel);
     void Release();
     void Tap(Vec2 pixel);
+    std::string LogText() const;
 
     TemporaryFolder Folder;
     LaunchOptions Options;

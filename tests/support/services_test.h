@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <mutex>
 
 #include "sdk/debug/debugging_ui.h"
@@ -43,11 +42,6 @@ protected:
         std::vector<SdkServices::Received> requests = _received;
         std::erase_if(requests, [&](const auto& request) { return !request.Target.starts_with(path); });
         return requests;
-    }
-
-    std::string LogText() const {
-        std::ifstream file(Folder.Path() / "log.txt");
-        return {std::istreambuf_iterator<char>(file), {}};
     }
 
 private:

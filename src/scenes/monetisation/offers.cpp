@@ -141,7 +141,7 @@ void BuildOffers(GameScene& scene, const Content& settings) {
 }
 
 void BuildRentals(GameScene& scene, const Content& settings) {
-    const Frame above = At(Anchor::Center, {0, 52}, {128, 54});
+    const Frame above = At(Anchor::Center, {0, 52}, {148, 54});
     auto& rentals = scene.AddManager<SpecialCarsIntervalManager>("SpecialCarsIntervalManager");
     rentals.Frequency = settings["rentalOfferSeconds"].Float(1);
     rentals.RentTime = settings["rentalSeconds"].Float(1);
@@ -150,7 +150,7 @@ void BuildRentals(GameScene& scene, const Content& settings) {
 
     rentals.RewardedButton = BuildBubble(layer, "RentalOffer");
     AddRewarded<RewardedSpecialCar>(Kit::VideoButton(*rentals.RewardedButton, "Rent", above, "试驾"), "特殊车辆");
-    const auto free = Kit::PushButton(*rentals.RewardedButton, "RentFree", above, {"🎁", "免费"});
+    const auto free = Kit::PushButton(*rentals.RewardedButton, "RentFree", above, {"🎁", "免费试驾", Theme::Purple});
     free.OnClick(rentals, &SpecialCarsIntervalManager::RentItFree);
     rentals.FreeText = free;
 
