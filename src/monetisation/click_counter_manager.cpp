@@ -18,7 +18,11 @@ void ClickCounterManager::AddClick() {
 }
 
 std::string ClickCounterManager::ReportName(int clicks, int minutes) {
-    return fmt::format("{}{}Minutes", clicks < 500 ? "LowClicker" : clicks < 2000 ? "MidClicker" : "HighClicker", minutes);
+    return fmt::format("{}{}Minutes",
+                       clicks < 500    ? "LowClicker"
+                       : clicks < 2000 ? "MidClicker"
+                                       : "HighClicker",
+                       minutes);
 }
 
 void ClickCounterManager::Start() {

@@ -2,9 +2,9 @@
 
 #include "art/kit.h"
 #include "engine/storage/prefs.h"
-#include "scenes/monetisation/monetisation.h"
 #include "scenes/ads/ad_side.h"
 #include "scenes/economy/economy.h"
+#include "scenes/monetisation/monetisation.h"
 #include "scenes/printer/printer.h"
 #include "scenes/progress/progress.h"
 #include "scenes/shell/shell.h"

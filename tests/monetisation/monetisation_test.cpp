@@ -1,6 +1,7 @@
+#include "scenes/monetisation/monetisation.h"
+
 #include "economy/boosters/double_gates_controller.h"
 #include "economy/city/upgrade_manager.h"
-
 #include "monetisation/ads/ad_panels.h"
 #include "monetisation/capabilities/capability_views.h"
 #include "monetisation/click_counter_manager.h"
@@ -12,7 +13,6 @@
 #include "monetisation/shop/iap_manager.h"
 #include "monetisation/shop/pack_money.h"
 #include "monetisation/shop/sub_iap_manager.h"
-#include "scenes/monetisation/monetisation.h"
 #include "sdk/hrm.h"
 #include "shell/switches/switches.h"
 #include "support/game_test.h"
@@ -26,7 +26,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(PackMoney, FollowsRoadPricesWithFloorsUnlessIncomeOutrunsThem) {
-    for (auto [amount, rounded] : {std::pair{12'345, 20'000}, {20'000, 30'000}, {7, 8}, {0, 0}, {1'000'000'001, 1'000'000'001}}) {
+    for (auto [amount, rounded] :
+         {std::pair{12'345, 20'000}, {20'000, 30'000}, {7, 8}, {0, 0}, {1'000'000'001, 1'000'000'001}}) {
         EXPECT_EQ(FloorMoney(amount), rounded);
     }
     const auto flat = [](Decimal price, Decimal income) { return PackYardstick{[=](int) { return price; }, income}; };
@@ -41,13 +42,17 @@ TEST(PackMoney, FollowsRoadPricesWithFloorsUnlessIncomeOutrunsThem) {
 TEST(OfflineEarnings, GrowWithTheHoursAway) {
     constexpr double Hour = 3600;
     const std::tuple<Decimal, double, Decimal> cases[] = {
-        {1000, 2 * Hour, 15'000}, {1000, 7 * Hour, 30'000}, {1000, 30 * Hour, 45'000}, {2, 3 * Hour, 100},
-        {1000, 299, 5'000},       {1000, 300, 15'000},      {1000, -Hour, 5'000},      {3'000'000'000, 60, 15'000'000'000}};
-    for (const auto& [income, away, amount] : cases) EXPECT_EQ(RewardedOfflineEarnings::AmountFor(income, away), amount) << away;
+        {1000, 2 * Hour, 15'000},  {1000, 7 * Hour, 30'000},
+        {1000, 30 * Hour, 45'000}, {2, 3 * Hour, 100},
+        {1000, 299, 5'000},        {1000, 300, 15'000},
+        {1000, -Hour, 5'000},      {3'000'000'000, 60, 15'000'000'000}};
+    for (const auto& [income, away, amount] : cases)
+        EXPECT_EQ(RewardedOfflineEarnings::AmountFor(income, away), amount) << away;
 }
 
 TEST(MonetisationTexts, NameTheirRanges) {
-    for (auto [seconds, text] : {std::pair{26.5 * 3600, "1d 2h"}, {19'800, "5h 30m"}, {2'710, "45m 10s"}, {8.9, "8s"}, {-5, "0s"}}) {
+    for (auto [seconds, text] :
+         {std::pair{26.5 * 3600, "1d 2h"}, {19'800, "5h 30m"}, {2'710, "45m 10s"}, {8.9, "8s"}, {-5, "0s"}}) {
         EXPECT_EQ(CountdownText(seconds), text);
     }
     EXPECT_EQ(ClickCounterManager::ReportName(499, 5), "LowClicker5Minutes");
@@ -168,8 +173,9 @@ TEST_F(MonetisationTest, TheInterstitialIntervalFollowsHowVideosAreTaken) {
     StartGame();
     InterstitialIntervalManager& pacing = *InterstitialIntervalManager::Instance;
     // A history is written oldest first, W for watched and R for refused.
-    const std::tuple<int, std::string, int> cases[] = {{0, "", 90},     {1, "", 90},       {1, "WR", 60}, {1, "WW", 100}, {1, "WWWWW", 120},
-                                                       {2, "WRRR", 50}, {2, "WWRRRRR", 60}, {2, "WWR", 90}, {3, "W", 60}};
+    const std::tuple<int, std::string, int> cases[] = {{0, "", 90},        {1, "", 90},       {1, "WR", 60},
+                                                       {1, "WW", 100},     {1, "WWWWW", 120}, {2, "WRRR", 50},
+                                                       {2, "WWRRRRR", 60}, {2, "WWR", 90},    {3, "W", 60}};
     for (const auto& [variant, history, seconds] : cases) {
         pacing.Variant2 = variant;
         pacing.AdWatchAndLevelsList.clear();
@@ -220,7 +226,8 @@ TEST_F(CapabilityTest, TheDesktopPaysDailyButOnIosOnlyOnce) {
     for (auto [os, paidAfterTwoDays] : {std::pair{RuntimeOS::Windows, 360}, {RuntimeOS::Ios, 540}}) {
         RunOn(os);
         for (int day = 0; day < 2; ++day, Clock::Skip(86'400)) {
-            for (int visit = 0; visit < 3; ++visit) PressGo(DyPlatformCapabilityView::Create(CapabilityType::DyAddDesktop, {}));
+            for (int visit = 0; visit < 3; ++visit)
+                PressGo(DyPlatformCapabilityView::Create(CapabilityType::DyAddDesktop, {}));
         }
         EXPECT_EQ(Prefs::GetInt("_iapAutoClickRewardTime"), paidAfterTwoDays);
     }
@@ -247,7 +254,8 @@ TEST_F(CapabilityTest, TheSidebarAndTheFavouritesPayOnceTheStepIsDone) {
     EXPECT_EQ(Prefs::GetInt("_iapIncomeRewardTime"), 90);
 
     const auto favourites = [] {
-        return Ref(static_cast<WxPlatformCapabilityView&>(WxPlatformCapabilityView::Create(CapabilityType::AddFavorite, {})));
+        return Ref(
+            static_cast<WxPlatformCapabilityView&>(WxPlatformCapabilityView::Create(CapabilityType::AddFavorite, {})));
     };
     const auto before = favourites();
     EXPECT_FALSE(before->ClaimButton->Interactable);

@@ -92,7 +92,8 @@ void BarRewardsInGameCanvas::LiftLid() {
 
 void BarRewardsInGameCanvas::Release(const Gift& gift) {
     Tweens::Scale(gift.Reward, 1, 1);
-    Tweens::Path(gift.Reward, {GiftBoxesRewardsPathMid->LocalPosition(), gift.Referance->LocalPosition()}, {.Local = true});
+    Tweens::Path(gift.Reward, {GiftBoxesRewardsPathMid->LocalPosition(), gift.Referance->LocalPosition()},
+                 {.Local = true});
     Tweens::Scale(gift.Wave, 1, 1).Delayed(1).Then([this] { ContinueButton->Show(); });
 }
 

@@ -57,7 +57,8 @@ void RewardCalenderManager::RestartTimes() {
 }
 
 void RewardCalenderManager::Init() {
-    Log::Info("IAPManager.Instance.NoAdsPopUp.activeSelf {}", TrueOrFalse(IAPManager::Instance->NoAdsPopUp->IsActive()));
+    Log::Info("IAPManager.Instance.NoAdsPopUp.activeSelf {}",
+              TrueOrFalse(IAPManager::Instance->NoAdsPopUp->IsActive()));
     Load();
     if (Clock::Now() > _rewardMissedTime) {
         RestartTimes();
@@ -109,7 +110,7 @@ void RewardCalenderManager::Refresh() {
         if (day < _loopedLoginDays || weekJustEnded) {
             tile.RewardCollected();
         } else {
-            day == _loopedLoginDays && _rewardWaits ? tile.ActivateReward() : tile.ShowReward();
+            day == _loopedLoginDays&& _rewardWaits ? tile.ActivateReward() : tile.ShowReward();
         }
     }
     for (const Gift& gift : BarRewards) {

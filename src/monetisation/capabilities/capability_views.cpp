@@ -32,7 +32,8 @@ bool IsDesktop(CapabilityType type) {
 }
 
 void AskForDesktop() {
-    HRM::AddToDesktop([] { HRM::ShowToast("添加桌面成功,请从桌面进入领取奖励"); }, [] { HRM::ShowToast("添加桌面失败，请开启权限"); });
+    HRM::AddToDesktop([] { HRM::ShowToast("添加桌面成功,请从桌面进入领取奖励"); },
+                      [] { HRM::ShowToast("添加桌面失败，请开启权限"); });
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ void CapabilityView::MarkAdded() const {
 std::string CapabilityView::ClaimKey() const {
     const DateParts today = ToParts(Clock::Now());
     const bool once = IsDesktop(_type) && HRM::OS() == RuntimeOS::Ios;
-    return "CapabilityRewardGot" + KeyName() + (once ? "" : fmt::format("{}-{}-{}", today.Year, today.Month, today.Day));
+    return "CapabilityRewardGot" + KeyName() +
+           (once ? "" : fmt::format("{}-{}-{}", today.Year, today.Month, today.Day));
 }
 
 bool CapabilityView::IsClaimed() const {
@@ -157,8 +159,8 @@ void WxPlatformCapabilityView::UpdateUI() {
 
 // Where the host cannot report the step, the player's word is taken for it.
 void WxPlatformCapabilityView::GoButtonClick() {
-    const bool unreported = IsDesktop(_type) ? HRM::OS() == RuntimeOS::Ios
-                                             : HRM::CompareVersion(HRM::BaseLibraryVersion(), "2.29.1") <= 0;
+    const bool unreported =
+        IsDesktop(_type) ? HRM::OS() == RuntimeOS::Ios : HRM::CompareVersion(HRM::BaseLibraryVersion(), "2.29.1") <= 0;
     if (unreported) MarkAdded();
     Close();
 }

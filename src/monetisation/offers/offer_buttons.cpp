@@ -69,7 +69,8 @@ Decimal RewardedOfflineEarnings::AmountFor(const Decimal& bestIncomePerSecond, d
     constexpr double ShortAbsence = 5 * 60;
     constexpr double Shift = 3 * 60 * 60;  // Up to three of these count, each as 15 seconds of income.
     const int shifts = std::clamp(ToInt(secondsAway / Shift), 1, 3);
-    const Decimal amount = secondsAway < ShortAbsence ? bestIncomePerSecond.Truncate() * 5 : bestIncomePerSecond * shifts * 15;
+    const Decimal amount =
+        secondsAway < ShortAbsence ? bestIncomePerSecond.Truncate() * 5 : bestIncomePerSecond * shifts * 15;
     return amount < 50 ? 100 : amount;
 }
 
@@ -85,7 +86,8 @@ void RewardedOfflineEarnings::OnRewardedDenied() {
 }
 
 void RewardedOfflineEarnings::Pay(const Decimal& factor) {
-    MoneyManager::Instance->AddMoneyWithAnimation(std::exchange(_moneyAmount, 0) * factor, MoneyAmountText->Owner().Position());
+    MoneyManager::Instance->AddMoneyWithAnimation(std::exchange(_moneyAmount, 0) * factor,
+                                                  MoneyAmountText->Owner().Position());
 }
 
 void QuitTimeRecorder::OnAppFocus(bool focused) {

@@ -15,18 +15,22 @@ Reward::Vehicles ReadVehicles(const Content& entry) {
     constexpr CarTypes Kinds[] = {CarTypes::CAR, CarTypes::BUS, CarTypes::TRUCK, CarTypes::SPECIAL};
     const CarTypes kind = Kinds[entry["kind"].OneOf<int>({"CAR", "BUS", "TRUCK", "SPECIAL"})];
     const int levels = static_cast<int>(UpgradeManager::Instance->Owned(kind).size());
-    return {kind, entry["level"].Int(0, levels - 1), entry.Or("count", 1), entry.Or("after", 0.0f), entry.Or("every", 0.0f)};
+    return {kind, entry["level"].Int(0, levels - 1), entry.Or("count", 1), entry.Or("after", 0.0f),
+            entry.Or("every", 0.0f)};
 }
 
 }  // namespace
 
 Reward Reward::Read(const Content& content) {
-    constexpr std::pair<std::string_view, int Reward::*> Amounts[] = {
-        {"autoClick", &Reward::AutoClickSeconds},  {"doubleGates", &Reward::DoubleGatesSeconds},
-        {"incomeBoost", &Reward::IncomeSeconds},   {"roadTickets", &Reward::RoadTickets},
-        {"addCarTickets", &Reward::AddCarTickets}, {"mergeTickets", &Reward::MergeTickets},
-        {"incomeTickets", &Reward::IncomeTickets}, {"buildingTickets", &Reward::BuildingTickets},
-        {"coupons", &Reward::Coupons}};
+    constexpr std::pair<std::string_view, int Reward::*> Amounts[] = {{"autoClick", &Reward::AutoClickSeconds},
+                                                                      {"doubleGates", &Reward::DoubleGatesSeconds},
+                                                                      {"incomeBoost", &Reward::IncomeSeconds},
+                                                                      {"roadTickets", &Reward::RoadTickets},
+                                                                      {"addCarTickets", &Reward::AddCarTickets},
+                                                                      {"mergeTickets", &Reward::MergeTickets},
+                                                                      {"incomeTickets", &Reward::IncomeTickets},
+                                                                      {"buildingTickets", &Reward::BuildingTickets},
+                                                                      {"coupons", &Reward::Coupons}};
     Reward reward;
     for (const auto& [name, value] : content.Members()) {
         if (name == "vehicles") {

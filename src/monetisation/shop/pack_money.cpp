@@ -25,9 +25,12 @@ Decimal RoadPrices(const PackYardstick& yardstick, int count) {
 }
 
 PackYardstick PackYardstick::OfPlayedCity() {
-    const int level = IsBigMapMode() ? IntersectionUpgrade::Instance->GetBigMapIntersectionLevel()
-                                     : IntersectionUpgrade::GetDrawUpgradeLevelByCityID(UpgradeManager::Instance->CityName);
-    return {[level](int distance) { return IntersectionUpgrade::Instance->GetPriceByLevel(SaturatingAdd(level, distance)); },
+    const int level = IsBigMapMode()
+                          ? IntersectionUpgrade::Instance->GetBigMapIntersectionLevel()
+                          : IntersectionUpgrade::GetDrawUpgradeLevelByCityID(UpgradeManager::Instance->CityName);
+    return {[level](int distance) {
+                return IntersectionUpgrade::Instance->GetPriceByLevel(SaturatingAdd(level, distance));
+            },
             GainPerSecManager::Instance->GetCityGainPerSecMax()};
 }
 
@@ -44,8 +47,8 @@ std::array<Decimal, 4> ShopAmounts(const PackYardstick& yardstick) {
     const Decimal& income = yardstick.BestIncomePerSecond;
     if (RoadPrices(yardstick, 2) < income) return {income * 20, income * 30, income * 40, income * 10};
 
-    std::array amounts{FloorMoney(RoadPrices(yardstick, 3)), FloorMoney(RoadPrices(yardstick, 4)), FloorMoney(RoadPrices(yardstick, 5)),
-                       RoadPrices(yardstick, 2)};
+    std::array amounts{FloorMoney(RoadPrices(yardstick, 3)), FloorMoney(RoadPrices(yardstick, 4)),
+                       FloorMoney(RoadPrices(yardstick, 5)), RoadPrices(yardstick, 2)};
     RaiseToLeast(amounts[0], amounts[1], 10'000);
     if (amounts[1] == 20'000) amounts[2] = std::max<Decimal>(amounts[2], 40'000);
     return amounts;

@@ -66,7 +66,8 @@ void SubIAPManager::CloseAndMovePopUp() {
 
 void SubIAPManager::ShowNoAdsButton() {
     SpecialOffers->Show();
-    if (IntersectionUpgrade::Instance->GetBigMapIntersectionLevel() > LastRoadLevelWithoutButton) NoAdsPopUpButton->Show();
+    if (IntersectionUpgrade::Instance->GetBigMapIntersectionLevel() > LastRoadLevelWithoutButton)
+        NoAdsPopUpButton->Show();
 }
 
 void SubIAPManager::HideNoAdsButton() {

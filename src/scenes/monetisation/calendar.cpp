@@ -7,7 +7,7 @@ namespace {
 
 using Calendar = RewardCalenderManager;
 
-constexpr float SetUpDelay = 2.4f;  // After the state has loaded, and before the shop starts.
+constexpr float SetUpDelay = 2.7f;  // After the state has loaded and the splash has gone, before the shop starts.
 constexpr Vec2 TileSize{146, 134};
 constexpr float TileGap = 10;
 constexpr float BarWidth = 400;
@@ -56,7 +56,9 @@ void BuildDay(Object& screen, int index, const Content& weeks) {
 /// The box that opens on the celebration, with what flies out of it. Everything is placed from the screen's middle.
 Object& BuildReveal(Object& overlay, Calendar::Prize& prize, const std::string& name) {
     constexpr Vec2 CardSize{112, 128};
-    const auto place = [](Object& parent, Vec2 offset) -> Object& { return AddElement(parent, "Place", At(Anchor::Center, offset, {})); };
+    const auto place = [](Object& parent, Vec2 offset) -> Object& {
+        return AddElement(parent, "Place", At(Anchor::Center, offset, {}));
+    };
     Object& panel = AddElement(overlay, name);
     auto& reveal = panel.Add<BarRewardsInGameCanvas>();
     Kit::OutlinedLabel(panel, "Title", At(Anchor::Center, {0, 300}, {440, 70}), "🎉 签到大礼 🎉", 44, Theme::Gold);
@@ -98,7 +100,9 @@ void BuildGift(Object& screen, Object& flightTarget, const Content& entry) {
     Calendar::Gift& gift = calendar.BarRewards.emplace_back(Calendar::Gift{view, Calendar::Prize::Read(entry)});
     Kit::Icon(box, "Icon", Fill(2), "🎁");
     view.RewardDay = day;
-    view.DayText = Kit::Label(box, "Day", BottomBand(22, -24, -10), fmt::format("{}天", day), {.Size = 16, .Tint = Theme::Muted}).Owner();
+    view.DayText =
+        Kit::Label(box, "Day", BottomBand(22, -24, -10), fmt::format("{}天", day), {.Size = 16, .Tint = Theme::Muted})
+            .Owner();
     view.Tick = AddTick(box, 32);
     view.CollectButton = AddHotSpot(box, "Claim").OnClick(view, &RewardCalenderBarReward::CollectReward);
     SetActive({view.Tick, view.CollectButton->Owner()}, false);
@@ -129,9 +133,11 @@ void BuildCalendar(GameScene& scene) {
     auto& calendar = scene.AddManager<Calendar>("RewardCalenderManager");
     calendar.Claim2XActive = content["doubledClaim"].Bool();
 
-    const auto screen = Kit::Popup(scene.Popups, "Calendar", {.Title = "📅 每日签到", .Size = {500, 770}, .Tint = Theme::Green});
+    const auto screen =
+        Kit::Popup(scene.Popups, "Calendar", {.Title = "📅 每日签到", .Size = {500, 770}, .Tint = Theme::Green});
     calendar.RewardCalenderCanvas = screen;
-    calendar.TotalLoginDayText = Kit::Label(screen, "Total", At(Anchor::TopLeft, {120, -72}, {180, 36}), "", {.Size = 24, .Align = Text::Align::Left});
+    calendar.TotalLoginDayText = Kit::Label(screen, "Total", At(Anchor::TopLeft, {120, -72}, {180, 36}), "",
+                                            {.Size = 24, .Align = Text::Align::Left});
     calendar.RemainingTimeText = Kit::Pill(screen, "TimeLeft", At(Anchor::TopRight, {-134, -72}, {216, 34}), "⏰").Value;
     calendar.RewardBar = Kit::ProgressBar(screen, "Bar", At(Anchor::Top, {0, -140}, {BarWidth, 22})).Filler;
 

@@ -17,7 +17,8 @@ struct CapabilityScreen {
 
 // The template stays hidden until its view knows its type.
 CapabilityScreen FillCapabilityView(CapabilityView& view) {
-    const auto popup = Kit::Popup(Kit::ScreenCanvas(view.Owner(), "Canvas", CanvasOrder::Popups), "Capability", {.Title = "🎁 每日福利", .Size = {460, 420}});
+    const auto popup = Kit::Popup(Kit::ScreenCanvas(view.Owner(), "Canvas", CanvasOrder::Popups), "Capability",
+                                  {.Title = "🎁 每日福利", .Size = {460, 420}});
     popup.Root.Show();
     popup.OnClose(view, &CapabilityView::Close);
     view.Owner().Hide();
@@ -43,7 +44,8 @@ void OneButtonTemplate(Object& root) {
     auto& view = root.Add<View>();
     const Kit::ButtonView go = FillCapabilityView(view).Go;
     view.GOButtonImage = go.Caption.Owner();
-    view.ClaimButtonImage = Kit::FaceLabel(go, "ClaimCaption", Fill(60, 6, 20, 0), "领取", Theme::LargeText, Theme::Blue).Owner();
+    view.ClaimButtonImage =
+        Kit::FaceLabel(go, "ClaimCaption", Fill(60, 6, 20, 0), "领取", Theme::LargeText, Theme::Blue).Owner();
 }
 
 void TwoButtonTemplate(Object& root) {
@@ -71,7 +73,8 @@ Object& BuildSidebarEntry(Object& canvas) {
         auto& entry = root.Add<DYManager>();
         const auto button = Kit::RoundButton(root, "DYLateralEntryBtn", {"📑", "侧边栏", Theme::Blue});
         button.OnClick(entry, &DYManager::OnDYLateralEntryClick);
-        const auto popup = Kit::Popup(root, "SidebarGuide", {.Title = "📑 侧边栏", .Size = {420, 380}, .Closable = false});
+        const auto popup =
+            Kit::Popup(root, "SidebarGuide", {.Title = "📑 侧边栏", .Size = {420, 380}, .Closable = false});
         auto& guide = popup.Root.Add<SidebarGuide>();
         guide.onClose.Subscribe(popup.Root, &Object::Hide);
         guide.GotoSidebar = true;

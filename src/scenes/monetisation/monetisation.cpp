@@ -66,7 +66,8 @@ void BuildMonetisation(GameScene& scene) {
 
     RegisterCapabilityViews();
     auto& capabilities = scene.AddManager<CapabilityButton>("CapabilityButton");
-    for (Event<>* due : {&IntersectionUpgrade::Instance->SideBarOfferDue, &IntersectionUpgrade::Instance->AddDesktopOfferDue}) {
+    for (Event<>* due :
+         {&IntersectionUpgrade::Instance->SideBarOfferDue, &IntersectionUpgrade::Instance->AddDesktopOfferDue}) {
         due->Subscribe(capabilities, [&capabilities] { capabilities.StartRoutine(capabilities.ShowPlatformView()); });
     }
 }
@@ -76,7 +77,8 @@ void ListPanelsThatHoldOffers(GameScene& scene) {
     scene.Managers.Parent()->Walk([&](Object& object) {
         if (object.Name == "Backdrop") modals.emplace_back(object);
     });
-    IAPSpecialOffersManager::Instance->OtherPanels = {MapManager::Instance->Map, BigMapCamController::Instance->BuyCityTutorial};
+    IAPSpecialOffersManager::Instance->OtherPanels = {MapManager::Instance->Map,
+                                                      BigMapCamController::Instance->BuyCityTutorial};
 }
 
 }  // namespace tolltown

@@ -37,7 +37,8 @@ MeshRef TollScene(Models::Vehicle car, std::initializer_list<Models::GateLook> g
     scene.Box({0, -0.02f, 0}, {3.8f, 0.1f, 11}, Color::Hex(0x4A5160));
     scene.Add(*Models::VehicleMesh(car), {.At = {0, 0, 3}});
     float z = 0;
-    for (Models::GateLook look : gates) scene.Add(*Models::TollGate(3.8f, look), {.At = {0, 0, std::exchange(z, z - 3.5f)}});
+    for (Models::GateLook look : gates)
+        scene.Add(*Models::TollGate(3.8f, look), {.At = {0, 0, std::exchange(z, z - 3.5f)}});
     return scene.Build();
 }
 
@@ -45,15 +46,18 @@ template <class Rewarded>
 OfferView<Rewarded> BuildOffer(Object& window, const OfferLook& look) {
     Object& popUp = AddElement(window, look.Name);
     Kit::Backdrop(popUp);
-    const auto view = Kit::Popup(popUp, "View", {.Title = look.Title, .Size = {430, 510}, .Tint = Theme::Teal, .Dims = false});
+    const auto view =
+        Kit::Popup(popUp, "View", {.Title = look.Title, .Size = {430, 510}, .Tint = Theme::Teal, .Dims = false});
     view.Root.Show();
     popUp.Hide();
     Kit::Glow(view, "Glow", PictureFrame);
     if (look.Picture) Kit::Model(view, "Picture", PictureFrame, look.Picture);
     Kit::Label(view, "Pitch", TopBand(70, 258, 24), look.Pitch, {.Size = 22, .Wraps = true});
 
-    auto& offer = AddRewarded<Rewarded>(Kit::VideoButton(view, "Watch", At(Anchor::Bottom, {0, 132}, {280, 70}), look.Accept), look.Title);
-    const auto noThanks = Kit::PushButton(view, "NoThanks", At(Anchor::Bottom, {0, 54}, {210, 52}), {"👋", look.Refuse, Theme::Grey});
+    auto& offer = AddRewarded<Rewarded>(
+        Kit::VideoButton(view, "Watch", At(Anchor::Bottom, {0, 132}, {280, 70}), look.Accept), look.Title);
+    const auto noThanks =
+        Kit::PushButton(view, "NoThanks", At(Anchor::Bottom, {0, 54}, {210, 52}), {"👋", look.Refuse, Theme::Grey});
     noThanks.OnClick(offer, &RewardedVideoButton::OnRewardedDenied);
     return {popUp, view, offer, noThanks};
 }
@@ -90,7 +94,8 @@ OfferView<Rewarded> BuildBoostOffer(Object& window, const OfferLook& look, Objec
 
 Object& BuildOfflineOffer(Object& window, int multiplier) {
     const auto view = BuildOffer<RewardedOfflineEarnings>(
-        window, {"OfflineEarnings", "离线收益", "欢迎回来！<br>你不在的时候，收费站也没闲着", nullptr, fmt::format("领取 ×{}", multiplier), "直接领取"});
+        window, {"OfflineEarnings", "离线收益", "欢迎回来！<br>你不在的时候，收费站也没闲着", nullptr,
+                 fmt::format("领取 ×{}", multiplier), "直接领取"});
     Kit::Icon(view.View, "Picture", At(Anchor::Top, {0, -122}, {120, 120}), Icons::Money);
     view.Offer.MoneyAmountText = Kit::OutlinedLabel(view.View, "Amount", TopBand(56, 190), "", 44, Theme::Gold);
     view.Offer.Multiplier = static_cast<float>(multiplier);
@@ -101,7 +106,9 @@ Object& BuildOfflineOffer(Object& window, int multiplier) {
 /// Its position is the car's, and what it shows floats above that.
 Object& BuildBubble(Object& layer, std::string name) {
     Object& bubble = AddElement(layer, std::move(name), Sized(0, 0));
-    Kit::Box(bubble, "Tail", At(Anchor::Center, {0, 24}, {16, 16}), Theme::White, 2).Owner().SetLocalRotation(Euler(0, 0, 45));
+    Kit::Box(bubble, "Tail", At(Anchor::Center, {0, 24}, {16, 16}), Theme::White, 2)
+        .Owner()
+        .SetLocalRotation(Euler(0, 0, 45));
     bubble.Hide();
     return bubble;
 }
@@ -120,7 +127,9 @@ void BuildOffers(GameScene& scene, const Content& settings) {
     clock.DoubleGatesIcon = BuildOfferIcon(scene, "DoubleGatesIcon", {Icons::DoubleGates, "双倍收费", Theme::Orange});
 
     const auto autoClick = BuildBoostOffer<RewardedAutoClick>(
-        window, {"AutoClickOffer", "自动点击", "不用动手，<br>车流全速行驶 <color=#F2545B>45 秒</color>", TollScene(Models::Cars.back(), {})},
+        window,
+        {"AutoClickOffer", "自动点击", "不用动手，<br>车流全速行驶 <color=#F2545B>45 秒</color>",
+         TollScene(Models::Cars.back(), {})},
         *clock.AutoClickIcon, *clock.DoubleGatesIcon);
     Kit::TapHand(autoClick.View, "Tapping", Anchor::Top, {50, -130});
     clock.AutoClickPopUp = autoClick.PopUp;
@@ -157,7 +166,8 @@ void BuildRentals(GameScene& scene, const Content& settings) {
     rentals.KeepButton = BuildBubble(layer, "Rented");
     const auto keep = Kit::PushButton(*rentals.KeepButton, "KeepIt", above, {"🔑", "留下", Theme::Blue});
     keep.OnClick(keep.Root.Add<SpecialCarsKeepIt>(), &SpecialCarsKeepIt::OpenSpecialCars);
-    rentals.RentTimeFiller = Kit::ProgressBar(*rentals.KeepButton, "TimeLeft", At(Anchor::Center, {0, 88}, {110, 14})).Filler;
+    rentals.RentTimeFiller =
+        Kit::ProgressBar(*rentals.KeepButton, "TimeLeft", At(Anchor::Center, {0, 88}, {110, 14})).Filler;
 }
 
 }  // namespace tolltown

@@ -38,8 +38,9 @@ Object& BuildSets(Object& shop, std::string name, const Content& sets) {
                    {.Size = Theme::LargeText, .Tint = tint.Darker(0.35f), .Align = Text::Align::Left});
         AddBuyButton(card, product, At(Anchor::TopRight, {-92, -35}, {164, 54}));
         const auto count = static_cast<float>(PicturesOf(product.Contents, product.MoneyAmount > 0).size());
-        product.MoneyText = AddRewardCards(Kit::Row(card, "Contents", BottomBand(88, 10, 10), 4, Anchor::Left), product.Contents,
-                                           product.MoneyAmount > 0, {std::min(104.0f, 534 / count - 4), 88});
+        product.MoneyText =
+            AddRewardCards(Kit::Row(card, "Contents", BottomBand(88, 10, 10), 4, Anchor::Left), product.Contents,
+                           product.MoneyAmount > 0, {std::min(104.0f, 534 / count - 4), 88});
     }
     return page;
 }
@@ -61,7 +62,8 @@ void BuildShopPopUp(GameScene& scene, const Content& content) {
     SubIAPManager& shop = *SubIAPManager::Instance;
     shop.NoAdsPopUpBG = Kit::Backdrop(scene.Popups).Owner();
     shop.NoAdsPopUpBG->Hide();
-    const auto popup = Kit::Popup(scene.Popups, "Shop", {.Title = "🛒 商城", .Size = ShopSize, .Tint = Theme::Orange, .Dims = false});
+    const auto popup = Kit::Popup(scene.Popups, "Shop",
+                                  {.Title = "🛒 商城", .Size = ShopSize, .Tint = Theme::Orange, .Dims = false});
     popup.OnClose(shop, &SubIAPManager::CloseAndMovePopUp);
     shop.NoAdsPopUp = popup;
     shop.Flow1 = BuildSets(popup, "Flow1", content["setsFlow1"]);
@@ -83,16 +85,19 @@ OfferData BuildSpecialOffer(GameScene& scene, const Content& entry) {
     const int items = static_cast<int>(PicturesOf(Reward::Read(entry["contents"]), true).size());
     const float gridHeight = static_cast<float>((items + 3) / 4) * (Cell.y + 8);
 
-    const auto popup = Kit::Popup(scene.Popups, name, {entry["title"].String(), {480, 350 + gridHeight}, Theme::Purple, true, false});
+    const auto popup =
+        Kit::Popup(scene.Popups, name, {entry["title"].String(), {480, 350 + gridHeight}, Theme::Purple, true, false});
     popup.OnClose(offers, &IAPSpecialOffersManager::CloseOfferWindow);
     Kit::Glow(popup, "Glow", At(Anchor::Top, {0, -116}, {230, 170}));
     Kit::Icon(popup, "Picture", At(Anchor::Top, {0, -112}, {110, 110}), icon);
     const auto timer = Kit::Pill(popup, "TimeLeft", At(Anchor::Top, {0, -200}, {180, 38}), "⏰", "", Theme::Red);
     Product& product = AddProduct(entry, popup);
-    product.MoneyText = AddRewardCards(Kit::Grid(popup, "Contents", TopBand(gridHeight, 234), 4, Cell, 8), product.Contents, true, Cell);
+    product.MoneyText = AddRewardCards(Kit::Grid(popup, "Contents", TopBand(gridHeight, 234), 4, Cell, 8),
+                                       product.Contents, true, Cell);
     AddBuyButton(popup, product, At(Anchor::Bottom, {0, 62}, {250, 70}));
 
-    const auto button = Kit::RoundButton(*SubIAPManager::Instance->SpecialOffers, name + "Icon", {icon, "限时", Theme::Purple});
+    const auto button =
+        Kit::RoundButton(*SubIAPManager::Instance->SpecialOffers, name + "Icon", {icon, "限时", Theme::Purple});
     button.OnClick(offers, &IAPSpecialOffersManager::OpenOfferWindow);
     button.Root.Hide();
     return {popup, button, entry["hours"].Float(0.01f, 10'000), button.Caption, timer.Value};
