@@ -84,7 +84,6 @@ void MainPrinterManager::SwitchScreen(bool toPrinter) {
     SetActive(PrinterViews, toPrinter);
     SetActive(CityViews, !toPrinter);
     PrinterMenuPanel->Hide();
-    if (ShopButton) ShopButton->SetParent(toPrinter ? *ShopButtonPrinterPosHolder : *ShopButtonMainPosHolder, false);
 }
 
 void MainPrinterManager::PrintCompleted() {

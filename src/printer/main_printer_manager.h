@@ -25,11 +25,6 @@ public:
     Ref<Text> CarMultiplier;
     Event<int> ModelOffered;  ///< For the panel to show that model.
 
-    /// The shop's button goes along from screen to screen; optional.
-    Ref<Object> ShopButton;
-    Ref<Object> ShopButtonMainPosHolder;
-    Ref<Object> ShopButtonPrinterPosHolder;
-
     void Init();
     void ShowPrinter(int carIndex);
     void HidePrinter();  ///< Refused while a finished car waits.

@@ -3,6 +3,7 @@
 #include "economy/wallet/money_manager.h"
 #include "engine/core/json.h"
 #include "engine/scene/time.h"
+#include "monetisation/shop/sub_iap_manager.h"
 #include "printer/economy/head_upgrades.h"
 #include "printer/economy/printer_money_manager.h"
 #include "printer/line/printer_manager.h"
@@ -119,6 +120,13 @@ TEST_F(Printer, ASmallHeadIsPaidForEachOfSixPassesAndStandsStillInAPause) {
     ASSERT_TRUE(RunUntil([] { return Line().Progress.hThreadCount[0] == 2; }));
     EXPECT_FLOAT_EQ(Wallet().MoneyAmount().ToFloat(), 6 * 2 * 2 * 1.2f);
     EXPECT_EQ(Prefs::GetString("PrinterMoney"), Wallet().MoneyAmount().ToString());
+}
+
+TEST_F(Printer, TheIncomeBoostDoublesWhatAPassEarns) {
+    StartPrinter();
+    SubIAPManager::Instance->GrantIncome(45);
+    Wallet().AddMoneyWithAnimationOnPrinterCompletedThread(Decimal(6.4f), {});
+    EXPECT_EQ(Prefs::GetString("PrinterMoney"), "12.8");
 }
 
 TEST_F(Printer, HeadsSpreadOverOpenPiecesAndMergeInSlotOrder) {

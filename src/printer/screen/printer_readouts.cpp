@@ -14,7 +14,7 @@ void PrinterCompletePercentage::Update() {
 
 void PrinterCopierForBoosters::Update() {
     for (const auto& [city, printer] : Mirrors) {
-        printer.Root->SetActive(city.Root && city.Root->IsActive());
+        printer.Root->SetActive(city.Root->IsActive());
         if (!printer.Root->IsActive()) continue;
         printer.Filler->FillAmount = city.Filler->FillAmount;
         printer.Seconds->Set(city.Seconds->Get());

@@ -1,8 +1,11 @@
 #include "art/kit.h"
 #include "monetisation/ads/rewarded_printer_buttons.h"
+#include "monetisation/shop/iap_manager.h"
+#include "monetisation/shop/sub_iap_manager.h"
 #include "printer/economy/printer_money_manager.h"
 #include "printer/screen/printer_offers.h"
 #include "printer/screen/printer_readouts.h"
+#include "scenes/monetisation/monetisation.h"
 #include "scenes/printer/printer.h"
 #include "traffic/speed_click_manager.h"
 
@@ -93,11 +96,15 @@ void BuildMagicPill(GameScene& scene, Object& canvas) {
 }  // namespace
 
 void BuildPrinterOffers(GameScene& scene, Object& canvas) {
-    const OfferLook tapping{"👆", "自动点击", "自动加速打印"};
-    const OfferLook doubling{"💰", "双倍收入", fmt::format("收入翻倍 {} 秒", RewardedPrinterOffers::IncomeBoostSeconds)};
+    const OfferLook tapping{Icons::AutoClick, "自动点击", "自动加速打印"};
+    const OfferLook doubling{Icons::IncomeBoost, "双倍收入", fmt::format("收入翻倍 {} 秒", RewardedPrinterOffers::IncomeBoostSeconds)};
     Object& column = Kit::Column(canvas, "Boosts", At(Anchor::TopLeft, {42, -260}, {84, 300}), 18);
 
     auto& offers = scene.AddManager<PrinterRewardedManager>("PrinterRewardedManager");
+    SubIAPManager& boosts = *SubIAPManager::Instance;
+    Kit::RoundButton(column, "PrinterShop", {"🛒", "商城", Theme::Orange}).OnClick(boosts, &SubIAPManager::OpenNoAdsPopUp);
+    offers.ShopPanels = {boosts.NoAdsPopUp, IAPManager::Instance->NoAdsPopUp};
+
     auto& autoClick = BuildBoostOffer(canvas, "PrinterAutoClick", OfferType::AUTOCLICK, tapping);
     auto& doubleIncome = BuildBoostOffer(canvas, "PrinterDoubleIncome", OfferType::DOUBLEINCOME, doubling);
     autoClick.AutoClickIcon = doubleIncome.AutoClickIcon = BuildOfferIcon(column, autoClick, tapping);
@@ -110,7 +117,7 @@ void BuildPrinterOffers(GameScene& scene, Object& canvas) {
     column.Add<PrinterCopierForBoosters>().Mirrors = {
         {{tempo.AutoClickTimerCanvas, tempo.AutoClickFiller, tempo.AutoClickTimerText},
          BuildTimer(column, "PrinterAutoClickTimer", tapping.Icon)},
-        {{}, BuildTimer(column, "PrinterIncomeTimer", doubling.Icon)},
+        {{boosts.IncomeBoost, boosts.IncomeFiller, boosts.IncomeTimerText}, BuildTimer(column, "PrinterIncomeTimer", doubling.Icon)},
     };
 }
 
