@@ -105,7 +105,7 @@ ParticleSystem& AddConfetti(Object& machine) {
 }
 
 void AddCar(Object& machine, PrinterManager& line) {
-    constexpr float SilhouetteAlpha = 0.22f;
+    constexpr float SilhouetteAlpha = 0.32f;
     auto& colors = machine.Add<PrinterChangeColors>();
     for (const PrinterModel& model : PrinterModels()) {
         const Color body = Models::VehicleColor(model.Look);

@@ -97,12 +97,14 @@ void BuildMagicPill(GameScene& scene, Object& canvas) {
 
 void BuildPrinterOffers(GameScene& scene, Object& canvas) {
     const OfferLook tapping{Icons::AutoClick, "自动点击", "自动加速打印"};
-    const OfferLook doubling{Icons::IncomeBoost, "双倍收入", fmt::format("收入翻倍 {} 秒", RewardedPrinterOffers::IncomeBoostSeconds)};
+    const OfferLook doubling{Icons::IncomeBoost, "双倍收入",
+                             fmt::format("收入翻倍 {} 秒", RewardedPrinterOffers::IncomeBoostSeconds)};
     Object& column = Kit::Column(canvas, "Boosts", At(Anchor::TopLeft, {42, -260}, {84, 300}), 18);
 
     auto& offers = scene.AddManager<PrinterRewardedManager>("PrinterRewardedManager");
     SubIAPManager& boosts = *SubIAPManager::Instance;
-    Kit::RoundButton(column, "PrinterShop", {"🛒", "商城", Theme::Orange}).OnClick(boosts, &SubIAPManager::OpenNoAdsPopUp);
+    Kit::RoundButton(column, "PrinterShop", {"🛒", "商城", Theme::Orange})
+        .OnClick(boosts, &SubIAPManager::OpenNoAdsPopUp);
     offers.ShopPanels = {boosts.NoAdsPopUp, IAPManager::Instance->NoAdsPopUp};
 
     auto& autoClick = BuildBoostOffer(canvas, "PrinterAutoClick", OfferType::AUTOCLICK, tapping);
@@ -117,7 +119,8 @@ void BuildPrinterOffers(GameScene& scene, Object& canvas) {
     column.Add<PrinterCopierForBoosters>().Mirrors = {
         {{tempo.AutoClickTimerCanvas, tempo.AutoClickFiller, tempo.AutoClickTimerText},
          BuildTimer(column, "PrinterAutoClickTimer", tapping.Icon)},
-        {{boosts.IncomeBoost, boosts.IncomeFiller, boosts.IncomeTimerText}, BuildTimer(column, "PrinterIncomeTimer", doubling.Icon)},
+        {{boosts.IncomeBoost, boosts.IncomeFiller, boosts.IncomeTimerText},
+         BuildTimer(column, "PrinterIncomeTimer", doubling.Icon)},
     };
 }
 
