@@ -120,12 +120,15 @@ private:
 
     bool DrawRoad() {
         if (IntersectionUpgrade::Instance->HasRoadDrawed || Screen::FindShown("MapView")) return false;
+        bool waiting = false;  // Each bought city offers a road of its own.
         for (DrawableRoad* road : Scene::Root().GetAllInChildren<DrawableRoad>()) {
             if (!road->IsRunning() || !road->Preview->IsActiveInScene()) continue;
-            if (IsInPlainSight(*road)) _player.Trace(road->Owner());
-            return true;
+            waiting = true;
+            if (!IsInPlainSight(*road)) continue;
+            _player.Trace(road->Owner());
+            break;
         }
-        return false;
+        return waiting;
     }
 
     static bool IsInPlainSight(const DrawableRoad& road) {

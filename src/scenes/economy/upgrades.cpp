@@ -58,6 +58,25 @@ Upgrade& BuildUpgrade(GameScene& scene, const UpgradeLook& look) {
     return upgrade;
 }
 
+/// A road may start under the buttons at the screen's sides, so they let the pointer through while this shows.
+class ClearsTheSides : public Component {
+public:
+    std::vector<Ref<CanvasGroup>> Sides;
+
+    void OnEnable() override { SetClear(true); }
+    void OnDisable() override { SetClear(false); }
+
+private:
+    void SetClear(bool clear) {
+        constexpr float Faint = 0.3f;
+        for (CanvasGroup* side : Sides) {
+            if (!side) continue;
+            side->Alpha = clear ? Faint : 1;
+            side->CatchesPointer = !clear;
+        }
+    }
+};
+
 /// Takes the place of the buttons while a bought road waits.
 Object& BuildDrawPrompt(GameScene& scene) {
     Object& cityView = AddElement(scene.Hud, "CityView");
@@ -68,6 +87,7 @@ Object& BuildDrawPrompt(GameScene& scene) {
     Kit::Pill(prompt, "Text", At(Anchor::Bottom, {0, 90}, {380, 52}), "✏️", "沿着绿色路线画出新路")
         .Root.Add<Kit::Pulse>();
     RoadTracingHand(prompt, scene.World);
+    prompt.Add<ClearsTheSides>().Sides = {scene.LeftColumn.Add<CanvasGroup>(), scene.RightColumn.Add<CanvasGroup>()};
     prompt.Hide();
     return prompt;
 }
