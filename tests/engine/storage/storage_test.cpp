@@ -1,0 +1,120 @@
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/storage/content.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/prefs_file.h"
+#include "support/engine_test.h"
+
+namespace tolltown {
+namespace {
+
+using testing::HasSubstr;
+
+class PrefsTest : public EngineTest {
+protected:
+    std::filesystem::path Store() const { return Folder.Path() / "preferences.db"; }
+
+    /// No file may grow while `full` is set.
+    static void SetDiskFull(bool full) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirTypesAndTheWrongTypeGivesTheDefault) {
+    Prefs::SetInt("int", 5);
+    Prefs::SetFloat("float", 5);
+    Prefs::SetString("text'); --", "5 收费");
+    Prefs::SetInt("deleted", 1);
+    Step();
+    Prefs::Delete("deleted");
+    Launch();
+    EXPECT_EQ(Prefs::All(), (PrefsFile::Values{{"int", 5}, {"float", 5.0f}, {"text'); --", "5 收费"}}));
+    EXPECT_EQ(Prefs::GetInt("float", -1), -1);
+    EXPECT_EQ(Prefs::GetString("int", "none"), "none");
+}
+
+TEST_F(PrefsTest, AKilledProcessLeavesTheEndOfSomeFrame) {
+    Running.reset();
+    const auto dieInMidFrame = [&] {
+        Launch();
+        Prefs::SetInt("a", 1);
+        Prefs::SetInt("b", 1);
+        Step();
+        Prefs::SetInt("a", 2);
+        std::raise(SIGKILL);
+    };
+    ASSERT_EXIT(dieInMidFrame(), testing::KilledBySignal(SIGKILL), "");
+    Launch();
+    EXPECT_EQ(Prefs::All(), (PrefsFile::Values{{"a", 1}, {"b", 1}}));
+}
+
+TEST_F(PrefsTest, ASecondCopyIsRefused) {
+    EXPECT_THAT([&] { PrefsFile second(Folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndTheLastGoodStartGoesOn) {
+    for (int key = 0; key < 500; ++key) Prefs::SetString(fmt::format("key{}", key), "progress");
+    Launch();
+    const Action damages[] = {
+        [&] { std::ofstream(Store()) << "this is not a database, though it is long enough to be one"; },
+        [&] { std::filesystem::resize_file(Store(), std::filesystem::file_size(Store()) / 2); },
+        [&] { std::filesystem::resize_file(Store(), 0); }};
+    int count = 0;
+    for (const Action& damage : damages) {
+        Running.reset();
+        damage();
+        Launch();
+        EXPECT_EQ(Prefs::All().size(), 500);
+        EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", Store().string(), ++count)));
+    }
+    EXPECT_THAT(LogText(), HasSubstr("going on from the last good start"));
+
+    Prefs::DeleteAll();
+    Running.reset();
+    damages[0]();
+    Launch();
+    EXPECT_TRUE(Prefs::All().empty());
+}
+
+TEST_F(PrefsTest, OnAFullDiskTheGamePlaysOnAndSavesWhenItCan) {
+    Prefs::SetInt("before", 1);
+    Running.reset();
+    SetDiskFull(true);
+    Launch();
+    const int before = Prefs::GetInt("before");
+    Prefs::SetInt("during", 2);
+    Run(5);
+    SetDiskFull(false);
+    EXPECT_EQ(before, 1);
+
+    Run(2);
+    int stored = 0;
+    Database(Store()).Run("SELECT value FROM preferences WHERE key = 'during'", {},
+                          [&](Database::Row row) { stored = std::get<int>(*row[0]); });
+    EXPECT_EQ(stored, 2);
+}
+
+TEST(ContentFiles, AMistakeNamesItsFileAndField) {
+    const Content city = Content::FromText(R"({"roads": [{"lanes": 2}, {"lanes": 9, "kind": "canal"}]})", "city.json");
+    const Content road = city["roads"].Items()[1];
+    const std::pair<Action, const char*> mistakes[] = {
+        {[&] { road["lanes"].Int(1, 3); }, "city.json: roads[1].lanes: expected a whole number from 1 to 3"},
+        {[&] {
+             road["kind"].OneOf<int>({"street", "ramp"});
+         },
+         "roads[1].kind: expected one of street, ramp"},
+        {[&] { road["height"]; }, "roads[1]: expected an object with the member \"height\""},
+        {[] { Content::FromText("{", "cut.json"); }, "cut.json"},
+        {[] { Content::Load("absent.json"); }, "absent.json"}};
+    for (const auto& [read, message] : mistakes)
+        EXPECT_THAT(read, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+}
+
+}  // namespace
+}  // namespace tolltown
