@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/scene/time.h"
 
@@ -23,7 +25,25 @@ bool deviceOpen = false;
 bool allMuted = false;
 std::array<Channel, ChannelCount> channels;
 
+/// Sound systems without a device explain themselves on stderr at length.
+class QuietStderr {
+public:
+    QuietStderr() : _original(dup(STDERR_FILENO)) {
+        const int sink = open("/dev/null", O_WRONLY);
+        dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    ~QuietStderr() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original;
+};
+
 bool OpenMixer() {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(Sound::SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

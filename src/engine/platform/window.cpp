@@ -4,10 +4,12 @@
 #include <thread>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/audio/audio.h"
 #include "engine/platform/input.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/content.h"
 
 namespace tolltown {
 namespace {
@@ -121,6 +123,12 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
     return {size.x * height / size.y, height};
 }
 
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load((Content::Folder() / "icon.png").c_str());
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
@@ -138,6 +146,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     if (!_context) Fail("OpenGL ES 3.0 is not available");
     if (kind == Kind::Offscreen) return;
 
+    SetIcon(_window);
     SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
