@@ -13,7 +13,7 @@ void SplineFollower::SetPercent(double percent) {
     if (!Path) return;
     const SplineSample place = Path->Evaluate(_percent);
     Owner().SetPosition(place.Position + place.Rotation() * Offset);
-    Owner().SetRotation(LookRotation(Speed < 0 ? -place.Forward : place.Forward));
+    Owner().SetRotation(LookRotation(Speed < 0 && !Reverses ? -place.Forward : place.Forward));
 }
 
 void SplineFollower::AddTrigger(double percent, Action action) {

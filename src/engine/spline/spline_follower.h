@@ -11,6 +11,7 @@ public:
     bool Follow = true;
     float Speed = 1;  ///< Units per second; negative goes backwards.
     Vec3 Offset;      ///< In the frame of the path.
+    bool Reverses = false;  ///< Going backwards, it still faces the path's end.
     Event<> EndReached;
 
     double Percent() const;

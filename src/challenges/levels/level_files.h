@@ -1,0 +1,87 @@
+// Where the level assets of both challenge modes lie, and how they are read.
+//
+// A level is a record with a Fields() list. In its file a member that is absent has its default, an enumeration stands
+// by name, and a point on the ground may be written [x, z].
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "challenges/levels/named_enum.h"
+#include "engine/core/log.h"
+#include "engine/storage/content.h"
+
+namespace tolltown {
+
+TOLLTOWN_NAMED_ENUM(ChallengeLevelModes, EASY, NORMAL, HARD, EPIC)
+
+/// A folder under assets/ that holds Level-1.json, Level-2.json and so on.
+struct LevelFolder {
+    std::string_view Path;
+
+    int Count() const;
+    std::string FileOf(int number) const;
+};
+
+/// Which asset a level number plays. Numbers beyond the last asset cycle through those from RepeatStartingLevel on.
+struct LevelSlots {
+    int Count = 0;
+    int RepeatStartingLevel = 0;  ///< A slot, so it counts from 0.
+
+    /// None when there is nothing to repeat.
+    std::optional<int> SlotOf(int levelNumber) const;
+};
+
+void ReadValue(const Content& content, bool& value);
+void ReadValue(const Content& content, int& value);
+void ReadValue(const Content& content, float& value);
+void ReadValue(const Content& content, Vec3& value);
+void ReadValue(const Content& content, Color& value);
+
+template <NamedEnum Enum>
+void ReadValue(const Content& content, Enum& value) {
+    const std::vector<std::string>& names = NamesOf(value);
+    const auto found = std::ranges::find(names, content.String());
+    if (found == names.end()) content.Fail(fmt::format("expected one of {}", fmt::join(names, ", ")));
+    value = static_cast<Enum>(found - names.begin());
+}
+
+template <class T>
+void ReadValue(const Content& content, std::vector<T>& list) {
+    for (const Content& item : content.Items()) ReadValue(item, list.emplace_back());
+}
+
+/// Throws ContentError. A record may add rules of its own in `Validate(const Content&)`.
+template <Record T>
+void ReadValue(const Content& content, T& record) {
+    std::set<std::string> known;
+    record.Fields([&](const char* name, auto& field) {
+        known.insert(name);
+        if (content.Has(name)) ReadValue(content[name], field);
+    });
+    for (const auto& [name, member] : content.Members()) {
+        if (!known.contains(name)) member.Fail("there is no such member");
+    }
+    if constexpr (requires { record.Validate(content); }) record.Validate(content);
+}
+
+template <Record Level>
+Level ReadLevel(const Content& content) {
+    Level level;
+    ReadValue(content, level);
+    return level;
+}
+
+/// The asset in that slot of the folder. None, with a warning, when there is no slot or the file is missing or faulty.
+template <Record Level>
+std::optional<Level> LoadLevel(const LevelFolder& folder, std::optional<int> slot) {
+    try {
+        if (!slot) throw ContentError(fmt::format("{}: no levels to repeat", folder.Path));
+        return ReadLevel<Level>(Content::Load(folder.FileOf(*slot + 1)));
+    } catch (const ContentError& error) {
+        Log::Warning("level bulunamadi ! {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace tolltown

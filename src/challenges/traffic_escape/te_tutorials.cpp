@@ -1,0 +1,61 @@
+#include "challenges/traffic_escape/te_tutorials.h"
+
+#include "challenges/traffic_escape/te_car.h"
+#include "challenges/traffic_escape/te_jokers.h"
+#include "challenges/traffic_escape/te_level.h"
+#include "engine/storage/prefs.h"
+
+namespace tolltown {
+namespace {
+
+constexpr auto TutorialKey = "TE_Tutorial";
+constexpr int LastTutorialLevel = 2;
+constexpr float HandDelay = 0.25f;
+constexpr float IntroductionDelay = 1;
+constexpr float FlightSeconds = 1;
+constexpr float LandedScale = 0.4f;
+
+}  // namespace
+
+void TE_TutorialManager::SetHandTutorialBool(const LevelData& level) {
+    if (TE_LevelController::Instance->LevelNumber > LastTutorialLevel) Prefs::SetFlag(TutorialKey, false);
+    Tutorial = Prefs::GetFlag(TutorialKey, true) && level.Mode != ChallengeLevelModes::EPIC;
+    ClickableCar = nullptr;
+}
+
+void TE_TutorialManager::HandTutorialStart() {
+    if (!Tutorial) return;
+    Tweens::Delay(TE_LevelCreator::Instance->LevelParent(), HandDelay,
+                  [this] { ClickableCar = TE_LevelController::Instance->FindCarThatCanFinishRoad(); });
+}
+
+void TE_TutorialManager::LateUpdate() {
+    Hand->SetActive(ClickableCar && ClickableCar->IsRunning() && ClickableCar->IsStanding());
+    if (!Hand->IsActive()) return;
+    const Vec3 roof = ClickableCar->Owner().Position() + AxisY;
+    Hand->SetPosition({Vec2(TE_CarInputManager::Instance->Cam->WorldToScreen(roof)), 0});
+}
+
+void TE_JokerTutorialManager::TryShowFirstJokerInfos() {
+    for (const Introduction& introduction : Introductions) introduction.Popup->Hide();
+    const auto due = std::ranges::find_if(Introductions, [](const Introduction& introduction) {
+        return !Prefs::GetFlag(introduction.Joker->ShowedPlayerPrefName);
+    });
+    if (due == Introductions.end() || TE_LevelController::Instance->LevelNumber < due->FromLevel) return;
+    // Its backdrop keeps taps from the cars and the jokers.
+    Tweens::Delay(TE_LevelCreator::Instance->LevelParent(), IntroductionDelay, [popup = due->Popup] { popup->Show(); });
+}
+
+void TE_JokerTutorialManager::Claim(std::size_t index) {
+    const Introduction& claimed = Introductions.at(index);
+    Prefs::SetFlag(claimed.Joker->ShowedPlayerPrefName, true);
+    claimed.Flyer->SetPosition(claimed.Picture->Position()).SetLocalScale(1).Show();
+    claimed.Popup->Hide();
+    Tweens::Scale(claimed.Flyer, LandedScale, FlightSeconds);
+    Tweens::Move(claimed.Flyer, claimed.Joker->Owner().Position(), FlightSeconds).Then([claimed] {
+        claimed.Flyer->Hide();
+        claimed.Joker->IncreaseJokerAmount(1);
+    });
+}
+
+}  // namespace tolltown
