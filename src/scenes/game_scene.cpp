@@ -3,6 +3,7 @@
 #include "art/kit.h"
 #include "engine/storage/prefs.h"
 #include "scenes/ads/ad_side.h"
+#include "scenes/challenges/challenges.h"
 #include "scenes/economy/economy.h"
 #include "scenes/monetisation/monetisation.h"
 #include "scenes/printer/printer.h"
@@ -65,6 +66,7 @@ void BuildGameScene(Object& root) {
     BuildWorld(scene);
     BuildMapView(scene);
     BuildProgress(scene);
+    BuildTrafficEscape(scene);
     BuildTapReminder(scene);
     BuildMonetisation(scene);
     BuildPrinter(scene);

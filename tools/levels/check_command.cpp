@@ -1,13 +1,60 @@
-// levels check: proves that every level can be won within its moves.
+// levels check: proves that challenge levels can be won within their moves.
 
 #include <CLI/CLI.hpp>
 
+#include "levels/challenges/any_level.h"
+#include "levels/challenges/solver.h"
 #include "levels/subcommands.h"
 
 namespace tolltown {
+namespace {
+
+struct CheckOptions {
+    std::vector<std::string> Files;
+    bool ShowsMoves = false;
+};
+
+std::string Describe(const Solution::Move& move) {
+    const Vec3 way = move.Direction;
+    return fmt::format("Car{}{}", move.Car, way.x > 0.5f ? "→" : way.x < -0.5f ? "←" : way.z > 0.5f ? "↑" : way.z < -0.5f ? "↓" : "");
+}
+
+std::string Verdict(const AnyLevel& anyLevel, bool withMoves) {
+    return std::visit(
+        [&](const auto& level) {
+            const Solution solution = Solve(level);
+            std::string verdict = fmt::format("{} cars, {} moves, {} rounds deep", solution.Moves.size(),
+                                              level.MoveCount, solution.Rounds);
+            for (const Solution::Move& move : solution.Moves) verdict += withMoves ? " " + Describe(move) : "";
+            return verdict;
+        },
+        anyLevel);
+}
+
+void Check(const CheckOptions& options) {
+    std::vector<std::filesystem::path> files(options.Files.begin(), options.Files.end());
+    if (files.empty()) files = ShippedLevelFiles();
+    int faulty = 0;
+    for (const std::filesystem::path& file : files) {
+        const std::string name = ReplaceAll(file.string(), (Content::Folder() / "").string(), "");
+        try {
+            fmt::print("{}: {}\n", name, Verdict(ReadLevelFile(file), options.ShowsMoves));
+        } catch (const std::runtime_error& fault) {
+            ++faulty;
+            fmt::print(stderr, "{}: FAILED: {}\n", name, fault.what());
+        }
+    }
+    if (faulty > 0) throw std::runtime_error(fmt::format("{} of {} levels are faulty", faulty, files.size()));
+}
+
+}  // namespace
 
 void AddCheckCommand(CLI::App& levels) {
-    levels.add_subcommand("check", "Proves that every level can be won within its moves");
+    const auto options = std::make_shared<CheckOptions>();
+    CLI::App& command = *levels.add_subcommand("check", "Proves that challenge levels can be won within their moves");
+    command.add_option("FILES", options->Files, "Level files; by default all that ship with the game");
+    command.add_flag("--moves", options->ShowsMoves, "Also prints a solution");
+    command.callback([options] { Check(*options); });
 }
 
 }  // namespace tolltown

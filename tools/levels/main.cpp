@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     levels.require_subcommand(1);
     AddCheckCommand(levels);
     AddPrinterCommand(levels);
+    AddGenerateCommand(levels);
+    AddImportCommand(levels);
+    AddShowCommand(levels);
     try {
         return ParseArguments(levels, argc, argv).value_or(EXIT_SUCCESS);
     } catch (const std::exception& failure) {

@@ -9,5 +9,8 @@ namespace tolltown {
 
 void AddCheckCommand(CLI::App& levels);
 void AddPrinterCommand(CLI::App& levels);
+void AddGenerateCommand(CLI::App& levels);
+void AddImportCommand(CLI::App& levels);
+void AddShowCommand(CLI::App& levels);
 
 }  // namespace tolltown

@@ -79,7 +79,7 @@ struct LevelData {
 namespace TE_Board {
 inline constexpr float LaneWidth = 2.6f;
 inline constexpr Vec3 CarSize{1.9f, 1.6f, 3.3f};
-inline constexpr float CameraPitch = 66;
+inline constexpr float CameraPitch = 71;
 inline constexpr float FieldOfView = 30;
 }  // namespace TE_Board
 

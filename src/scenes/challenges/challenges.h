@@ -60,6 +60,9 @@ struct LevelBarView {
 };
 LevelBarView LevelBar(Object& panel);
 
+/// The dark glass behind the buttons at the foot of the screen.
+void HelperTray(Object& panel, float width);
+
 /// A joker's or a booster's button. `side` is -1 for the left one and 1 for the right.
 struct HelperView : Kit::Widget {
     Kit::ButtonView Use;

@@ -1,6 +1,7 @@
 // The traffic-escape mode: its hub, and the screens of a level.
 
 #include "art/models/puzzles/escape_pieces.h"
+#include "art/widgets/switch_row.h"
 #include "challenges/challenge_manager.h"
 #include "challenges/traffic_escape/challenge_te_manager.h"
 #include "challenges/traffic_escape/te_car.h"
@@ -59,11 +60,11 @@ void BuildJokers(Object& panel) {
     TE_JokerManager::Instance->HammerJoker = hammer;
     TE_JokerManager::Instance->HintJoker = hint;
 
-    Object& bar = Kit::Panel(panel, "HammerBar", At(Anchor::Bottom, {0, 78}, {440, 132}));
+    Object& bar = Kit::Panel(panel, "HammerBar", At(Anchor::Bottom, {0, 68}, {520, 120}));
     bar.Add<Kit::PopIn>();
     Kit::Icon(bar, "Icon", Kit::LeftSquare(68, 26), hammerStyle.Icon);
-    Kit::Label(bar, "Text", Fill(104, 6, 30, 0), "点一辆车，把它敲走", {.Size = Theme::LargeText});
-    Kit::CloseButton(bar, "Cancel").OnClick(hammer, &TE_HammerJoker::BottomHammerInfoExitButton);
+    Kit::Label(bar, "Text", Fill(104, 6, 90, 0), "点一辆车，把它敲走", {.Size = Theme::LargeText});
+    Kit::CloseButton(bar, "Cancel", At(Anchor::Right, {-52, 2}, {56, 56})).OnClick(hammer, &TE_HammerJoker::BottomHammerInfoExitButton);
     hammer.BottomHammerInfo = bar;
     hammer.HammerPrefab = BuildHammer;
 
@@ -92,9 +93,10 @@ Object& BuildGamePanel(Object& canvas) {
     TE_TimerController::Instance->TimerText = Kit::OutlinedLabel(panel, "Timer", TopBand(32, 104), "");
     bar.Settings.OnClick(game, [] { TE_UiManager::Instance->ChangeGameState(TE_GameState::Settings); });
 
-    Kit::RoundButton(panel, "Reload", {"🔄", "重来", Theme::Green}, At(Anchor::BottomRight, {-50, 58}, {60, 60}))
+    HelperTray(panel, 512);
+    Kit::RoundButton(panel, "Reload", {"🔄", "重来", Theme::Green}, At(Anchor::Bottom, {204, 68}, {60, 60}))
         .OnClick(Hub(), &Challenge_TE_Manager::RestartLevel);
-    Kit::RoundButton(panel, "ExitLevel", {"🏠", "离开", Theme::Red}, At(Anchor::BottomLeft, {50, 58}, {60, 60}))
+    Kit::RoundButton(panel, "ExitLevel", {"🏠", "离开", Theme::Red}, At(Anchor::Bottom, {-204, 68}, {60, 60}))
         .OnClick(game, [&game] { game.QuitMenu->Show(); });
     BuildJokers(panel);
     game.QuitMenu = BuildQuitMenu(panel);

@@ -64,7 +64,7 @@ void BuildCell(ChallengeLevelCell& cell, const std::string& prefix) {
 
     Object& forSale = look(LockedWithMoney, "LockedWithMoney", Theme::Teal, "");
     Kit::Icon(forSale, "Lock", middle, "🔓");
-    auto buy = Kit::PushButton(forSale, "Buy", foot, {.Icon = "💰"});
+    auto buy = Kit::PushButton(forSale, "Buy", foot, {.Icon = "💰", .Title = "$"});
     buy.OnClick(cell, &ChallengeLevelCell::UnlockWithMoney);
     cell.UnlockWithMoneyButton = buy;
     cell.PriceText = buy.Caption;

@@ -39,6 +39,10 @@ LevelBarView LevelBar(Object& panel) {
     return {level, mode, moves, settings};
 }
 
+void HelperTray(Object& panel, float width) {
+    Kit::Box(panel, "Tray", At(Anchor::Bottom, {0, 66}, {width, 112}), Theme::Ink.WithAlpha(0.55f), Theme::PanelRadius);
+}
+
 HelperView HelperButton(Object& panel, std::string name, float side, const Kit::ButtonStyle& style) {
     Object& holder = AddElement(panel, std::move(name), At(Anchor::Bottom, {side * 72, 70}, {88, 88}));
     auto use = Kit::RoundButton(holder, "Use", style, Fill());

@@ -1,4 +1,3 @@
-#include "challenges/challenge_manager.h"
 #include "challenges/parking_jam/pj_manager.h"
 #include "scenes/shell/shell.h"
 #include "traffic/encounters/arrow_road.h"
@@ -11,7 +10,6 @@ void BuildLaterManagers(GameScene& scene) {
     scene.AddManager<RaceManager>("RaceManager");
     scene.AddManager<RoadEncountersManager>("RoadEncountersManager");
     scene.AddManager<ArrowRoadTutorialManager>("ArrowRoadTutorialManager");
-    scene.AddManager<ChallengeManager>("ChallengeManager");
     scene.AddManager<PJ_Manager>("PJ_Manager");
 }
 

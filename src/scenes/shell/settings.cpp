@@ -1,26 +1,16 @@
 #include "art/kit.h"
+#include "art/widgets/switch_row.h"
 #include "scenes/shell/shell.h"
 #include "shell/ui/ui_manager.h"
 
 namespace tolltown {
 namespace {
 
-Object& SwitchPicture(Object& row, bool on) {
-    Frame frame = At(Anchor::Right, {-62, 0}, {92, 46});
-    Object& track = Kit::Box(row, on ? "On" : "Off", frame, on ? Theme::Green : Theme::Grey, Kit::Round).Owner();
-    float side = on ? 1 : -1;
-    Kit::Box(track, "Knob", At(Anchor::Center, {23 * side, 0}, {38, 38}), Theme::White, Kit::Round);
-    Kit::Label(track, "Text", At(Anchor::Center, {-18 * side, 0}, {36, 36}), on ? "开" : "关", {.Tint = Theme::White});
-    return track;
-}
-
 UIManager::SwitchPictures SwitchRow(Object& list, std::string name, std::string icon, std::string title,
                                     void (UIManager::*flip)()) {
-    Object& row = Kit::Card(list, std::move(name), Kit::Wide(78));
-    Kit::Icon(row, "Icon", Kit::LeftSquare(44, 18), std::move(icon));
-    Kit::Label(row, "Title", Fill(76, 0, 120, 0), std::move(title), {.Size = 24, .Align = Text::Align::Left});
-    Kit::MakePressable(row).OnClick(UIManager::Instance, flip);
-    return {SwitchPicture(row, true), SwitchPicture(row, false)};
+    const Kit::SwitchView row = Kit::SwitchRow(list, std::move(name), std::move(icon), std::move(title));
+    row.OnClick(UIManager::Instance, flip);
+    return {row.On, row.Off};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Everything that follows from a completed road, in the order on which the rest of the game relies.
+#include "challenges/challenge_manager.h"
 #include "challenges/parking_jam/pj_manager.h"
 #include "economy/big_map/big_map_cam_controller.h"
 #include "economy/big_map/big_map_map_button.h"
@@ -48,6 +49,7 @@ void DrawableRoad::CompleteSpline() {
     if (ShouldResetTraffic) cities.ShouldResetTraffic = true;
     SaveCompletion();
     roads.CheckShowPlatform();
+    ChallengeManager::Instance->OnRoadDrawn();
     if (ActivateIntersection) SwitchLayout();
 
     roads.HasRoadDrawed = true;

@@ -31,7 +31,7 @@ const Recipe& RecipeOf(TownStyle style) {
          Color::Hex(0xBFE68C),
          {BlossomTree, BlossomTree, Garden, Pond},
          {House, House, BlossomTree, BlossomTree, Garden}},
-        {Color::Hex(0xB9C2CC), Color::Hex(0xC6CED6), {Garden, Fountain, Shop, Garden}, {Shop, Shop, Shop, Garden, Flats}},
+        {Color::Hex(0xB9C2CC), Color::Hex(0xC6CED6), {Garden, Garden, Tree, Fountain}, {Shop, Shop, Garden, Garden, Flats}},
         {Color::Hex(0xB5D663),
          Color::Hex(0xCBDD6B),
          {Crop, Crop, Tree, HayBale, Sheep},

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "challenges/hub/challenge_level_menu.h"
+#include "playtest/screen.h"
+#include "support/game_test.h"
+
+namespace tolltown {
+
+/// The real game with both challenge modes on, and a player who has seen their offers and introductions.
+class ChallengeTest : public GameTest {
+protected:
+    ChallengeTest() {
+        Options.Features = {"parking-jam"};
+        PrepareVeteran();
+        for (const char* key : {"Show_TE_Offer_FirstTime", "PJ_Offer_ShowFirstTime", "FirstHammerJokerPopUpShowed",
+                                "FirstHintJokerPopUpShowed"}) {
+            Prefs::SetFlag(key, true);
+        }
+    }
+
+    /// Targets are named as in a play script.
+    void TapOn(std::string_view target) { Tap(Screen::Aim(target)); }
+    static bool Shows(std::string_view target) { return Screen::FindShown(target); }
+    static std::string TextOf(std::string_view target) { return Screen::Texts(target).at(0); }
+
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 20) {
+        for (; seconds > 0 && !condition(); seconds -= FrameTime) Step();
+        return condition();
+    }
+
+    static std::vector<LevelId> AllLevels() {
+        std::vector<LevelId> levels;
+        for (int i = 0; i < 40; ++i) levels.push_back({i >= 30, i % 30 + 1});
+        return levels;
+    }
+};
+
+}  // namespace tolltown

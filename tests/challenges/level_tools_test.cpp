@@ -1,0 +1,105 @@
+#include <set>
+#include <thread>
+
+#include <httplib.h>
+
+#include "levels/challenges/any_level.h"
+#include "levels/challenges/importers.h"
+#include "levels/challenges/level_writer.h"
+#include "levels/challenges/sheet_reader.h"
+#include "levels/challenges/solver.h"
+
+namespace tolltown {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+TileSheet SheetOf(std::string_view text) {
+    return TileSheet::Parse(TileSheet::RowsOf(text));
+}
+
+constexpr std::string_view Crossing =
+    "1,0,0 4,0,0 1,0,0 1,0,0\n"
+    "4,0,0 0,0,0 2,1,1 4,0,0\n"
+    "1,0,0 2,0,0 1,0,0 1,0,0\n";
+
+TEST(LevelToolsTest, EveryShippedLevelIsSolvableAndDiffersFromTheOthers) {
+    std::set<std::string> texts;
+    for (const std::filesystem::path& file : ShippedLevelFiles()) {
+        std::visit(
+            [&](const auto& level) {
+                EXPECT_NO_THROW(Solve(level)) << file;
+                texts.insert(LevelToText(level));
+            },
+            ReadLevelFile(file));
+    }
+    EXPECT_EQ(texts.size(), 40u);
+}
+
+TEST(LevelToolsTest, ImportsRoadsAndRefusesWhatCannotBeWon) {
+    const auto import = [](std::string_view paths) {
+        const LevelData level = ImportEscapeLevel(SheetOf(fmt::format("{}{}", Crossing, paths)), 3);
+        return ReadLevel<LevelData>(Content::FromText(LevelToText(level), "level"));
+    };
+    LevelData level = import("street A2 D2\ncar B3 B2 D2\ncar C2 D2");
+    EXPECT_EQ(level.MoveCount, 5);
+    EXPECT_EQ(level.SplinePointList[1].Direction, TE_Directions::right);
+    EXPECT_EQ(Solve(level).Moves.front().Car, 2);
+
+    level.MoveCount = 1;
+    EXPECT_THAT([&] { Solve(level); }, ThrowsMessage<std::runtime_error>(HasSubstr("only 1 moves")));
+    level = import("car B3 B2 D2\ncar C2 B2 B3 B1");
+    EXPECT_THAT([&] { Solve(level); }, ThrowsMessage<std::runtime_error>(HasSubstr("cars 1, 2 can never leave")));
+}
+
+TEST(LevelToolsTest, MistakesAreReportedWithTheirPlace) {
+    const std::string grid(Crossing);
+    const std::pair<std::string, std::string> sheets[] = {{"\n", "A1: the sheet is empty"},
+                                                          {"0,0,0 2,1", "B1: \"2,1\""},
+                                                          {"0,0,0\n7,0,0", "A2: \"7,0,0\""},
+                                                          {"0,0,0 0,0,0\n0,0,0", "B2: expected 2 tiles"},
+                                                          {grid + "car B3", "B3: a road needs a second tile"},
+                                                          {grid + "car B3 B9", "C4: \"B9\""},
+                                                          {grid + "car B3 B2", "B2: a car's road must end"},
+                                                          {grid + "boat B3 B1", "A4: expected car"}};
+    for (const auto& sheet : sheets) {
+        EXPECT_THAT([&] { ImportEscapeLevel(SheetOf(sheet.first), 0); },
+                    ThrowsMessage<SheetError>(StartsWith(sheet.second)));
+    }
+
+    const std::pair<std::string, std::string> levels[] = {
+        {R"({"Moves": 3})", "file: Moves: there is no such member"},
+        {R"({"Mode": "EAZY"})", "file: Mode: expected one of EASY"},
+        {R"({"SplinePointList": [{"SplinePoint": [[1, 2]]}]})", "file: SplinePointList[0]: expected two or more"}};
+    for (const auto& level : levels) {
+        EXPECT_THAT([&] { ReadLevel<LevelData>(Content::FromText(level.first, "file")); },
+                    ThrowsMessage<ContentError>(StartsWith(level.second)));
+    }
+}
+
+TEST(LevelToolsTest, ReadsASheetFromTheService) {
+    httplib::Server service;
+    std::string target;
+    service.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        target = request.target;
+        response.status = request.get_param_value("key") == "s&cret" ? 200 : 403;
+        response.set_content(R"({"values": [["a", "b"], ["c"]]})", "application/json");
+    });
+    const int port = service.bind_to_any_port("127.0.0.1");
+    const std::jthread thread([&] { service.listen_after_bind(); });
+
+    ReadGoogleSheet reader{fmt::format("http://127.0.0.1:{}", port), "s&cret", "../id", "Level 1?"};
+    EXPECT_NO_THROW(reader.ReadSheet());
+    EXPECT_EQ(target, "/v4/spreadsheets/..%2Fid/values/Level%201%3F?alt=json&key=s%26cret");
+    EXPECT_EQ(reader.SheetData, "a/b/c");
+
+    reader.API_Key = "wrong";
+    EXPECT_THAT([&] { reader.ReadSheet(); }, ThrowsMessage<std::runtime_error>(testing::StrEq("ERROR: HTTP 403")));
+    EXPECT_EQ(reader.SheetData, "a/b/c");
+    service.stop();
+}
+
+}  // namespace
+}  // namespace tolltown

@@ -1,0 +1,194 @@
+#include "challenges/challenge_manager.h"
+#include "challenges/challenge_test.h"
+#include "challenges/traffic_escape/challenge_te_manager.h"
+#include "challenges/traffic_escape/te_car.h"
+#include "challenges/traffic_escape/te_level.h"
+#include "challenges/traffic_escape/te_panels.h"
+#include "economy/upgrades/intersection_upgrade.h"
+#include "levels/challenges/solver.h"
+#include "traffic/traffic_manager.h"
+
+namespace tolltown {
+namespace {
+
+std::string StoredList(std::string_view records) {
+    return fmt::format(R"({{"_challengeLevelDatasSerializable":[{}]}})", records);
+}
+
+using LevelListTest = EngineTest;
+
+TEST_F(LevelListTest, KeepsWhatIsStoredAndMendsItsNumbers) {
+    ChallengeLevelList list{.Key = "List", .Assets = TE_EpicLevels, .UnlockLevels = {4, 6}};
+    const auto load = [&] { list.Load([](ChallengeLevelData& record, bool) { record.Booster1Count = 7; }); };
+
+    Prefs::SetString("List", StoredList(R"({"Level":99,"IsEpic":true,"LevelEnded":true,"Unknown":1},{"Level":-3})"));
+    load();
+    ASSERT_EQ(list.Records.size(), 10u);
+    EXPECT_THAT(Prefs::GetString("List"),
+                testing::AllOf(testing::StartsWith(R"({"_challengeLevelDatasSerializable":[{"ChallengeType":0,"Level":1,)"
+                                                   R"("LevelEnded":true,"Failed":false,"RewardCollected":false,)"
+                                                   R"("IsEpic":false,"UnlockedWithMoney":false,)"),
+                               testing::EndsWith(R"(}],"_challengeEpicLevelDatasSerializable":[]})")));
+    EXPECT_EQ(list.Records[1].Level, 2);
+    EXPECT_EQ(list.Records[1].Booster1Count, 0);
+    EXPECT_EQ(list.Records[2].Booster1Count, 7);
+    EXPECT_EQ(list.OpenCount(5), 0);
+    EXPECT_EQ(list.OpenCount(1000), 1) << "levels without an unlock entry stay locked";
+
+    list.Assets = {"nowhere/"};
+    load();
+    EXPECT_EQ(list.Records.size(), 10u);
+
+    list.Assets = TE_EpicLevels;
+    Prefs::SetString("List", "{broken");
+    load();
+    EXPECT_EQ(Prefs::GetString("List_backup"), "{broken");
+    EXPECT_TRUE(list.Records[0].UnlockedWithMoney);
+    EXPECT_FALSE(list.Records[0].LevelEnded);
+}
+
+TEST(LevelSlotsTest, CyclesThroughTheRepeatingRange) {
+    for (const auto& [level, slot] : {std::pair{1, 0}, {30, 29}, {31, 10}, {50, 29}, {51, 10}})
+        EXPECT_EQ((LevelSlots{30, 10}.SlotOf(level)), slot);
+    EXPECT_EQ((LevelSlots{30, 30}.SlotOf(31)), std::nullopt);
+    EXPECT_EQ((LevelSlots{0, 0}.SlotOf(1)), std::nullopt);
+}
+
+class TrafficEscapeTest : public ChallengeTest {
+protected:
+    static Challenge_TE_Manager& Hub() { return *Challenge_TE_Manager::Instance; }
+    static TE_GameState State() { return TE_UiManager::Instance->CurrentGameState; }
+    static bool IsLocked() { return TE_CarInputManager::Instance->RayIgnore; }
+
+    /// Puts a board of these roads in the running level's place.
+    void Build(int moves, const std::vector<std::vector<Vec3>>& roads) {
+        LevelData level = TE_LevelCreator::Instance->GetLevelData();
+        level.MoveCount = moves;
+        level.SplinePointList.clear();
+        for (const auto& road : roads) level.SplinePointList.push_back({.SplinePoint = road, .IsRoad = true});
+        TE_LevelCreator::Instance->CreateLevelWithLevelData(level);
+        Step();
+    }
+
+    void WinByTaps(const std::vector<LevelId>& levels) {
+        Prefs::SetInt("TE_Tutorial", 0);
+        StartGame();
+        for (LevelId id : levels) {
+            SCOPED_TRACE(fmt::format("{} {}", id.IsEpic ? "epic" : "hard", id.Level));
+            Hub().StartChallenge(id);
+            Step();
+            for (const Solution::Move& move : Solve(TE_LevelCreator::Instance->GetLevelData()).Moves) {
+                TapOn(fmt::format("Car{}", move.Car));
+                ASSERT_FALSE(IsLocked()) << "car " << move.Car;
+            }
+            ASSERT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; }));
+            EXPECT_TRUE(Hub().RecordOf(id).IsCompleted());
+            Hub().ReturnMainGame();
+        }
+    }
+
+    const std::vector<std::vector<Vec3>> Queue{{{0, 0, -6}, {0, 0, 30}}, {{0, 0, 0}, {0, 0, 30}}};
+};
+
+TEST_F(TrafficEscapeTest, SomeLevelsAreWonByTaps) {
+    WinByTaps({{false, 14}, {true, 10}});
+}
+
+using LongTrafficEscapeTest = TrafficEscapeTest;
+
+TEST_F(LongTrafficEscapeTest, EveryLevelIsWonByTaps) {
+    WinByTaps(AllLevels());
+}
+
+TEST_F(TrafficEscapeTest, TheLastMoveDecides) {
+    StartGame();
+    Hub().StartChallenge({.Level = 3});
+
+    Build(1, Queue);
+    TapOn("Car1");
+    Run(0.4f);
+    EXPECT_EQ(State(), TE_GameState::Game) << "a crash loses only once the car is back";
+    EXPECT_TRUE(RunUntil([] { return State() == TE_GameState::LevelFail; }, 1));
+
+    Build(1, Queue);
+    TapOn("Car2");
+    EXPECT_TRUE(IsLocked());
+    EXPECT_TRUE(RunUntil([] { return State() == TE_GameState::LevelFail; }));
+
+    Build(2, {{{0, 0, -6}, {0, 0, 60}}, {{5, 0, 0}, {5, 0, 5}}});
+    TapOn("Car1");
+    TapOn("Car2");
+    RunUntil([] { return State() != TE_GameState::Game; });
+    EXPECT_EQ(State(), TE_GameState::LevelComplete) << "the other car was still on its way";
+}
+
+TEST_F(TrafficEscapeTest, NothingLeavesTheInputLockedOrOutlivesItsLevel) {
+    Prefs::SetInt("HammerJokerAmount", 2);
+    StartGame();
+    Hub().StartChallenge({.Level = 3});
+
+    // The first car cuts a sharp corner, and so misses the car that stands on its tip.
+    Build(5, {{{0, 0, -8}, {0, 0, 4}, {0.5f, 0, -30}}, {{0, 0, 6.1f}, {0, 0, 30}}});
+    Scene::Root().GetAllInChildren<TE_CarController>().front()->Owner().Get<BoxCollider>()->Size = Vec3(0.5f);
+    TapOn("Car1");
+    EXPECT_TRUE(IsLocked());
+    EXPECT_TRUE(RunUntil([] { return !IsLocked(); }));
+    EXPECT_EQ(TE_LevelController::Instance->Cars.size(), 1u);
+
+    Build(5, Queue);
+    TapOn("Hammer/Use");
+    Screen::Find("Hammer/Use").front()->Get<Button>()->Clicked.Fire();
+    EXPECT_EQ(TextOf("Hammer/Amount"), "1");
+    TapOn("Car1");
+    Build(5, Queue);
+    TE_CarInputManager::Instance->RayIgnore = true;
+    Run(2);
+    EXPECT_TRUE(IsLocked());
+    EXPECT_EQ(TE_LevelController::Instance->Cars.size(), 2u);
+}
+
+TEST_F(TrafficEscapeTest, TheTutorialNeverLeavesThePlayerWithoutACar) {
+    Prefs::SetInt("HammerJokerAmount", 1);
+    StartGame();
+    Hub().StartChallenge({.IsEpic = true, .Level = 1});
+    Run(0.5f);
+    EXPECT_FALSE(Shows("TutorialHand"));
+    TapOn("Car1");
+    EXPECT_EQ(TextOf("Moves/Count"), "20");
+    Hub().ReturnMainGame();
+
+    Hub().StartChallenge({.Level = 1});
+    Build(5, Queue);
+    Run(0.5f);
+    TapOn("Hammer/Use");
+    TapOn("Car2");
+    Run(2);
+    TapOn("TutorialHand");
+    EXPECT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; }));
+}
+
+TEST_F(TrafficEscapeTest, AMissingAssetLeavesThePlayerInTheMenu) {
+    Prefs::SetString("TE_EpicLevelDatas", StoredList("{},{},{},{},{},{},{},{},{},{},{}"));
+    StartGame();
+    const std::string stored = Prefs::GetString("TE_EpicLevelDatas");
+    TapOn("TE_Icon");
+    EXPECT_TRUE(Shows("LockedPanel"));
+    Hub().StartChallenge({.IsEpic = true, .Level = 11});
+    Step();
+    EXPECT_TRUE(Shows("TE_Menu"));
+    EXPECT_FALSE(TrafficManager::Instance->ChallengeActive);
+    EXPECT_EQ(Prefs::GetString("TE_EpicLevelDatas"), stored);
+}
+
+TEST_F(TrafficEscapeTest, EpicLevelsOpenWithCompletedHardOnes) {
+    Prefs::SetString("TE_LevelDatas", StoredList(R"({"LevelEnded":true},{"LevelEnded":true},{"LevelEnded":true},)"
+                                                 R"({"LevelEnded":true,"Failed":true})"));
+    StartGame();
+    Hub().SetLevelUIs();
+    EXPECT_EQ(Hub().Epic.Cells[0]->LevelType(), ChallengeLevelTypes::LockedWithMoney);
+    EXPECT_EQ(Hub().Epic.Cells[1]->LevelType(), ChallengeLevelTypes::Locked);
+    EXPECT_EQ(Hub().PriceOf({true, 1}) * 8, IntersectionUpgrade::Instance->GetPriceByLevel(3 - 2));
+}
+
+}  // namespace
+}  // namespace tolltown

@@ -1,0 +1,19 @@
+// A level file of either challenge mode.
+#pragma once
+
+#include <filesystem>
+#include <variant>
+
+#include "challenges/traffic_escape/level_data.h"
+
+namespace tolltown {
+
+using AnyLevel = std::variant<LevelData>;
+
+/// Throws, naming the file and the field.
+AnyLevel ReadLevelFile(const std::filesystem::path& file);
+
+/// Those under assets/, in the order in which they are played.
+std::vector<std::filesystem::path> ShippedLevelFiles();
+
+}  // namespace tolltown

@@ -1,0 +1,22 @@
+// Proves levels solvable, by the sweeps that the game itself makes. Taking a car away never blocks another, so letting
+// every free car go, round after round, finds a solution whenever there is one without a crash.
+#pragma once
+
+#include "challenges/traffic_escape/level_data.h"
+
+namespace tolltown {
+
+struct Solution {
+    struct Move {
+        int Car = 0;     ///< From 1, as in the names of the cars' objects.
+        Vec3 Direction;  ///< Of the swipe, in a parking jam.
+    };
+
+    std::vector<Move> Moves;
+    int Rounds = 0;
+};
+
+/// Throws std::runtime_error, saying why, for a level that cannot be won within its moves.
+Solution Solve(const LevelData& level);
+
+}  // namespace tolltown
