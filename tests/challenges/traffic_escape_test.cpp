@@ -5,6 +5,7 @@
 #include "challenges/traffic_escape/te_level.h"
 #include "challenges/traffic_escape/te_panels.h"
 #include "economy/upgrades/intersection_upgrade.h"
+#include "economy/wallet/money_manager.h"
 #include "levels/challenges/solver.h"
 #include "traffic/traffic_manager.h"
 
@@ -178,6 +179,27 @@ TEST_F(TrafficEscapeTest, AMissingAssetLeavesThePlayerInTheMenu) {
     EXPECT_TRUE(Shows("TE_Menu"));
     EXPECT_FALSE(TrafficManager::Instance->ChallengeActive);
     EXPECT_EQ(Prefs::GetString("TE_EpicLevelDatas"), stored);
+}
+
+TEST_F(TrafficEscapeTest, TheCityStopsAndARewardIsPaidOnce) {
+    StartGame();
+    Run(20);
+    const MoneyManager& wallet = *MoneyManager::Instance;
+    const LevelId epic{true, 1};
+    Decimal money = wallet.GetMoneyAmount();
+    for (int times : {2, 0}) {
+        Hub().StartChallenge(epic);
+        Run(10);
+        EXPECT_EQ(wallet.GetMoneyAmount(), money);
+        TE_UiManager::Instance->ChangeGameState(TE_GameState::LevelComplete);
+        Hub().CollectLevelEndRewardsDouble();
+        Run(3);
+        EXPECT_EQ(wallet.GetMoneyAmount(), money += Hub().PriceOf(epic) * 2 * times);
+        EXPECT_EQ(Prefs::GetInt("HammerJokerAmount"), 2);
+        EXPECT_EQ(Prefs::GetInt("InfoJokerAmount"), 4);
+        Hub().ReturnMainGame();
+    }
+    EXPECT_TRUE(RunUntil([&] { return wallet.GetMoneyAmount() > money; }));
 }
 
 TEST_F(TrafficEscapeTest, EpicLevelsOpenWithCompletedHardOnes) {
