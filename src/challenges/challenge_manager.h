@@ -19,7 +19,7 @@ public:
     void OnRoadDrawn();
 
     void Show_TE_Offer_FirstTime();
-    void ShowOffer();              ///< For the offer scheduler.
+    void ShowOffer();               ///< For the offer scheduler.
     void ShowOfferAfter5Minutes();  ///< Lets the scheduler offer again.
 
     void ClickOnChallengeIcon();

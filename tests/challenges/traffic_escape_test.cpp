@@ -25,11 +25,12 @@ TEST_F(LevelListTest, KeepsWhatIsStoredAndMendsItsNumbers) {
     Prefs::SetString("List", StoredList(R"({"Level":99,"IsEpic":true,"LevelEnded":true,"Unknown":1},{"Level":-3})"));
     load();
     ASSERT_EQ(list.Records.size(), 10u);
-    EXPECT_THAT(Prefs::GetString("List"),
-                testing::AllOf(testing::StartsWith(R"({"_challengeLevelDatasSerializable":[{"ChallengeType":0,"Level":1,)"
-                                                   R"("LevelEnded":true,"Failed":false,"RewardCollected":false,)"
-                                                   R"("IsEpic":false,"UnlockedWithMoney":false,)"),
-                               testing::EndsWith(R"(}],"_challengeEpicLevelDatasSerializable":[]})")));
+    EXPECT_THAT(
+        Prefs::GetString("List"),
+        testing::AllOf(testing::StartsWith(R"({"_challengeLevelDatasSerializable":[{"ChallengeType":0,"Level":1,)"
+                                           R"("LevelEnded":true,"Failed":false,"RewardCollected":false,)"
+                                           R"("IsEpic":false,"UnlockedWithMoney":false,)"),
+                       testing::EndsWith(R"(}],"_challengeEpicLevelDatasSerializable":[]})")));
     EXPECT_EQ(list.Records[1].Level, 2);
     EXPECT_EQ(list.Records[1].Booster1Count, 0);
     EXPECT_EQ(list.Records[2].Booster1Count, 7);
@@ -71,34 +72,24 @@ protected:
         Step();
     }
 
-    void WinByTaps(const std::vector<LevelId>& levels) {
-        Prefs::SetInt("TE_Tutorial", 0);
-        StartGame();
-        for (LevelId id : levels) {
-            SCOPED_TRACE(fmt::format("{} {}", id.IsEpic ? "epic" : "hard", id.Level));
-            Hub().StartChallenge(id);
-            Step();
-            for (const Solution::Move& move : Solve(TE_LevelCreator::Instance->GetLevelData()).Moves) {
-                TapOn(fmt::format("Car{}", move.Car));
-                ASSERT_FALSE(IsLocked()) << "car " << move.Car;
-            }
-            ASSERT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; }));
-            EXPECT_TRUE(Hub().RecordOf(id).IsCompleted());
-            Hub().ReturnMainGame();
-        }
-    }
-
     const std::vector<std::vector<Vec3>> Queue{{{0, 0, -6}, {0, 0, 30}}, {{0, 0, 0}, {0, 0, 30}}};
 };
 
-TEST_F(TrafficEscapeTest, SomeLevelsAreWonByTaps) {
-    WinByTaps({{false, 14}, {true, 10}});
-}
-
-using LongTrafficEscapeTest = TrafficEscapeTest;
-
-TEST_F(LongTrafficEscapeTest, EveryLevelIsWonByTaps) {
-    WinByTaps(AllLevels());
+TEST_F(TrafficEscapeTest, EveryLevelIsWonByTaps) {
+    Prefs::SetInt("TE_Tutorial", 0);
+    StartGame();
+    for (LevelId id : AllLevels()) {
+        SCOPED_TRACE(fmt::format("{} {}", id.IsEpic ? "epic" : "hard", id.Level));
+        Hub().StartChallenge(id);
+        Step();
+        for (const Solution::Move& move : Solve(TE_LevelCreator::Instance->GetLevelData()).Moves) {
+            TapOn(fmt::format("Car{}", move.Car));
+            ASSERT_FALSE(IsLocked()) << "car " << move.Car;
+        }
+        ASSERT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; }));
+        EXPECT_TRUE(Hub().RecordOf(id).IsCompleted());
+        Hub().ReturnMainGame();
+    }
 }
 
 TEST_F(TrafficEscapeTest, TheLastMoveDecides) {

@@ -16,7 +16,12 @@ struct CheckOptions {
 
 std::string Describe(const Solution::Move& move) {
     const Vec3 way = move.Direction;
-    return fmt::format("Car{}{}", move.Car, way.x > 0.5f ? "→" : way.x < -0.5f ? "←" : way.z > 0.5f ? "↑" : way.z < -0.5f ? "↓" : "");
+    return fmt::format("Car{}{}", move.Car,
+                       way.x > 0.5f    ? "→"
+                       : way.x < -0.5f ? "←"
+                       : way.z > 0.5f  ? "↑"
+                       : way.z < -0.5f ? "↓"
+                                       : "");
 }
 
 std::string Verdict(const AnyLevel& anyLevel, bool withMoves) {

@@ -48,7 +48,8 @@ void AddImportCommand(CLI::App& levels) {
     command.add_option("--sheet-id", options->Reader.SheetID, "A sheet at the spreadsheet service")
         ->excludes(file)
         ->needs(name);
-    command.add_option("--service", options->Reader.Service, fmt::format("That service; its key is in {}", KeyVariable))
+    command
+        .add_option("--service", options->Reader.Service, fmt::format("That service; its key is in {}", KeyVariable))
         ->envname("TOLLTOWN_SHEETS_URL");
     command.add_option("--added-moves", options->AddedMoves, "Beyond one for each car")
         ->check(CLI::Range(0, 99))

@@ -13,7 +13,7 @@ namespace {
 constexpr int LastLevelWithoutInterstitial = 4;
 constexpr float CoinsArriveSeconds = 3.2f;
 constexpr float ScrollSeconds = 0.5f;
-constexpr float ScrollLead = 20;     // How much of the row above stays in view.
+constexpr float ScrollLead = 20;      // How much of the row above stays in view.
 constexpr float RoomBelowPage = 400;  // Lets the last rows scroll up, too.
 
 float HeightOfRows(const ChallengePage& page, int rows) {
@@ -59,8 +59,8 @@ void ChallengeLevelMenu::SetLevelUIs() {
 void ChallengeLevelMenu::CreateLevelUIs(ChallengePage& page) {
     UiRect& content = *page.Scroller->Body;
     for (const ChallengeLevelData& record : page.Records) {
-        Object& cell = content.Owner().Spawn(fmt::format("{}{}", page.IsEpic ? "Epic" : "Hard", record.Level),
-                                             LevelUIPrefab);
+        Object& cell =
+            content.Owner().Spawn(fmt::format("{}{}", page.IsEpic ? "Epic" : "Hard", record.Level), LevelUIPrefab);
         page.Cells.emplace_back(cell.Get<ChallengeLevelCell>())->SetLevelData(*this, {page.IsEpic, record.Level});
     }
     const int rows = (static_cast<int>(page.Records.size()) + Columns - 1) / Columns;

@@ -7,11 +7,11 @@
 #include "engine/core/text.h"
 
 /// Declares `enum class Name`, counting from 0, and `NamesOf(Name)`.
-#define TOLLTOWN_NAMED_ENUM(Name, ...)                                                    \
-    enum class Name { __VA_ARGS__ };                                                      \
-    inline const std::vector<std::string>& NamesOf(Name) {                                \
-        static const std::vector names = Split(ReplaceAll(#__VA_ARGS__, " ", ""), ',');   \
-        return names;                                                                     \
+#define TOLLTOWN_NAMED_ENUM(Name, ...)                                                  \
+    enum class Name { __VA_ARGS__ };                                                    \
+    inline const std::vector<std::string>& NamesOf(Name) {                              \
+        static const std::vector names = Split(ReplaceAll(#__VA_ARGS__, " ", ""), ','); \
+        return names;                                                                   \
     }
 
 namespace tolltown {

@@ -9,8 +9,8 @@ class SplineFollower : public Component {
 public:
     Ref<Spline> Path;
     bool Follow = true;
-    float Speed = 1;  ///< Units per second; negative goes backwards.
-    Vec3 Offset;      ///< In the frame of the path.
+    float Speed = 1;        ///< Units per second; negative goes backwards.
+    Vec3 Offset;            ///< In the frame of the path.
     bool Reverses = false;  ///< Going backwards, it still faces the path's end.
     Event<> EndReached;
 

@@ -23,8 +23,9 @@ Challenge_TE_Manager& Hub() {
 }
 
 void BuildIntroduction(Object& panel, TE_JokerBase& joker, int level, const Kit::ButtonStyle& style, std::string text) {
-    auto popup = Kit::Popup(panel, "First" + joker.Owner().Name,
-                            {.Title = "新道具：" + style.Title, .Size = {420, 440}, .Tint = style.Tint, .Closable = false});
+    auto popup =
+        Kit::Popup(panel, "First" + joker.Owner().Name,
+                   {.Title = "新道具：" + style.Title, .Size = {420, 440}, .Tint = style.Tint, .Closable = false});
     const Frame spot = At(Anchor::Top, {0, -146}, {130, 130});
     Kit::Glow(popup, "Glow", At(Anchor::Top, spot.Offset, {240, 220}));
     Object& picture = Kit::Icon(popup, "Picture", spot, style.Icon).Owner();
@@ -64,7 +65,8 @@ void BuildJokers(Object& panel) {
     bar.Add<Kit::PopIn>();
     Kit::Icon(bar, "Icon", Kit::LeftSquare(68, 26), hammerStyle.Icon);
     Kit::Label(bar, "Text", Fill(104, 6, 90, 0), "点一辆车，把它敲走", {.Size = Theme::LargeText});
-    Kit::CloseButton(bar, "Cancel", At(Anchor::Right, {-52, 2}, {56, 56})).OnClick(hammer, &TE_HammerJoker::BottomHammerInfoExitButton);
+    Kit::CloseButton(bar, "Cancel", At(Anchor::Right, {-52, 2}, {56, 56}))
+        .OnClick(hammer, &TE_HammerJoker::BottomHammerInfoExitButton);
     hammer.BottomHammerInfo = bar;
     hammer.HammerPrefab = BuildHammer;
 

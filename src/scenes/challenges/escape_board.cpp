@@ -17,7 +17,8 @@ Object& AddHintLight(Object& car) {
     Object& hint = car.AddChild("HintLight");
     hint.Hide();
     hint.Add<MeshRenderer>(Models::HintHalo(), Flat);
-    const AnimationTrack breath{hint, AnimationTrack::Property::Scale, {{0, Vec3(0.9f)}, {0.35f, Vec3(1.15f)}, {0.7f, Vec3(0.9f)}}};
+    const AnimationTrack breath{
+        hint, AnimationTrack::Property::Scale, {{0, Vec3(0.9f)}, {0.35f, Vec3(1.15f)}, {0.7f, Vec3(0.9f)}}};
     hint.Add<Animator>().AddClip({"Breathe", {breath}});
     hint.Add<ParticleSystem>(ParticleStyle{.Palette = {Theme::White, Theme::Gold},
                                            .Burst = 14,
@@ -35,7 +36,8 @@ std::vector<Models::Street> StreetsOf(const LevelData& level) {
     for (const SplineData& path : level.SplinePointList) {
         for (std::size_t i = 1; !path.IsRoad && i < path.SplinePoint.size(); ++i) {
             const Vec3 from = path.SplinePoint[i - 1], to = path.SplinePoint[i];
-            streets.push_back({{from.x, from.z}, {to.x, to.z}, TE_Board::LaneWidth * (path.IsDual ? 2 : 1), path.IsDual});
+            streets.push_back(
+                {{from.x, from.z}, {to.x, to.z}, TE_Board::LaneWidth * (path.IsDual ? 2 : 1), path.IsDual});
         }
     }
     return streets;
@@ -79,7 +81,9 @@ void BuildHammer(Object& hammer) {
     const Vec3 raised = AxisX * -55.0f;
     auto& animator = hammer.Add<Animator>();
     animator.AddClip({"Raised", swing({{0, raised}})});
-    animator.AddClip({"Strike", swing({{0, raised}, {0.08f, raised * 1.4f}, {0.2f, {}, Ease::InQuad}, {0.45f, {}}, {0.9f, raised}}), false});
+    animator.AddClip(
+        {"Strike", swing({{0, raised}, {0.08f, raised * 1.4f}, {0.2f, {}, Ease::InQuad}, {0.45f, {}}, {0.9f, raised}}),
+         false});
     animator.When("Anim", true, "Strike");
 
     auto& controller = hammer.Add<TE_HammerController>();

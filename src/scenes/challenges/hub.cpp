@@ -27,7 +27,8 @@ Text& CellReward(Object& row, std::string name, std::string icon) {
 void AddCellRewards(ChallengeLevelCell& cell) {
     Object& rows = Kit::Column(cell.Owner(), "Rewards", BottomBand(50, 58, 6), 0, Anchor::Center);
     cell.RewardRows = rows;
-    cell.MoneyRewardText = Kit::Label(rows, "Money", Kit::Wide(26), "", {.Size = 21, .Tint = Theme::Green.Darker(0.25f)});
+    cell.MoneyRewardText =
+        Kit::Label(rows, "Money", Kit::Wide(26), "", {.Size = 21, .Tint = Theme::Green.Darker(0.25f)});
     Object& jokers = Kit::Row(rows, "Jokers", Kit::Wide(22), 4);
     cell.HammerCountText = CellReward(jokers, "Hammer", "🔨");
     cell.HintCountText = CellReward(jokers, "Hint", "💡");
@@ -71,7 +72,8 @@ void BuildCell(ChallengeLevelCell& cell, const std::string& prefix) {
 
     Object& completed = look(Completed, "Completed", Theme::Green, "");
     Kit::Icon(completed, "Cup", middle, "🏆");
-    Kit::PushButton(completed, "Play", foot, {"🔄", "再玩", Theme::Grey}).OnClick(cell, &ChallengeLevelCell::StartChallenge);
+    Kit::PushButton(completed, "Play", foot, {"🔄", "再玩", Theme::Grey})
+        .OnClick(cell, &ChallengeLevelCell::StartChallenge);
     Kit::PushButton(look(Unlocked, "Unlocked", Theme::Blue, ""), "Play", foot, {"🚗", "开始", Theme::Blue})
         .OnClick(cell, &ChallengeLevelCell::StartChallenge);
 

@@ -61,7 +61,8 @@ CompleteView CompletePanel(Object& canvas, RewardRows& rows, std::string helperI
     Kit::Icon(popup, "Cup", At(Anchor::Top, {0, -132}, {116, 116}), "🏆");
     rows.Title = Kit::Label(popup, "RewardsTitle", TopBand(30, 224), "获得奖励", {.Tint = Theme::Muted}).Owner();
     rows.AlreadyCollected =
-        Kit::Label(popup, "AlreadyCollected", TopBand(120, 270), "干得漂亮！<br>本关的奖励已经领过了", {.Size = 24}).Owner();
+        Kit::Label(popup, "AlreadyCollected", TopBand(120, 270), "干得漂亮！<br>本关的奖励已经领过了", {.Size = 24})
+            .Owner();
 
     Object& row = Kit::Row(popup, "Rewards", TopBand(112, 260, 16), 10);
     rows.Money = RewardRow(row, "Money", "💰", Theme::Gold, 124);
@@ -115,15 +116,16 @@ void AddLot(Object& parent, const Models::TownLot& lot) {
 }
 
 ParticleSystem& AddCrashSparks(Object& parent, Vec3 at) {
-    return parent.AddChild("Sparks", at).Add<ParticleSystem>(ParticleStyle{
-        .Palette = {Theme::Gold, Theme::White, Theme::Orange},
-        .Burst = 22,
-        .Life = {0.3f, 0.55f},
-        .Speed = {6, 12},
-        .Size = {0.3f, 0.6f},
-        .Spread = 80,
-        .Gravity = 22,
-    });
+    return parent.AddChild("Sparks", at)
+        .Add<ParticleSystem>(ParticleStyle{
+            .Palette = {Theme::Gold, Theme::White, Theme::Orange},
+            .Burst = 22,
+            .Life = {0.3f, 0.55f},
+            .Speed = {6, 12},
+            .Size = {0.3f, 0.6f},
+            .Spread = 80,
+            .Gravity = 22,
+        });
 }
 
 }  // namespace tolltown

@@ -37,7 +37,8 @@ struct EditorSplineCreator {
         std::vector<Vec3>& points = data.SplinePoint;
         const glm::ivec2 first = path.SelectedTiles.front(), last = path.SelectedTiles.back();
         if (data.IsRoad) {
-            if (TypeOf(first) != Tiles::TileTypes::Car) throw SheetError(first, "a car's road must start on a car tile");
+            if (TypeOf(first) != Tiles::TileTypes::Car)
+                throw SheetError(first, "a car's road must start on a car tile");
             if (TypeOf(last) != Tiles::TileTypes::Exit) throw SheetError(last, "a car's road must end on an exit tile");
             data.Direction = reverses ? TE_Directions::backward : ArrowOf(points);
         }

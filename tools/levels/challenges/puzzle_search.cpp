@@ -40,7 +40,8 @@ std::optional<float> FlawsOf(const Arrangement& pieces, const PuzzleWish& wish) 
     const auto count = static_cast<float>(wish.Pieces);
     float flaws = PerMissingPiece * (count - static_cast<float>(pieces.size())) +
                   PerRound * static_cast<float>(std::abs(std::ssize(*rounds) - wish.Depth));
-    for (int leaving : *rounds) flaws += std::max(0.0f, static_cast<float>(leaving) - count / static_cast<float>(wish.Depth));
+    for (int leaving : *rounds)
+        flaws += std::max(0.0f, static_cast<float>(leaving) - count / static_cast<float>(wish.Depth));
 
     const float shares = std::accumulate(wish.KindShares.begin(), wish.KindShares.end(), 0.0f);
     for (int kind = 0; kind < std::ssize(wish.KindShares); ++kind) {

@@ -43,7 +43,9 @@ std::vector<SplineData> StreetGrid::Streets() const {
     for (int axis : {0, 1}) {
         const Line &first = _lines[1 - axis].front(), &last = _lines[1 - axis].back();
         for (const Line& line : _lines[axis]) {
-            const auto at = [&](float run) { return axis == 0 ? Vec3{run, 0, line.Offset} : Vec3{line.Offset, 0, run}; };
+            const auto at = [&](float run) {
+                return axis == 0 ? Vec3{run, 0, line.Offset} : Vec3{line.Offset, 0, run};
+            };
             const float from = line.IsOpen ? -Horizon : first.Offset - first.HalfWidth() + Models::Street::Overhang;
             const float to = line.IsOpen ? Horizon : last.Offset + last.HalfWidth() - Models::Street::Overhang;
             streets.push_back({.SplinePoint = {at(from), at(to)}, .IsDual = line.IsDual});
@@ -78,7 +80,8 @@ std::optional<int> StreetGrid::NextCrossing(const Course& course) const {
     const int count = static_cast<int>(crossings.size());
     for (int i = 0; i < count; ++i) {
         const int index = course.Sign > 0 ? i : count - 1 - i;
-        if ((crossings[index].Offset - course.At[course.Axis]) * course.Sign > crossings[index].HalfWidth()) return index;
+        if ((crossings[index].Offset - course.At[course.Axis]) * course.Sign > crossings[index].HalfWidth())
+            return index;
     }
     return std::nullopt;
 }

@@ -31,7 +31,10 @@ const Recipe& RecipeOf(TownStyle style) {
          Color::Hex(0xBFE68C),
          {BlossomTree, BlossomTree, Garden, Pond},
          {House, House, BlossomTree, BlossomTree, Garden}},
-        {Color::Hex(0xB9C2CC), Color::Hex(0xC6CED6), {Garden, Garden, Tree, Fountain}, {Shop, Shop, Garden, Garden, Flats}},
+        {Color::Hex(0xB9C2CC),
+         Color::Hex(0xC6CED6),
+         {Garden, Garden, Tree, Fountain},
+         {Shop, Shop, Garden, Garden, Flats}},
         {Color::Hex(0xB5D663),
          Color::Hex(0xCBDD6B),
          {Crop, Crop, Tree, HayBale, Sheep},
@@ -131,7 +134,8 @@ void FillLot(std::vector<TownLot>& lots, const Rect& lot, const Recipe& recipe, 
     const float turn = dice.Range(0.0f, 2 * Pi);
     for (int i = 0; i < 3; ++i) {
         const float angle = turn + 2 * Pi * static_cast<float>(i) / 3;
-        place(lot.Center() + lot.Size() * 0.25f * Vec2{std::cos(angle), std::sin(angle)}, side * dice.Range(0.4f, 0.55f));
+        place(lot.Center() + lot.Size() * 0.25f * Vec2{std::cos(angle), std::sin(angle)},
+              side * dice.Range(0.4f, 0.55f));
     }
 }
 
@@ -146,7 +150,8 @@ Rect Street::Area(float margin) const {
 MeshRef StreetsMesh(std::span<const Street> streets) {
     MeshBuilder mesh;
     for (const Street& street : streets) {
-        AddStrip(mesh, street.From, street.To, street.Width + 2 * KerbWidth, Street::Overhang + KerbWidth, KerbLevel, Kerb);
+        AddStrip(mesh, street.From, street.To, street.Width + 2 * KerbWidth, Street::Overhang + KerbWidth, KerbLevel,
+                 Kerb);
         AddStrip(mesh, street.From, street.To, street.Width, Street::Overhang, 0, Asphalt);
         if (street.HasCentreLine) AddCentreLine(mesh, street, streets);
         for (const Street& other : streets) {
