@@ -66,10 +66,10 @@ void BuildGameScene(Object& root) {
     BuildWorld(scene);
     BuildMapView(scene);
     BuildProgress(scene);
-    BuildTrafficEscape(scene);
     BuildTapReminder(scene);
     BuildMonetisation(scene);
     BuildPrinter(scene);
+    BuildTrafficEscape(scene);
 
     BuildHiddenPanel(scene);
     ListPanelsThatHoldOffers(scene);

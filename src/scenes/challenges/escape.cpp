@@ -9,6 +9,7 @@
 #include "challenges/traffic_escape/te_level.h"
 #include "challenges/traffic_escape/te_panels.h"
 #include "challenges/traffic_escape/te_tutorials.h"
+#include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "scenes/challenges/challenges.h"
 #include "shell/switches/features.h"
 
@@ -191,6 +192,8 @@ void BuildTrafficEscape(GameScene& scene) {
     hub.Icon.OnClick(entry, &ChallengeManager::ClickOnChallengeIcon);
     hub.OfferButton.OnClick(entry, &ChallengeManager::ShowChallengeMenu);
     entry.LockedPanel = BuildLockedCover(hub.Menu);
+    RewardedAdsIntervalManager::Instance->ChallengeMenu_TE = entry.ChallengeMenu;
+    RewardedAdsIntervalManager::Instance->ChallengeOffer_TE = entry.ChallengeOffer;
 }
 
 }  // namespace tolltown
