@@ -18,6 +18,15 @@ protected:
         }
     }
 
+    /// Up to the free city screen.
+    void StartGame() {
+        GameTest::StartGame();
+        Run(1.5f);
+        for (const char* panel : {"Popups/Calendar", "Popups/Shop"}) {
+            for (Object* open : Screen::Find(panel)) open->Find("Close")->Get<Button>()->Clicked.Fire();
+        }
+    }
+
     /// Targets are named as in a play script.
     void TapOn(std::string_view target) { Tap(Screen::Aim(target)); }
     static bool Shows(std::string_view target) { return Screen::FindShown(target); }

@@ -154,6 +154,7 @@ Content ChallengeSettings(std::string_view section) {
 
 HubView BuildHub(GameScene& scene, ChallengeEntry& entry, ChallengeLevelMenu& menu, const HubStyle& style) {
     Object& hub = AddElement(scene.Popups, style.Prefix + "Hub");
+    hub.SetSiblingIndex(0);  // What opens by itself lies on top.
     menu.Entry = entry;
     entry.GameplaySettingsButton = scene.TopBar.Find("SettingsButton");
     entry.ObjectsToDisable = {scene.Hud, hub, scene.World.Find("MainCamera")};
