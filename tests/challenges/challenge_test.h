@@ -22,8 +22,9 @@ protected:
     void StartGame() {
         GameTest::StartGame();
         Run(1.5f);
-        for (const char* panel : {"Popups/Calendar", "Popups/Shop"}) {
-            for (Object* open : Screen::Find(panel)) open->Find("Close")->Get<Button>()->Clicked.Fire();
+        for (const char* close : {"Shop/Close", "Calendar/Close", "Shop/Close"}) {
+            for (Object* button : Screen::Find(close)) button->Get<Button>()->Clicked.Fire();
+            Run(1);
         }
     }
 
