@@ -9,6 +9,7 @@ namespace tolltown {
 namespace {
 
 constexpr int TicketsPerRound = 2;
+constexpr auto OwedKey = "BuildingTicketsOwed";
 
 std::vector<Ref<Shops>> BuildingsOf(const CityData& city) {
     std::vector<Ref<Shops>> shops;
@@ -35,6 +36,11 @@ void RemoveOne(std::vector<Ref<Shops>>& shops, const Shops& shop) {
 }
 
 }  // namespace
+
+void BuildingTickets::Start() {
+    if (Prefs::GetInt(OwedKey) > 0) SubIAPManager::Instance->AddFreeBuildingTicket(Prefs::GetInt(OwedKey));
+    Prefs::Delete(OwedKey);
+}
 
 void BuildingTickets::SpendOn(const CityData& city) {
     SubIAPManager& tickets = *SubIAPManager::Instance;
@@ -64,6 +70,7 @@ Routine<> BuildingTickets::UpgradeBuildings(std::vector<Ref<Shops>> buyList) {
     HoldOffers(true);
     for (Shops* shop : buyList) {
         _owed.emplace_back(shop);
+        Prefs::AddInt(OwedKey, 1);
         _held.emplace_back(shop);
         shop->StopCheckingPriceForIAPBuilds = true;
         shop->CloseAllButtons();
@@ -81,6 +88,7 @@ Routine<> BuildingTickets::UpgradeBuildings(std::vector<Ref<Shops>> buyList) {
 
 void BuildingTickets::Raise(Shops& shop) {
     RemoveOne(_owed, shop);
+    if (Prefs::AddInt(OwedKey, -1) <= 0) Prefs::Delete(OwedKey);
     shop.BuyShopWithTicket();
     SetActive({shop.TicketOnGround, shop.Ticket}, false);
 }

@@ -17,6 +17,8 @@ public:
     /// Raises at once every level whose ticket has been spent.
     void Settle();
 
+    /// Gives back the tickets of levels that a crash left unraised.
+    void Start() override;
     void OnAppQuit() override { Settle(); }
 
 private:

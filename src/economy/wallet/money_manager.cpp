@@ -64,16 +64,24 @@ void MoneyManager::ResetMoneyButton() {
 
 void MoneyManager::SetAmount(const Decimal& amount) {
     _moneyAmount = amount;
-    if (!_key.empty()) Prefs::SetString(_key, amount.ToString());
+    Save();
     for (Text* label : {MoneyText, MoneyTextInChallengeMenu}) {
         if (label) label->Set(Dollars(amount));
     }
     MoneyChangedEvent.Fire();
 }
 
+// What is still flying is saved as if it had arrived, so that it outlasts a crash.
+void MoneyManager::Save() const {
+    Decimal total = _moneyAmount;
+    for (const FlyingMoney& money : _flying) total += money.Amount;
+    if (!_key.empty()) Prefs::SetString(_key, total.ToString());
+}
+
 void MoneyManager::AddMoneyWithAnimation(const Decimal& amount, Vec3 uiPos) {
     FlyingMoney& money = _flying.emplace_back();
     money.Amount = amount;
+    Save();
     FlyCoins(uiPos, *CoinLayer, MoneyIcon, [this, carried = Ref(money)] {
         if (carried) Deliver(*carried);
     });

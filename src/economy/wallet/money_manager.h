@@ -62,6 +62,7 @@ private:
         Decimal Amount;
     };
 
+    void Save() const;
     void SetAmount(const Decimal& amount);
     void Deliver(const FlyingMoney& money);
 

@@ -22,7 +22,7 @@ void PrinterMoneyManager::Start() {
 
 void PrinterMoneyManager::SetAmount(const Decimal& amount) {
     _moneyAmount = amount;
-    Prefs::SetString(SaveKey, amount.ToString());
+    Prefs::SetString(SaveKey, (amount + _flying).ToString());
     MoneyText->Set(ParseMoney(amount));
     MoneyChangedEvent.Fire();
 }
@@ -59,6 +59,7 @@ void PrinterMoneyManager::ShowFloatingText(const Decimal& amount, Vec3 worldPosi
 
 void PrinterMoneyManager::AddMoneyWithAnimation(const Decimal& amount, Vec3 pixel) {
     _flying += amount;
+    Prefs::SetString(SaveKey, (_moneyAmount + _flying).ToString());  // It outlasts a crash in mid-flight.
     FlyCoins(pixel, *MoneySpawnedHolder, MoneyIcon, [this] { SettleFlyingMoney(); });
 }
 
