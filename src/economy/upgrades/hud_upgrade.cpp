@@ -155,7 +155,7 @@ void TieredUpgrade::FoldSingleCityLevels() {
         sum = SaturatingAdd(sum, level);
         Prefs::SetInt(prefix + Kind.LevelKey, 1);
     }
-    Level = std::max(sum, 1);
+    Level = std::max(sum, Level);  // A lost flag must not cost the levels bought since.
     TieredUpgrade::SaveUpgrade();
 }
 

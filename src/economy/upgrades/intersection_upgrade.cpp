@@ -208,7 +208,7 @@ void IntersectionUpgrade::FoldSingleCityLevels() {
     for (std::string prefix : SingleCityPrefixes) {
         if (SavedLevel(prefix + LevelKey) > 1) sum = SaturatingAdd(sum, GetDrawUpgradeLevelByCityID(prefix));
     }
-    _bigMapIntersectionUpgradeLevel = std::max(sum, 1);
+    _bigMapIntersectionUpgradeLevel = std::max(sum, _bigMapIntersectionUpgradeLevel);  // In case the flag was lost.
     SaveUpgrade();
 }
 
