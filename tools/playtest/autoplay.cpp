@@ -2,11 +2,17 @@
 
 #include <map>
 
+#include "economy/buildings/shops.h"
+#include "economy/city/upgrade_manager.h"
+#include "economy/states/map_manager.h"
+#include "economy/states/state_money_manager.h"
+#include "economy/states/states.h"
 #include "economy/upgrades/car_merge_upgrade.h"
 #include "economy/upgrades/car_spawn_upgrade.h"
 #include "economy/upgrades/income_upgrade.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/scene/scene.h"
+#include "playtest/button_kinds.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
 #include "traffic/drawing/drawable_road.h"
@@ -14,51 +20,19 @@
 namespace tolltown {
 namespace {
 
+using namespace ButtonKinds;
+
 constexpr float ThinkingSeconds = 0.4f;
+constexpr double LongestDetour = 60;
 
 // How long the player leaves a button alone after pressing it, so that no screen can hold them for ever.
+constexpr double RestAfterWayOut = 2;
 constexpr double RestAfterHint = 3;
 constexpr double RestAfterClaim = 5;
 constexpr double RestAfterOffer = 60;
 
 /// Anything dearer than this share of the next road is not worth putting that road off for.
 constexpr double ShareOfRoadPrice = 0.25;
-
-bool Shows(const Object& parent, std::string_view name) {
-    if (!parent.IsActiveInScene()) return false;
-    return parent.Name == name ||
-           std::ranges::any_of(parent.Children(), [&](const Object& child) { return Shows(child, name); });
-}
-
-bool IsNamedLike(const Button& button, std::initializer_list<std::string_view> words) {
-    const std::string& name = button.Owner().Name;
-    return std::ranges::any_of(words, [&](std::string_view word) { return name.find(word) != std::string::npos; });
-}
-
-bool IsVideo(const Button& button) {
-    return button.Owner().Find("Mark") && Shows(button.Owner(), "Mark");
-}
-
-bool IsClaim(const Button& button) {
-    return IsNamedLike(button, {"Claim", "Collect", "Accept"});
-}
-
-bool IsWayOut(const Button& button) {
-    return IsNamedLike(button, {"Close", "Back", "Exit", "Leave", "Later", "NoThanks", "Continue"});
-}
-
-bool IsPointedAt(const Button& button) {
-    return Shows(button.Owner(), "Finger");
-}
-
-bool IsForSaleInWorld(const Button& button) {
-    const auto* canvas = button.Owner().GetInParents<Canvas>();
-    return canvas && canvas->Where == Canvas::Space::World && !IsVideo(button);
-}
-
-bool IsNewsOnTheMap(const Button& button) {
-    return button.Owner().Name == "BigMapButton" && Shows(button.Owner(), "Badge");
-}
 
 /// A pixel of open land; none while a pop-up covers the city.
 std::optional<Vec2> OpenLand() {
@@ -68,58 +42,152 @@ std::optional<Vec2> OpenLand() {
     return std::nullopt;
 }
 
+bool IsStateComplete() {
+    return IntersectionUpgrade::Instance->MaxLevel->IsActive();
+}
+
+bool IsAffordable(const Shops* building) {
+    return building->IsRunning() && building->UpgradeButton->Interactable &&
+           (building->FirstBuyCanvas->IsActive() || building->UpgradeCanvas->IsActive());
+}
+
 class SensiblePlayer {
 public:
     explicit SensiblePlayer(Player& player) : _player(player) {}
 
     /// One look at the screen, and at most one deed.
     void Act() {
+        if (SecondsBetween(_lastInCity, Clock::Now()) > LongestDetour) throw LineFailure(WhatIsInTheWay());
         if (Screen::FindShown("VideoSkip")) return;
-        _buttons = Screen::ReachableButtons();
-        std::optional<Vec2> land = OpenLand();
-        if (land && DrawRoad()) return;
-        if (!land || Screen::Find("GamePlayCanvas").empty()) return AnswerPopup();
-        if (Screen::FindShown("MapView")) return LeaveMapView();
-        if (Screen::FindShown("SlideScreenTutorial")) return Slide(*land);
+        _buttons = Screen::ShownButtons();
+        const std::optional<Vec2> land = OpenLand();
+        if (!land) return AnswerPopup();
+        if (MapManager::Instance->IsOpen()) return VisitStatesMap();
+        if (Screen::FindShown("FixItScreen")) return PlayFixItGame();
+        if (Screen::FindShown("MapView")) return VisitMapView();
+        if (DrawRoad()) return;
+        if (!IsCityInPlay()) return Leave();
 
-        if (Press(IsPointedAt, RestAfterHint) || Press(IsClaim, RestAfterClaim) || BuyUpgrade() ||
-            Press(IsForSaleInWorld, RestAfterClaim) || Press(IsNewsOnTheMap, RestAfterOffer)) {
+        _lastInCity = Clock::Now();
+        if (Screen::FindShown("SlideScreenTutorial")) return Slide(*land);
+        if (Press(IsPointedAt, RestAfterHint) || Press(IsClaim, RestAfterClaim) ||
+            Press(IsChanceOnTheRoad, RestAfterClaim) || Press(IsForSaleInWorld, RestAfterClaim) || BuyUpgrade() ||
+            OpenMapView()) {
             return;
         }
         _player.Tap(*land);
+        _player.Wait(ThinkingSeconds);  // The cars hurry for a second after a tap.
     }
 
 private:
-    /// Presses the topmost button of that kind that has had its rest.
+    /// Presses the topmost button of that kind that is within reach and has had its rest.
     bool Press(const std::function<bool(const Button&)>& isWanted, double rest) {
         for (const Button* button : _buttons | std::views::reverse) {
             if (!isWanted(*button)) continue;
-            auto [pressed, isFirst] = _pressedAt.try_emplace(button->Owner().Path(), Clock::Now());
-            if (!isFirst && SecondsBetween(pressed->second, Clock::Now()) < rest) continue;
-            pressed->second = Clock::Now();
-            _player.Tap(Screen::Reach(button->Owner()).value());
+            DateTime& pressedAt = _pressedAt[button->Owner().Path()];
+            if (SecondsBetween(pressedAt, Clock::Now()) < rest) continue;
+            const std::optional<Vec2> pixel = Screen::Reach(button->Owner());
+            if (!pixel) continue;
+            pressedAt = Clock::Now();
+            _player.Tap(*pixel);
             return true;
         }
         return false;
     }
 
-    void AnswerPopup() {
-        if (Press(IsVideo, RestAfterOffer) || Press(IsClaim, RestAfterClaim) || Press(IsWayOut, 0)) return;
-        Press([](const Button&) { return true; }, RestAfterHint);
+    bool Press(std::string_view name, double rest) {
+        return Press([&](const Button& button) { return button.Owner().Name == name; }, rest);
     }
 
-    void LeaveMapView() {
-        if (Press(IsForSaleInWorld, RestAfterClaim) || Press(IsPointedAt, RestAfterOffer)) return;
-        std::vector<Object*> signs = Screen::Find("PlayHereSign");
-        if (signs.empty()) return;
-        // The newest city is the one with roads left to build.
-        if (std::optional<Vec2> pixel = Screen::Reach(*signs.back())) _player.Tap(*pixel);
+    bool Tap(const Object& object) {
+        const std::optional<Vec2> pixel = Screen::Reach(object);
+        if (pixel) _player.Tap(*pixel);
+        return pixel.has_value();
     }
+
+    static bool IsCityInPlay() { return !Screen::Find("GamePlayCanvas").empty(); }
+
+    static std::string WhatIsInTheWay() {
+        std::string message = "the way back to the city is blocked; within reach:";
+        for (const Button* button : Screen::ReachableButtons()) message += " " + button->Owner().Path();
+        return message;
+    }
+
+    // Away from the city
+
+    void AnswerPopup() {
+        if (!Press(IsOfferedVideo, RestAfterOffer) && !Press(IsClaim, RestAfterClaim)) Leave();
+    }
+
+    void Leave() {
+        if (Press(IsWayOut, RestAfterWayOut) || SecondsBetween(_lastInCity, Clock::Now()) < LongestDetour / 4) return;
+        Press([](const Button& button) { return !IsVideo(button); }, RestAfterClaim);
+    }
+
+    /// Does as the hand shows.
+    void PlayFixItGame() {
+        if (const Object* hand = Screen::FindShown("TapHint")) _player.Tap(Vec2(hand->Position()));
+        if (const Object* hand = Screen::FindShown("DragHint")) {
+            const Vec2 from(hand->Position());
+            const float height = Device::ScreenSize().y;
+            _player.Drag(from, {from.x, height * (from.y < height / 2 ? 0.78f : 0.22f)}, 2 * ThinkingSeconds);
+        }
+    }
+
+    // The maps
+
+    /// A city other than the one in view in which a building can be paid for.
+    const CityData* CityWithErrand() {
+        if (_buildings.empty() || !_buildings.front()) {
+            const auto all = Scene::Root().GetAllInChildren<Shops>();
+            _buildings.assign(all.begin(), all.end());
+        }
+        const CityData* here = UpgradeManager::Instance->FocusedCity();
+        const auto found = std::ranges::find_if(
+            _buildings, [&](const Shops* building) { return building->City != here && IsAffordable(building); });
+        return found == _buildings.end() ? nullptr : (*found)->City.Get();
+    }
+
+    bool OpenMapView() {
+        const bool hasReason = IsStateComplete() || CityWithErrand();
+        return Press(hasReason ? IsMapButton : IsNewsOnTheMap, RestAfterOffer);
+    }
+
+    void VisitMapView() {
+        constexpr float FlightSeconds = 1;
+        _player.Wait(FlightSeconds);
+        _buttons = Screen::ShownButtons();
+        if (Press("BuyCity", RestAfterClaim) || Press(IsPointedAt, RestAfterOffer)) return;
+        if (IsStateComplete() && Press("StatesMapButton", RestAfterOffer)) return;
+
+        const CityData* errand = CityWithErrand();
+        const CityData& city = errand ? *errand : *UpgradeManager::Instance->FocusedCity();
+        for (const Object* sign : Screen::Find("PlayHereSign")) {
+            if (sign->IsInside(city.Owner()) && Tap(*sign)) return;
+        }
+    }
+
+    void VisitStatesMap() {
+        constexpr float ZoomSeconds = 2;
+        _player.Wait(ZoomSeconds);
+        _buttons = Screen::ShownButtons();
+        if (Press("SelectStateHint", RestAfterHint)) return;
+        if (!IsStateComplete() || !BuyState()) Leave();
+    }
+
+    bool BuyState() {
+        return std::ranges::any_of(MapManager::Instance->StatesList, [&](const States* state) {
+            return state->CanBoughtCanvas->Owner().IsActiveInScene() &&
+                   StateMoneyManager::Instance->HasEnoughMoney(state->StateCost) && Tap(state->Owner());
+        });
+    }
+
+    // In the city
 
     void Slide(Vec2 from) { _player.Drag(from, from - Vec2{Device::ScreenSize().x / 5, 0}, ThinkingSeconds); }
 
     bool DrawRoad() {
-        if (IntersectionUpgrade::Instance->HasRoadDrawed || Screen::FindShown("MapView")) return false;
+        if (IntersectionUpgrade::Instance->HasRoadDrawed) return false;
         bool waiting = false;  // Each bought city offers a road of its own.
         for (DrawableRoad* road : Scene::Root().GetAllInChildren<DrawableRoad>()) {
             if (!road->IsRunning() || !road->Preview->IsActiveInScene()) continue;
@@ -142,8 +210,7 @@ private:
         const HudUpgrade& road = *IntersectionUpgrade::Instance;
         if (Buy(road)) return true;
 
-        bool roadForSale = road.PriceText->Owner().IsActive();
-        Decimal dearest = roadForSale ? road.Price * Decimal(ShareOfRoadPrice) : Decimal::Max();
+        const Decimal dearest = road.Price * Decimal(ShareOfRoadPrice);
         std::array<const HudUpgrade*, 3> others{CarSpawnUpgrade::Instance, CarMergeUpgrade::Instance,
                                                 IncomeUpgrade::Instance};
         std::ranges::stable_sort(others, {}, &HudUpgrade::Price);
@@ -157,7 +224,9 @@ private:
 
     Player& _player;
     std::vector<Button*> _buttons;  // Good until the next frame.
+    std::vector<Ref<Shops>> _buildings;
     std::map<std::string, DateTime> _pressedAt;
+    DateTime _lastInCity = Clock::Now();
 };
 
 }  // namespace
@@ -174,9 +243,9 @@ void Dismiss(Player& player) {
     }
 }
 
-void Autoplay(Player& player, float seconds) {
+void Autoplay(Player& player, float seconds, const std::function<bool()>& isDone) {
     SensiblePlayer sensible(player);
-    for (const DateTime start = Clock::Now(); SecondsBetween(start, Clock::Now()) < seconds;) {
+    for (const DateTime start = Clock::Now(); SecondsBetween(start, Clock::Now()) < seconds && !isDone();) {
         sensible.Act();
         player.Wait(ThinkingSeconds);
     }

@@ -5,8 +5,11 @@
 namespace tolltown {
 
 /// A sensible player, for `seconds`: follows hints, draws roads, buys what pays, hurries the cars, watches the videos
-/// that pop-ups offer and closes the rest. It looks at the screen and the prices, and acts through input alone.
-void Autoplay(Player& player, float seconds);
+/// that the game holds out and closes the other pop-ups, and moves on to another state once this one is complete. It
+/// looks at the screen and the prices, and acts through input alone.
+///
+/// It stops early once `isDone` holds, and throws LineFailure when something keeps it from the city for a minute.
+void Autoplay(Player& player, float seconds, const std::function<bool()>& isDone);
 
 /// Sends away whatever pop-ups cover the city, without watching a video.
 void Dismiss(Player& player);

@@ -4,6 +4,7 @@
 
 #include "engine/core/decimal.h"
 #include "playtest/autoplay.h"
+#include "playtest/game_probe.h"
 #include "playtest/monkey.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
@@ -14,7 +15,7 @@ namespace {
 using Deed = std::function<void(Player&)>;
 
 /// Gives nothing while it holds, and otherwise what was found.
-using Condition = std::function<std::optional<std::string>()>;
+using Condition = std::function<std::optional<std::string>(const Player&)>;
 
 constexpr float DefaultDragSeconds = 0.3f;
 
@@ -36,7 +37,7 @@ Condition ParsePrefCondition(Words& words) {
     const int sign = words.Accept(">") ? 1 : words.Accept("<") ? -1 : 0;
     const Prefs::Value wanted = words.TakeValue();
     if (sign != 0 && !AsNumber(wanted)) throw ScriptError("expected a number");
-    return [=] {
+    return [=](const Player&) {
         const auto entry = Prefs::All().find(key);
         const bool stored = entry != Prefs::All().end();
         const std::optional<Decimal> number = stored ? AsNumber(entry->second) : Decimal{};
@@ -46,14 +47,39 @@ Condition ParsePrefCondition(Words& words) {
     };
 }
 
+double Figure(const Json& stats, const std::string& name) {
+    if (!stats.contains(name)) throw LineFailure(fmt::format("no figure \"{}\" has been taken", name));
+    return stats[name];
+}
+
+double Stat(const Player& player, const std::string& name) {
+    return Figure(player.Stats(), name);
+}
+
+double GrowthPercent(const Player& player, const std::string& name) {
+    return 100 * (Stat(player, name) / Figure(player.MarkedStats, name) - 1);
+}
+
+Condition ParseFigureCondition(Words& words, double (*measure)(const Player&, const std::string&)) {
+    const std::string name = words.Take("a figure's name");
+    const bool above = words.Accept(">");
+    if (!above && !words.Accept("<")) throw ScriptError("expected > or <");
+    return [=, limit = words.TakeNumber("a number")](const Player& player) {
+        const double value = measure(player, name);
+        return Unless(above ? value > limit : value < limit, fmt::format("it is {}", value));
+    };
+}
+
 Condition ParseCondition(Words& words) {
+    if (words.Accept("stat")) return ParseFigureCondition(words, Stat);
+    if (words.Accept("growth")) return ParseFigureCondition(words, GrowthPercent);
     if (words.Accept("pref")) return ParsePrefCondition(words);
     const std::string kind = words.Take("a condition");
     const std::string target = words.Take("a target");
-    if (kind == "shown") return [=] { return Unless(Screen::FindShown(target), target + " is not shown"); };
-    if (kind == "hidden") return [=] { return Unless(!Screen::FindShown(target), target + " is shown"); };
+    if (kind == "shown") return [=](const Player&) { return Unless(Screen::FindShown(target), target + " is not shown"); };
+    if (kind == "hidden") return [=](const Player&) { return Unless(!Screen::FindShown(target), target + " is shown"); };
     if (kind != "text") throw ScriptError(fmt::format("there is no condition \"{}\"", kind));
-    return [=, wanted = words.Take("a text")] {
+    return [=, wanted = words.Take("a text")](const Player&) {
         const std::vector<std::string> texts = Screen::Texts(target);
         return Unless(std::ranges::count(texts, wanted) > 0, fmt::format("{} shows {}", target, ToText(texts)));
     };
@@ -61,7 +87,16 @@ Condition ParseCondition(Words& words) {
 
 Deed ParseUntil(Words& words, float seconds) {
     return [=, condition = ParseCondition(words)](Player& player) {
-        if (!player.WaitUntil(seconds, [&] { return !condition(); })) throw LineFailure(*condition());
+        if (!player.WaitUntil(seconds, [&] { return !condition(player); })) throw LineFailure(*condition(player));
+    };
+}
+
+Deed ParseAutoplay(Words& words) {
+    const float seconds = words.TakeSeconds();
+    const Condition goal = words.Accept("until") ? ParseCondition(words) : nullptr;
+    return [=](Player& player) {
+        Autoplay(player, seconds, [&] { return goal && !goal(player); });
+        if (const auto found = goal ? goal(player) : std::nullopt) throw LineFailure(*found);
     };
 }
 
@@ -109,7 +144,8 @@ Deed ParsePrint(Words& words) {
     if (words.Accept("ui")) return [=](Player&) { print(Screen::Describe()); };
     if (words.Accept("prefs")) return [=](Player&) { print(AllPrefs()); };
     if (words.Accept("stats")) return [=](Player& player) { print(player.Stats()); };
-    throw ScriptError("expected ui, prefs or stats");
+    if (words.Accept("pace")) return [=](Player&) { print(GameProbe::Pace()); };
+    throw ScriptError("expected ui, prefs, stats or pace");
 }
 
 template <class Action>
@@ -141,7 +177,8 @@ const std::map<std::string, Deed (*)(Words&), std::less<>> Deeds{
     {"print", ParsePrint},
     {"dismiss", [](Words&) -> Deed { return Dismiss; }},
     {"monkey", [](Words& words) { return ForSeconds(words, Monkey); }},
-    {"autoplay", [](Words& words) { return ForSeconds(words, Autoplay); }},
+    {"autoplay", ParseAutoplay},
+    {"mark", [](Words&) -> Deed { return [](Player& player) { player.MarkedStats = player.Stats(); }; }},
 };
 
 Command ParseWords(Words& words) {

@@ -6,7 +6,10 @@
 namespace tolltown::GameProbe {
 
 /// Called after every frame.
-void Observe();
+void Observe(double now);
 Json Figures();
+
+/// The second of this run at which each road level was first reached.
+Json Pace();
 
 }  // namespace tolltown::GameProbe

@@ -49,7 +49,7 @@ void Player::Step() {
     _app->Step(FrameTime);
     const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
     ++_framesByCost[std::min(ToInt(cost.count() / CostStepMilliseconds), CostSteps - 1)];
-    GameProbe::Observe();
+    GameProbe::Observe(static_cast<double>(_frames) * FrameTime);
     WebRequest::Settle(FrameTime);  // A server does not speed up with the game.
     if (Log::ErrorCount() > 0) throw LineFailure("the game logged an error");
 

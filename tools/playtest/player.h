@@ -45,6 +45,9 @@ public:
     /// For the player's own whims, apart from the game's numbers.
     RandomStream Whim;
 
+    /// The stats as a script last marked them, to measure growth against.
+    Json MarkedStats;
+
 private:
     /// Presses at `place(0)`, moves on to `place(1)` over `frames`, and releases.
     void Gesture(int frames, const std::function<Vec2(float)>& place);

@@ -140,15 +140,20 @@ Vec2 Aim(std::string_view target) {
     throw LineFailure(fmt::format("{} {}", candidates.front()->Path(), WhyOutOfReach(*candidates.front())));
 }
 
-std::vector<Button*> ReachableButtons() {
+std::vector<Button*> ShownButtons() {
     std::vector<Button*> buttons;
     for (const Ui::ShownGraphic& graphic : Ui::Shown()) {
         auto* button = graphic.Source->Owner().GetInParents<Button>();
-        if (button && std::ranges::find(buttons, button) == buttons.end()) buttons.push_back(button);
+        if (button && button->Interactable && std::ranges::count(buttons, button) == 0) buttons.push_back(button);
     }
+    return buttons;
+}
+
+std::vector<Button*> ReachableButtons() {
+    std::vector<Button*> buttons = ShownButtons();
     std::erase_if(buttons, [](const Button* button) {
         const auto* element = button->Owner().Get<UiRect>();
-        return !button->Interactable || !element || !ReachElement(*element);
+        return !element || !ReachElement(*element);
     });
     return buttons;
 }

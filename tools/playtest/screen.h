@@ -27,7 +27,10 @@ std::optional<Vec2> Reach(const Object& object);
 /// The same for a target of a script, which may also be "X,Y". Throws LineFailure, saying what is in the way.
 Vec2 Aim(std::string_view target);
 
-/// The buttons that a press would reach now, in drawing order.
+/// The enabled buttons on the screen, covered or not, in drawing order.
+std::vector<Button*> ShownButtons();
+
+/// Those of them that a press would reach now.
 std::vector<Button*> ReachableButtons();
 
 /// The texts at and below the active objects that `target` names.
