@@ -76,8 +76,10 @@ Condition ParseCondition(Words& words) {
     if (words.Accept("pref")) return ParsePrefCondition(words);
     const std::string kind = words.Take("a condition");
     const std::string target = words.Take("a target");
-    if (kind == "shown") return [=](const Player&) { return Unless(Screen::FindShown(target), target + " is not shown"); };
-    if (kind == "hidden") return [=](const Player&) { return Unless(!Screen::FindShown(target), target + " is shown"); };
+    if (kind == "shown")
+        return [=](const Player&) { return Unless(Screen::FindShown(target), target + " is not shown"); };
+    if (kind == "hidden")
+        return [=](const Player&) { return Unless(!Screen::FindShown(target), target + " is shown"); };
     if (kind != "text") throw ScriptError(fmt::format("there is no condition \"{}\"", kind));
     return [=, wanted = words.Take("a text")](const Player&) {
         const std::vector<std::string> texts = Screen::Texts(target);
