@@ -245,7 +245,7 @@ void Dismiss(Player& player) {
 
 void Autoplay(Player& player, float seconds, const std::function<bool()>& isDone) {
     SensiblePlayer sensible(player);
-    for (const DateTime start = Clock::Now(); SecondsBetween(start, Clock::Now()) < seconds && !isDone();) {
+    for (const DateTime start = Clock::Now(); SecondsBetween(start, Clock::Now()) < seconds && !(isDone && isDone());) {
         sensible.Act();
         player.Wait(ThinkingSeconds);
     }

@@ -9,7 +9,7 @@ namespace tolltown {
 /// looks at the screen and the prices, and acts through input alone.
 ///
 /// It stops early once `isDone` holds, and throws LineFailure when something keeps it from the city for a minute.
-void Autoplay(Player& player, float seconds, const std::function<bool()>& isDone);
+void Autoplay(Player& player, float seconds, const std::function<bool()>& isDone = {});
 
 /// Sends away whatever pop-ups cover the city, without watching a video.
 void Dismiss(Player& player);
