@@ -49,9 +49,12 @@ TEST_F(Wallet, FlyingCoinsPayOnceAndIntoTheWalletTheyWereMeantFor) {
     StartGame();  // No car drives before the first road is drawn.
     MoneyManager::Instance->AddMoneyWithAnimation(100, {200, 200, 0});
     MoneyManager::Instance->AddMoneyWithAnimation(1000, {200, 200, 0});
+    // What flies is saved at once, so that a kill loses none of it, but reaches the wallet only when it lands.
+    EXPECT_EQ(Prefs::GetString("BigMapMoneyString"), "1110");
     Run(1.8f);
-    EXPECT_EQ(Prefs::GetString("BigMapMoneyString"), "10");
+    EXPECT_EQ(MoneyManager::Instance->GetMoneyAmount().ToString(), "10");
     Run(0.5f);
+    EXPECT_EQ(MoneyManager::Instance->GetMoneyAmount().ToString(), "1110");
     EXPECT_EQ(Prefs::GetString("BigMapMoneyString"), "1110");
 
     MoneyManager::Instance->AddMoneyWithAnimation(1, {200, 200, 0});

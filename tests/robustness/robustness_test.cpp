@@ -31,7 +31,8 @@ public:
     explicit Installation(std::uint64_t seed = 1)
         : _options{.DataFolder = _folder.Path(),
                    .Network = NetworkMode::On,
-                   .Features = {"parking-jam", "debug-keys", seed % 2 ? "arrow-road" : "event-variant=1"},
+                   // Every feature of the game, but not the tester's keys and buttons, which may wipe the save.
+                   .Features = {"parking-jam", seed % 2 ? "arrow-road" : "event-variant=1"},
                    .Seed = seed,
                    .FixedClock = ParseDateTime("2026-01-05T09:00:00")} {}
 
