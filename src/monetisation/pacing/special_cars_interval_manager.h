@@ -18,6 +18,9 @@ public:
     Ref<Object> KeepButton;  ///< Shown exactly while a rental runs.
     Ref<Image> RentTimeFiller;
     Ref<Text> SpecialCarTimerText;  ///< An optional read-out for testers.
+    float TopMargin = 0;     ///< Layout units at the edges of the screen that the buttons leave to the HUD, however
+    float BottomMargin = 0;  ///< near an edge the car drives. The buttons' own size is counted in.
+    float SideMargin = 0;
 
     bool CarSelected = false;  ///< An offer is pending or running; the spawner provides its car.
     int SelectedCarLevel = 0;

@@ -154,6 +154,10 @@ void BuildRentals(GameScene& scene, const Content& settings) {
     auto& rentals = scene.AddManager<SpecialCarsIntervalManager>("SpecialCarsIntervalManager");
     rentals.Frequency = settings["rentalOfferSeconds"].Float(1);
     rentals.RentTime = settings["rentalSeconds"].Float(1);
+    // The wallet and the mission, the side columns and the upgrade buttons, with the buttons' own size.
+    rentals.TopMargin = 250;
+    rentals.BottomMargin = 250;
+    rentals.SideMargin = 160;
     Object& layer = AddElement(scene.Hud, "Rental");
     layer.SetSiblingIndex(0);
 
