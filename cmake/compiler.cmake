@@ -14,7 +14,8 @@ if(TOLLTOWN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # -rdynamic lets the window's dlclose stand in for the system's, so that the graphics driver stays loaded.
+  add_link_options(-fsanitize=address,undefined -rdynamic)
 endif()
 
 # Relative paths let several checkouts share one cache, precompiled header included.

@@ -11,6 +11,14 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/content.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver is loaded and unloaded by the system's libraries. Left loaded, what it keeps until the end can be
+// told apart by name from what the game leaks; unloaded, the leak checker sees only an unknown module.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace tolltown {
 namespace {
 
