@@ -1,6 +1,8 @@
 // What a frame of the real game costs without drawing, at 60, 250 and 1,000 vehicles. The vehicles drive at the fast
 // tempo in copies of the finished first city, so the traffic is equally dense at every size. Then the same for
-// the printer screen at its busiest.
+// the printer screen at its busiest. Then whole frames, drawn at 540x960 as a screenshot is, in the city, the printer,
+// a challenge level and the map view; the launch to the first picture; and the longest frame of a change of state.
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -12,6 +14,9 @@
 #include "engine/core/json.h"
 #include "engine/platform/app.h"
 #include "engine/storage/temporary_folder.h"
+#include "playtest/commands.h"
+#include "playtest/player.h"
+#include "playtest/script.h"
 #include "printer/line/printer_manager.h"
 #include "printer/main_printer_manager.h"
 #include "scenes/world/city_builder.h"
@@ -123,8 +128,91 @@ void PrinterFrame(benchmark::State& state) {
     state.counters["printed"] = line.GetPercentage();
 }
 
+using Stopwatch = std::chrono::steady_clock;
+
+double SecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+/// Plays the lines of one of the play scripts' prepared saves.
+void Play(Player& player, const std::string& save) {
+    for (const ScriptLine& line : ReadScript(std::filesystem::path(SAVES_FOLDER) / save))
+        ParseCommand(line.Source).Run(player);
+}
+
+LaunchOptions InFolder(const TemporaryFolder& folder) {
+    return {.DataFolder = folder.Path(), .Network = NetworkMode::On};
+}
+
+void DrawnFrame(benchmark::State& state, const std::string& save) {
+    const TemporaryFolder folder;
+    Player player(InFolder(folder), BuildGameScene);
+    if (save == "measure_printer.play") {
+        // Twelve heads on the last third of the car, as in PrinterFrame.
+        LevelProgressData job;
+        std::fill_n(job.hThreadCount.begin(), 13, std::numeric_limits<int>::max());
+        job.purchasedPrintersData.assign(Models::PrinterSlots, SavedHead{}.ToText());
+        Prefs::SetString(PrinterManager::SaveKey, RecordToText(job));
+    }
+    Play(player, save);
+    FrameStats picture;
+    for ([[maybe_unused]] auto frame : state) {
+        player.Step();
+        picture = player.Draw();
+    }
+    state.counters["draw_calls"] = picture.DrawCalls;
+    state.counters["triangles"] = picture.Triangles;
+}
+
+/// From nothing to the first picture of the game, the window included.
+void Launch(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state) {
+        const TemporaryFolder folder;
+        const Stopwatch::time_point start = Stopwatch::now();
+        Player player(InFolder(folder), BuildGameScene);
+        player.Begin();
+        player.Draw();
+        state.SetIterationTime(SecondsSince(start));
+    }
+}
+
+/// The longest frame while the last video of Kansas is watched and the player moves there.
+void StateChange(benchmark::State& state) {
+    constexpr int FramesToArrive = 6 * 60;
+    for ([[maybe_unused]] auto run : state) {
+        const TemporaryFolder folder;
+        Player player(InFolder(folder), BuildGameScene);
+        Play(player, "measure_state_change.play");
+        ParseCommand("tap Kansas").Run(player);
+        double longest = 0;
+        for (int frame = 0; frame < FramesToArrive; ++frame) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            player.Step();
+            longest = std::max(longest, SecondsSince(start));
+        }
+        if (UpgradeManager::Instance->SelectedBigMapCityIndex == 0) state.SkipWithError("the player did not move");
+        state.SetIterationTime(longest);
+    }
+}
+
 BENCHMARK(GameFrame)->Arg(60)->Arg(250)->Arg(1000)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrinterFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+
+constexpr int DrawnFrames = 300;
+BENCHMARK_CAPTURE(DrawnFrame, City, std::string("measure_city.play"))
+    ->Iterations(DrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, Printer, std::string("measure_printer.play"))
+    ->Iterations(DrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, Challenge, std::string("measure_challenge.play"))
+    ->Iterations(DrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrame, MapView, std::string("measure_map_view.play"))
+    ->Iterations(DrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Launch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StateChange)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolltown

@@ -134,12 +134,18 @@ void Player::Minimise(float seconds) {
     Step();
 }
 
-void Player::Screenshot(const std::filesystem::path& file) {
+FrameStats Player::Draw() {
     if (!_renderer) {
         _window.emplace("playtest", Device::Options().Size, Window::Kind::Offscreen);
         _renderer.emplace();
     }
     _lastPicture = _renderer->Draw();
+    Renderer::Finish();
+    return *_lastPicture;
+}
+
+void Player::Screenshot(const std::filesystem::path& file) {
+    Draw();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const Picture pixels = _renderer->ReadPixels();
     if (file.extension() != ".jpg") return SavePng(pixels, file);

@@ -40,6 +40,9 @@ public:
     void Minimise(float seconds);
 
     void Screenshot(const std::filesystem::path& file);
+
+    /// Draws the screen as a screenshot would, and waits until the picture is done.
+    FrameStats Draw();
     Json Stats() const;
 
     /// For the player's own whims, apart from the game's numbers.

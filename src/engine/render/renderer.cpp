@@ -75,6 +75,10 @@ FrameStats Renderer::Draw() {
     return stats;
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 Picture Renderer::ReadPixels() const {
     const glm::ivec2 size = Device::ScreenSize();
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{size.x} * BytesPerPixel;

@@ -33,6 +33,9 @@ public:
     /// What the last Draw() left there.
     Picture ReadPixels() const;
 
+    /// Waits until the last Draw() is done, for measuring what it costs.
+    static void Finish();
+
 private:
     struct Passes;
     std::unique_ptr<Passes> _passes;
