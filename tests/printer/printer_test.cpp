@@ -15,6 +15,7 @@
 #include "shell/state/game_state_manager.h"
 #include "shell/tuning/secret_settings.h"
 #include "support/game_test.h"
+#include "traffic/roads/route_authoring.h"
 #include "traffic/speed_click_manager.h"
 #include "traffic/vehicles/car_controller.h"
 #include "traffic/vehicles/printed_car_controller.h"
@@ -285,6 +286,23 @@ TEST_F(Printer, APrintedCarLeavesTheRoadHiddenAndIsNeverHandedOutAsANewOne) {
     EXPECT_FALSE(car.IsActive());
     EXPECT_EQ(garage.GetCar(), &car);
     EXPECT_EQ(PoolManager::Instance->CountInPool("Printer2"), pooled);
+}
+
+TEST_F(Printer, APrintedCarWithNowhereToGoWaitsHiddenForTheNextTry) {
+    StartGame();
+    PrintedCarsSpawnManager& garage = *PrintedCarsSpawnManager::Instance;
+    garage.CreateNewCar(1);
+    Object& car = *garage.LastCreatedCar;
+    RouteNode* deadEnd = nullptr;
+    Spawn([&](Object& lane) {
+        lane.SetPosition({-1000, 0, 0}).Add<Route>();
+        deadEnd = &AddRouteNode(lane, {});
+        SetRouteNodes(lane);
+    });
+    car.Get<PrintedCarController>()->StartCar();
+    car.Get<CarController>()->SetCarForStart(*deadEnd);
+    EXPECT_FALSE(car.IsActive());
+    EXPECT_EQ(garage.GetCar(), &car);
 }
 
 TEST_F(Printer, PrintedCarsComeBackFromTheirRecords) {
