@@ -1,4 +1,5 @@
 #include "economy/city/upgrade_manager.h"
+#include "economy/upgrades/tiers.h"
 #include "economy/wallet/gain_per_sec_manager.h"
 #include "economy/wallet/money_manager.h"
 #include "engine/core/json.h"
@@ -15,6 +16,7 @@
 #include "shell/state/game_state_manager.h"
 #include "shell/tuning/secret_settings.h"
 #include "support/game_test.h"
+#include "traffic/roads/route_authoring.h"
 #include "traffic/speed_click_manager.h"
 #include "traffic/vehicles/car_controller.h"
 #include "traffic/vehicles/printed_car_controller.h"
@@ -155,6 +157,23 @@ TEST_F(Printer, LinesThatAMergeInterruptsArePrintedEvenInUsedUpPieces) {
     EXPECT_EQ(std::ranges::count(lines, PrinterHead::FullWidth, &PrinterSplineHandler::Width), 3);
 }
 
+TEST_F(Printer, AResetForgetsTheLinesThatAMergeInterrupted) {
+    StartPrinter({"0,1", "0,1", "0,1"});
+    Step();
+    ASSERT_TRUE(Line().MergePrinters());
+    Line().FinishedCanvasCompleteButtonPressed();
+    ASSERT_TRUE(Line().OnAddPrinter());
+    EXPECT_EQ(Line().Progress.hThreadCount[0], 1) << "the new head takes a fresh line";
+}
+
+TEST_F(Printer, HeadsThatClosedAtTheEndLeaveNothingToMerge) {
+    StartPrinter({"0,1", "0,1", "0,1"}, 1);
+    ASSERT_TRUE(MergePrinterHeadUpgrade::Instance->Panel->IsActive());
+    ASSERT_TRUE(RunUntil(PrintJob::IsCompleted));
+    EXPECT_FALSE(MergePrinterHeadUpgrade::Instance->Panel->IsActive());
+    EXPECT_FALSE(Line().MergePrinters());
+}
+
 TEST_F(Printer, AFailedPurchaseIsFreeAndAPaidOneIsSavedWithItsEffect) {
     StartPrinter(std::vector<std::string>(12, "3,1"));
     EXPECT_TRUE(AddPrinterHead::Instance->MaxLevel->IsActive());
@@ -188,6 +207,9 @@ TEST_F(Printer, PricesGrowInTiersAndSpeedComesBackAfterARestart) {
     for (const char* price : {"FREE", "$10", "$20", "$40", "$60"}) {
         EXPECT_EQ(AddPrinterHead::Instance->PriceText->Get(), price);
         AddPrinterHead::Instance->Upgrade();
+    }
+    for (auto [price, floored] : {std::pair{"123.45", "123"}, {"5000000000.75", "5000000000"}}) {
+        EXPECT_EQ(WithPriceFloor(*Decimal::Parse(price)).ToString(), floored) << price;
     }
 }
 
@@ -285,6 +307,23 @@ TEST_F(Printer, APrintedCarLeavesTheRoadHiddenAndIsNeverHandedOutAsANewOne) {
     EXPECT_FALSE(car.IsActive());
     EXPECT_EQ(garage.GetCar(), &car);
     EXPECT_EQ(PoolManager::Instance->CountInPool("Printer2"), pooled);
+}
+
+TEST_F(Printer, APrintedCarWithNowhereToGoWaitsHiddenForTheNextTry) {
+    StartGame();
+    PrintedCarsSpawnManager& garage = *PrintedCarsSpawnManager::Instance;
+    garage.CreateNewCar(1);
+    Object& car = *garage.LastCreatedCar;
+    RouteNode* deadEnd = nullptr;
+    Spawn([&](Object& lane) {
+        lane.SetPosition({-1000, 0, 0}).Add<Route>();
+        deadEnd = &AddRouteNode(lane, {});
+        SetRouteNodes(lane);
+    });
+    car.Get<PrintedCarController>()->StartCar();
+    car.Get<CarController>()->SetCarForStart(*deadEnd);
+    EXPECT_FALSE(car.IsActive());
+    EXPECT_EQ(garage.GetCar(), &car);
 }
 
 TEST_F(Printer, PrintedCarsComeBackFromTheirRecords) {

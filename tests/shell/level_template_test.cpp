@@ -162,6 +162,19 @@ TEST_F(LevelTemplateTest, KeysAndTapsDriveTheStateAndTheTargetRigFollowsIt) {
     }
 }
 
+TEST_F(LevelTemplateTest, ADoubleTapIsTwoChecksWithinAMomentAndTheFirstLevelIsStoredOnDemand) {
+    InputManager& input = *Scene::Root().GetInChildren<InputManager>();
+    EXPECT_FALSE(input.CheckDoubleTap());
+    Run(0.2f);
+    EXPECT_TRUE(input.CheckDoubleTap());
+    Run(0.5f);
+    EXPECT_FALSE(input.CheckDoubleTap());
+
+    EXPECT_FALSE(Prefs::Has("CurrentLevel"));
+    EXPECT_EQ(PlayerPrefManager::LoadLevelProgress(), 1);
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 1);
+}
+
 TEST_F(LevelTemplateTest, TheFreeRigPansAndPinchesAndSettingsBlockOnlyPanning) {
     CameraManager& cameras = *CameraManager::Instance;
     auto dragRightAndUp = [&] {

@@ -1,6 +1,7 @@
 #include "playtest/game_probe.h"
 
 #include "economy/upgrades/intersection_upgrade.h"
+#include "engine/audio/audio.h"
 #include "traffic/traffic_flow_by_time.h"
 #include "traffic/traffic_manager.h"
 
@@ -30,6 +31,11 @@ auto Driving() {
            std::views::filter([](const CarController* car) { return !car->CarReached; });
 }
 
+/// Effects play once; only music loops.
+bool IsMusic(const AudioSource* source) {
+    return source->Loops && source->IsPlaying();
+}
+
 }  // namespace
 
 void Observe(double now) {
@@ -50,7 +56,8 @@ Json Figures() {
             {"longest_standstill", std::round(double{longestStandstill} * 10) / 10},
             {"longest_toll_gap", std::round(tolls.Longest)},
             {"road_level", roadLevel.Count},
-            {"longest_road_wait", std::round(roadLevel.Longest)}};
+            {"longest_road_wait", std::round(roadLevel.Longest)},
+            {"music", std::ranges::count_if(AudioSource::Running(), IsMusic)}};
 }
 
 Json Pace() {

@@ -3,6 +3,7 @@
 #include "economy/buildings/shops.h"
 #include "engine/platform/input.h"
 #include "engine/scene/time.h"
+#include "engine/ui/ui.h"
 #include "shell/level/level_manager.h"
 #include "shell/switches/features.h"
 
@@ -16,6 +17,10 @@ constexpr GameStateFacade States;
 bool InputManager::CheckDoubleTap() {
     constexpr double DoubleTapLimit = 0.3;  // Seconds.
     return Time::UnscaledNow() - std::exchange(_prevTouchTime, Time::UnscaledNow()) < DoubleTapLimit;
+}
+
+bool InputManager::IsPointerOverUIObject() {
+    return Ui::IsPointerOverUi();
 }
 
 void InputManager::Update() {

@@ -11,6 +11,9 @@ public:
     /// Whether the last call was only a moment ago.
     bool CheckDoubleTap();
 
+    /// Whether the pointer is on something of the UI that catches it.
+    static bool IsPointerOverUIObject();
+
     void Update() override;
 
 private:

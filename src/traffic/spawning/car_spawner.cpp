@@ -63,6 +63,7 @@ CarController& PutOnRoad(Choice choice, RouteNode& node) {
                                  : CarController::FromPool(choice.Kind, choice.Level);
     if (printed) car.Owner().Get<PrintedCarController>()->StartCar();
     car.SetCarForStart(node);
+    if (!car.Owner().IsActive()) return car;  // It found no way on, and is back where it waits.
     ++TrafficManager::Instance->ActiveVehicleCounts[static_cast<int>(choice.Kind)];
     if (node.ConnectedCityData && (printed || IsBigMapMode())) node.ConnectedCityData->AddCar(car);
     return car;
