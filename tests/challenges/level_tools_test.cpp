@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include "challenges/parking_jam/pj_level.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/importers.h"
 #include "levels/challenges/level_writer.h"
@@ -35,7 +36,32 @@ TEST(LevelToolsTest, EveryShippedLevelIsSolvableAndDiffersFromTheOthers) {
             },
             ReadLevelFile(file));
     }
-    EXPECT_EQ(texts.size(), 40u);
+    EXPECT_EQ(texts.size(), 80u);
+}
+
+TEST(LevelToolsTest, ParkingLevelsGrowAndBringInEachHazard) {
+    const auto load = [](const LevelFolder& folder, int number) {
+        return ReadLevel<PJ_Level>(Content::Load(folder.FileOf(number)));
+    };
+    std::size_t cars = 0, most = 0;
+    int firstObstacle = 0, firstPedestrian = 0, firstBollard = 0;
+    for (int number = 1; number <= PJ_HardLevels.Count(); ++number) {
+        const PJ_Level level = load(PJ_HardLevels, number);
+        EXPECT_GE(level.CarsData.size(), cars) << number;
+        cars = level.CarsData.size();
+        EXPECT_GE(level.RingRoad().Positions.size(), 13u);
+        EXPECT_EQ(level.MoveCount, std::ssize(level.CarsData) + level.AddMoveCount);
+        const auto bollards =
+            std::ranges::count(level.ObstaclesData, PJ_ObstacleTypes::MoveableBarrier, &PJ_LevelObstaclesData::Type);
+        if (!firstObstacle && std::ssize(level.ObstaclesData) > bollards) firstObstacle = number;
+        if (!firstBollard && bollards > 0) firstBollard = number;
+        if (!firstPedestrian && !level.PedestrianSplinesData.empty()) firstPedestrian = number;
+    }
+    for (int number = 1; number <= PJ_EpicLevels.Count(); ++number)
+        most = std::max(most, load(PJ_EpicLevels, number).CarsData.size());
+    EXPECT_EQ(load(PJ_HardLevels, 1).CarsData.size(), 3u);
+    EXPECT_GT(std::max(most, cars), 25u);
+    EXPECT_THAT((std::array{firstObstacle, firstPedestrian, firstBollard}), testing::ElementsAre(4, 8, 12));
 }
 
 TEST(LevelToolsTest, ImportsRoadsAndRefusesWhatCannotBeWon) {
