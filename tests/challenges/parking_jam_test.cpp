@@ -60,3 +60,29 @@ TEST_F(ParkingJamTest, EveryLevelIsWonBySwipes) {
 
 }  // namespace
 }  // namespace tolltown
+
+namespace tolltown {
+namespace {
+
+TEST_F(ParkingJamTest, ACrashCostsTheMoveAndTheCarComesBack) {
+    StartGame();
+    Hub().StartChallenge({.Level = 2});
+    Run(1);
+    Build(5, {{PJ_CarTypes::DriftBlue, PJ_LookDirections::Up, {0, 0, 0}},
+              {PJ_CarTypes::DriftGreen, PJ_LookDirections::Right, {0, 0, 2.7f}}});
+    Run(1);
+    const float start = Car(1).Owner().Position().z;
+    Swipe(1, AxisZ);
+    Run(0.5f);
+    EXPECT_TRUE(Car(1).IsStanding()) << Car(1).IsMove() << Car(1).WaitExiting();
+    EXPECT_GT(Car(1).Owner().Position().z, start);
+    EXPECT_EQ(PJ_LevelController::Instance->RemainingLevelMoveCount, 4);
+    EXPECT_FALSE(PJ_CarCrashManager::Instance->IsLocked());
+    Swipe(1, AxisZ);
+    Run(0.5f);
+    EXPECT_TRUE(Car(1).IsStanding());
+    EXPECT_EQ(PJ_LevelController::Instance->RemainingLevelMoveCount, 3);
+}
+
+}  // namespace
+}  // namespace tolltown

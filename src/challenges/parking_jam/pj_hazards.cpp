@@ -38,7 +38,8 @@ void PJ_CarCrashManager::GetCrashedCars(PJ_CarController& moving, PJ_CarControll
         Log::Info("111 LEVEL ENDED CRSH");
         States().Fail(PJ_FailCauses::OutOfMoves);
     }
-    const std::pair pair = std::minmax(moving.Owner().Id(), touched.Owner().Id());
+    const int a = moving.Owner().Id(), b = touched.Owner().Id();
+    const std::pair<int, int> pair{std::min(a, b), std::max(a, b)};
     if (!_pairs.insert(pair).second) return;
     PJ_LevelCreator::Instance->AfterUnscaled(
         LockSeconds, [this, pair] { _pairs.erase(pair); }, "CrashLock");

@@ -26,19 +26,16 @@ void PJ_Manager::Initialize() {
 }
 
 void PJ_Manager::ShowOfferFirstTime() {
-    if (!PJ_Active || Prefs::GetFlag(OfferShownKey)) return;
-    if (IsEscapeOfferOpen()) {
-        _offerWaiting = true;
-        return;
-    }
+    // The same road may bring the traffic-escape offer a moment later; this one waits for it to close.
+    if (PJ_Active && !Prefs::GetFlag(OfferShownKey)) _offerWaiting = true;
+}
+
+void PJ_Manager::Update() {
+    if (!_offerWaiting || IsEscapeOfferOpen()) return;
     _offerWaiting = false;
     Log::Info("Challange Offer Showed First Time");
     Prefs::SetFlag(OfferShownKey, true);
     ChallengeOffer->Show();
-}
-
-void PJ_Manager::Update() {
-    if (_offerWaiting && !IsEscapeOfferOpen()) ShowOfferFirstTime();
 }
 
 void PJ_Manager::ShowChallengeMenu() {

@@ -16,7 +16,7 @@ public:
     /// For the feature switch.
     void Initialize();
 
-    /// Once, after a drawn road. It waits while the traffic-escape offer is open.
+    /// Once, after a drawn road. It waits while the traffic-escape offer is open, and so shows a frame later.
     void ShowOfferFirstTime();
     void ShowChallengeMenu() override;
     void DisableChallenge() override;  ///< Back in the menu, the city still sleeps.

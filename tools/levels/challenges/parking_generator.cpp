@@ -223,50 +223,17 @@ void AddScenery(PJ_Level& level, Vec2 half, float cameraHeight, RandomStream& di
     add(ExitSystem, {-half.x - 1.25f, 0, -z}, 90);
 }
 
-}  // namespace
-
-PJ_Level GenerateParkingLevel(bool epic, int number) {
-    const ParkDesign& design = epic ? EpicParks.at(number - 1) : HardParks.at(number - 1);
-    RandomStream dice(1000 + number + (epic ? HardLevelCount : 0));
-    const Park park(design.Size);
+PJ_Level Assemble(bool epic, int number, const Park& park, const std::vector<std::pair<glm::ivec2, Kind>>& cars,
+                  const std::vector<std::pair<glm::ivec2, PJ_ObstacleTypes>>& obstacles,
+                  const std::vector<Footpath>& footpaths, RandomStream& dice) {
     const Vec2 half = park.Half();
-
-    // Obstacles and bollards stand away from the edges, where they shut most ways.
-    Places walls;
-    std::vector<std::pair<glm::ivec2, PJ_ObstacleTypes>> obstacles;
-    for (int i = 0; i < design.Obstacles + design.Bollards; ++i) {
-        glm::ivec2 cell;
-        do {
-            cell = {dice.Range(1, design.Size.x - 1), dice.Range(1, design.Size.y - 1)};
-        } while (walls.test(park.Index(cell)));
-        walls.set(park.Index(cell));
-        obstacles.emplace_back(cell,
-                               i < design.Obstacles ? dice.Pick(StandingObstacles) : PJ_ObstacleTypes::MoveableBarrier);
-    }
-    std::vector<Footpath> footpaths;
-    for (int i = 0; i < design.Footpaths; ++i) {
-        const int side = (i * 2 + number) % 4;
-        const int length = side % 2 == 0 ? design.Size.x : design.Size.y;
-        const int from = dice.Range(0, length - 2);
-        footpaths.push_back({side, from, std::min(from + 1 + dice.Range(1, 3), length - 1)});
-    }
-
-    std::vector<PuzzlePiece> pieces;
-    std::vector<std::pair<glm::ivec2, Kind>> placed;
-    for (Kind kind : {CarUp, CarAcross, VanUp, VanAcross})
-        std::ranges::move(park.Pieces(kind, walls, footpaths, placed), std::back_inserter(pieces));
-    const float vans = design.LongShare * 0.35f;
-    const PuzzleWish wish{design.Cars, design.Depth, {1 - vans, 1 - vans, vans, vans}};
-    const std::vector<int> chosen = SearchPuzzle(pieces, wish, dice);
-
     PJ_Level level{.ThemeType = PJ_ThemeTypes((number - 1 + (epic ? 3 : 0)) % CountOf<PJ_ThemeTypes>()),
                    .IsEpic = epic,
                    .Mode = epic ? ChallengeLevelModes::EPIC : ModeOf(number),
                    .AddMoveCount = epic           ? 2
                                    : number <= 10 ? 3
                                                   : 2};
-    for (int index : chosen) {
-        const auto [first, kind] = placed[index];
+    for (const auto& [first, kind] : cars) {
         const bool up = kind == CarUp || kind == VanUp;
         const int length = kind == VanUp || kind == VanAcross ? 3 : 2;
         const Vec2 middle = Vec2(first) + (up ? Vec2{0, length - 1} : Vec2{length - 1, 0}) / 2.0f;
@@ -304,6 +271,71 @@ PJ_Level GenerateParkingLevel(bool epic, int number) {
     AddScenery(level, half, height, dice);
     level.SetMoveCount();
     return level;
+}
+
+/// Whether every obstacle, bollard and footpath stands in the way of some car, so that none is there for nothing.
+bool EveryHazardMatters(const std::vector<std::pair<glm::ivec2, Kind>>& cars,
+                        const std::vector<std::pair<glm::ivec2, PJ_ObstacleTypes>>& obstacles,
+                        const std::vector<Footpath>& footpaths) {
+    const auto inLine = [&](bool up, int line) {
+        return std::ranges::any_of(cars, [&](const auto& car) {
+            const bool carUp = car.second == CarUp || car.second == VanUp;
+            return carUp == up && (up ? car.first.x : car.first.y) == line;
+        });
+    };
+    const bool obstaclesMatter = std::ranges::all_of(obstacles, [&](const auto& obstacle) {
+        return inLine(true, obstacle.first.x) || inLine(false, obstacle.first.y);
+    });
+    const bool footpathsMatter = std::ranges::all_of(footpaths, [&](const Footpath& path) {
+        for (int line = path.From; line <= path.To; ++line) {
+            if (inLine(path.Side % 2 == 0, line)) return true;
+        }
+        return false;
+    });
+    return obstaclesMatter && footpathsMatter;
+}
+
+}  // namespace
+
+PJ_Level GenerateParkingLevel(bool epic, int number) {
+    constexpr int Tries = 40;
+    const ParkDesign& design = epic ? EpicParks.at(number - 1) : HardParks.at(number - 1);
+    const Park park(design.Size);
+    for (int attempt = 0;; ++attempt) {
+        RandomStream dice(1000 + number + (epic ? HardLevelCount : 0) + attempt * 97);
+
+        // Obstacles and bollards stand away from the edges, where they would shut most ways.
+        Places walls;
+        std::vector<std::pair<glm::ivec2, PJ_ObstacleTypes>> obstacles;
+        for (int i = 0; i < design.Obstacles + design.Bollards; ++i) {
+            glm::ivec2 cell;
+            do {
+                cell = {dice.Range(1, design.Size.x - 1), dice.Range(1, design.Size.y - 1)};
+            } while (walls.test(park.Index(cell)));
+            walls.set(park.Index(cell));
+            obstacles.emplace_back(
+                cell, i < design.Obstacles ? dice.Pick(StandingObstacles) : PJ_ObstacleTypes::MoveableBarrier);
+        }
+        std::vector<Footpath> footpaths;
+        for (int i = 0; i < design.Footpaths; ++i) {
+            const int side = (i * 2 + number) % 4;
+            const int length = side % 2 == 0 ? design.Size.x : design.Size.y;
+            const int from = dice.Range(0, length - 2);
+            footpaths.push_back({side, from, std::min(from + 1 + dice.Range(1, 3), length - 1)});
+        }
+
+        std::vector<PuzzlePiece> pieces;
+        std::vector<std::pair<glm::ivec2, Kind>> placed;
+        for (Kind kind : {CarUp, CarAcross, VanUp, VanAcross})
+            std::ranges::move(park.Pieces(kind, walls, footpaths, placed), std::back_inserter(pieces));
+        const float vans = design.LongShare * 0.35f;
+        const PuzzleWish wish{design.Cars, design.Depth, {1 - vans, 1 - vans, vans, vans}};
+        const std::vector<int> chosen = SearchPuzzle(pieces, wish, dice);
+        std::vector<std::pair<glm::ivec2, Kind>> cars;
+        for (int index : chosen) cars.push_back(placed[index]);
+        if (attempt + 1 < Tries && !EveryHazardMatters(cars, obstacles, footpaths)) continue;
+        return Assemble(epic, number, park, cars, obstacles, footpaths, dice);
+    }
 }
 
 }  // namespace tolltown
