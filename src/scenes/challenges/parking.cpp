@@ -124,7 +124,7 @@ void BuildParkingJam(GameScene& scene) {
                  {.Prefix = "PJ_",
                   .Section = "parkingJam",
                   .Icon = "🅿️",
-                  .Title = "停车场突围",
+                  .Title = "停车场",
                   .Pitch = "顺着车头或车尾滑动，<br>把车一辆辆开出停车场！",
                   .EpicInfo = "修建更多道路，解锁史诗关卡",
                   .Tint = Theme::Teal,

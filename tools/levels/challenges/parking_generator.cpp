@@ -206,10 +206,10 @@ void AddScenery(PJ_Level& level, Vec2 half, float cameraHeight, RandomStream& di
 
     // Along the outside of the ring road, beyond its kerbs, as far as the camera sees.
     const std::vector<PJ_EnvironmentTypes> kinds = SceneryOf(level.ThemeType);
-    const float outside = 2.6f;
+    const float outside = 4.4f;  // Beyond the outer kerb, by half a building.
     for (float along = -seen.y; along <= seen.y; along += 3.4f) {
         for (float side : {-1.0f, 1.0f}) {
-            const float reach = x + outside + dice.Range(0.0f, 2.5f);
+            const float reach = x + outside + dice.Range(0.0f, 1.5f);
             if (reach > seen.x + 2) continue;
             if (side < 0 && std::abs(along - (-half.y - 1.9f)) < 3) continue;  // The road out.
             add(dice.Pick(kinds), {side * reach, 0, along}, side > 0 ? -90 : 90);
@@ -263,7 +263,7 @@ PJ_Level Assemble(bool epic, int number, const Park& park, const std::vector<std
     }
     level.RoadSplinesData.push_back({RingRoad(half), ToInt(2 * (half.x + half.y))});
 
-    constexpr float SideRoom = 1.9f;  // The kerb beyond the ring road.
+    constexpr float SideRoom = 3.2f;  // The kerb beyond the ring road, and the corners' decorations.
     constexpr float UiShare = 0.72f;  // Of the screen's height that the bars leave.
     const float height = std::max(
         {(half.x + RoadInset + SideRoom) / 0.3248f, (half.y + RoadInset + SideRoom) / (0.5774f * UiShare), 20.0f});

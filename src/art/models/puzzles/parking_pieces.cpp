@@ -70,7 +70,7 @@ void GasStation(ToyBuilder& toy, Color tint) {
 }
 
 void Pyramid(ToyBuilder& toy) {
-    toy.Taper({}, {5, 5}, {0.2f, 0.2f}, 3.6f, Color::Hex(0xE2B86C));
+    toy.Taper({}, {3.6f, 3.6f}, {0.15f, 0.15f}, 2.6f, Color::Hex(0xE2B86C));
 }
 
 void Animal(ToyBuilder& toy, float size, Color body, Color head) {
@@ -305,21 +305,25 @@ Color ThemeGround(int theme) {
 }
 
 MeshRef ThemeCorner(int theme, int corner) {
+    // Just beyond the outer kerb of the road's rounded corner.
+    constexpr Vec3 Middle{-2.1f, 0, 2.1f};
     return Cached(std::pair{theme, corner}, [&](ToyBuilder& toy) {
         const ThemeLook& look = ThemeLooks.at(theme);
-        const float turn = corner == 0 ? 0 : 180;
-        toy.Within({.Turn = {0, turn, 0}}, [&] {
-            toy.Tile({-2.4f, -0.05f, 2.4f}, {4, 4}, Paving);
-            toy.Within({.At = {-3, 0, 3}}, [&] {
+        toy.Within({.Turn = {0, corner == 0 ? 0.0f : 180.0f, 0}}, [&] {
+            toy.Tile(Middle + AxisY * -0.05f, {2.6f, 2.6f}, Paving);
+            toy.Within({.At = Middle}, [&] {
                 switch (theme) {
-                    case 3: toy.Put(PropMesh(Prop::Windmill), {}, 0, 0.45f); break;
-                    case 4: toy.Put(PropMesh(Prop::Pine), {}, 0, 0.7f); break;
-                    case 5: Pyramid(toy); break;
-                    default: toy.Put(PropMesh(Prop::Fountain), {}, 0, 0.4f); break;
+                    case 0: toy.Put(PropMesh(Prop::Fountain), {}, 0, 0.3f); break;
+                    case 1: toy.Put(PropMesh(Prop::BlossomTree), {}, 0, 0.45f); break;
+                    case 2: Building(toy, {2.2f, 3.5f, 2.2f}, look.Walls, look.Roof, 3, 2); break;
+                    case 3: toy.Put(PropMesh(Prop::Windmill), {}, 0, 0.35f); break;
+                    case 4: toy.Put(PropMesh(Prop::Pine), {}, 0, 0.55f); break;
+                    default: toy.Within({.Scale = Vec3(0.65f)}, [&] { Pyramid(toy); }); break;
                 }
             });
-            toy.Within({.At = {-1.2f, 0, 4.2f}}, [&] { Fence(toy, 2.4f, look.Accent, White); });
-            toy.Within({.At = {-4.2f, 0, 1.2f}, .Turn = {0, 90, 0}}, [&] { Fence(toy, 2.4f, look.Accent, White); });
+            toy.Within({.At = Middle + Vec3{0, 0, -1.25f}}, [&] { Fence(toy, 2.4f, look.Accent, White); });
+            toy.Within({.At = Middle + Vec3{1.25f, 0, 0}, .Turn = {0, 90, 0}},
+                       [&] { Fence(toy, 2.4f, look.Accent, White); });
         });
     });
 }
