@@ -129,3 +129,36 @@ TEST(LevelToolsTest, ReadsASheetFromTheService) {
 
 }  // namespace
 }  // namespace tolltown
+
+namespace tolltown {
+namespace {
+
+TEST(LevelToolsTest, ImportsACarParkAndNamesTheCellOfEachMistake) {
+    const auto import = [](std::string_view text) { return ImportParkingLevel(TileSheet::RowsOf(text), 2); };
+    const PJ_Level level = import(". U0 R9 -\n. - . .\n#2 . U8 .\n. . - .\n. . - .\nwalk bottom A B\n");
+    ASSERT_EQ(level.CarsData.size(), 3u);
+    EXPECT_EQ(level.MoveCount, 5);
+    EXPECT_EQ(level.ObstaclesData.size(), 1u);
+    EXPECT_EQ(level.PedestrianSplinesData.size(), 1u);
+    EXPECT_EQ(level.CarsData[2].CarType, PJ_CarTypes::Vz31_Yellow);
+    EXPECT_NEAR(glm::distance(level.CarsData[0].Position, Vec3{-0.9f, 0, 2.7f}), 0, 1e-4f) << "the middle of its cells";
+    EXPECT_EQ(Solve(ReadLevel<PJ_Level>(Content::FromText(LevelToText(level), "level"))).Moves.size(), 3u);
+
+    const std::pair<std::string, std::string> sheets[] = {
+        {"U0 .\n. .\n", "A2: \"U0\" takes 2 cells"},
+        {". X3\n", "B1: \"X3\": expected"},
+        {"#9 U1\n. -\n", "A1: \"#9\""},
+        {". -\n", "B1: \"-\" belongs to no car"},
+        {"R0 -\nwalk up A B\n", "B2: \"up\""},
+        {"R0 -\nwalk left 1 7\n", "D2: \"7\" is not a row"},
+        {". .\n", "A1: the car park has no car"},
+    };
+    for (const auto& [sheet, mistake] : sheets)
+        EXPECT_THAT([&] { import(sheet); }, ThrowsMessage<SheetError>(StartsWith(mistake))) << sheet;
+    EXPECT_THAT([&] { Solve(import("U0 U0\n- -\n=0 =0\nwalk top A B\n")); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("can never leave")))
+        << "an obstacle below and a footpath above";
+}
+
+}  // namespace
+}  // namespace tolltown

@@ -4,6 +4,7 @@
 #include "challenges/parking_jam/pj_level.h"
 #include "levels/challenges/finishing.h"
 #include "levels/challenges/generators.h"
+#include "levels/challenges/parking_plan.h"
 #include "levels/challenges/puzzle_search.h"
 
 namespace tolltown {
@@ -80,12 +81,7 @@ constexpr std::array StandingObstacles{PJ_ObstacleTypes::Huni,        PJ_Obstacl
                                        PJ_ObstacleTypes::TrashBin1,   PJ_ObstacleTypes::TrashBin2,
                                        PJ_ObstacleTypes::FireHydrant, PJ_ObstacleTypes::FlowerPot};
 
-/// A footpath along one side of the car park, over some columns or rows.
-struct Footpath {
-    int Side;  ///< 0 top, 1 right, 2 bottom, 3 left.
-    int From;
-    int To;
-};
+using Footpath = ParkPlan::Footpath;
 
 class Park {
 public:
@@ -223,56 +219,6 @@ void AddScenery(PJ_Level& level, Vec2 half, float cameraHeight, RandomStream& di
     add(ExitSystem, {-half.x - 1.25f, 0, -z}, 90);
 }
 
-PJ_Level Assemble(bool epic, int number, const Park& park, const std::vector<std::pair<glm::ivec2, Kind>>& cars,
-                  const std::vector<std::pair<glm::ivec2, PJ_ObstacleTypes>>& obstacles,
-                  const std::vector<Footpath>& footpaths, RandomStream& dice) {
-    const Vec2 half = park.Half();
-    PJ_Level level{.ThemeType = PJ_ThemeTypes((number - 1 + (epic ? 3 : 0)) % CountOf<PJ_ThemeTypes>()),
-                   .IsEpic = epic,
-                   .Mode = epic ? ChallengeLevelModes::EPIC : ModeOf(number),
-                   .AddMoveCount = epic           ? 2
-                                   : number <= 10 ? 3
-                                                  : 2};
-    for (const auto& [first, kind] : cars) {
-        const bool up = kind == CarUp || kind == VanUp;
-        const int length = kind == VanUp || kind == VanAcross ? 3 : 2;
-        const Vec2 middle = Vec2(first) + (up ? Vec2{0, length - 1} : Vec2{length - 1, 0}) / 2.0f;
-        const PJ_CarTypes type = length == 3 ? dice.Pick(LongCars) : dice.Pick(ShortCars);
-        const bool flip = dice.Range(0, 2) == 1;
-        const auto look = up ? (flip ? PJ_LookDirections::Down : PJ_LookDirections::Up)
-                             : (flip ? PJ_LookDirections::Left : PJ_LookDirections::Right);
-        level.CarsData.push_back({type, look, park.CenterOf(middle)});
-    }
-    for (const auto& [cell, type] : obstacles) {
-        const bool across = dice.Range(0, 2) == 1;
-        level.ObstaclesData.push_back({type,
-                                       across ? PJ_LookDirections::Right : PJ_LookDirections::Up,
-                                       park.CenterOf(Vec2(cell)),
-                                       {0, across ? 90.0f : 0, 0},
-                                       Vec3(1)});
-    }
-    for (const Footpath& path : footpaths) {
-        const bool along = path.Side % 2 == 0;
-        const float edge = (path.Side == 0 || path.Side == 1 ? 1 : -1) * ((along ? half.y : half.x) + FootpathInset);
-        // The walker turns with its whole body over the end columns, and never over the next.
-        constexpr float EndInset = 0.45f;
-        const float start = along ? half.x : half.y;
-        const float from = path.From * Cell - start + EndInset, to = (path.To + 1) * Cell - start - EndInset;
-        level.PedestrianSplinesData.push_back({along ? std::vector<Vec3>{{from, 0, edge}, {to, 0, edge}}
-                                                     : std::vector<Vec3>{{edge, 0, from}, {edge, 0, to}}});
-    }
-    level.RoadSplinesData.push_back({RingRoad(half), ToInt(2 * (half.x + half.y))});
-
-    constexpr float SideRoom = 3.2f;  // The kerb beyond the ring road, and the corners' decorations.
-    constexpr float UiShare = 0.72f;  // Of the screen's height that the bars leave.
-    const float height = std::max(
-        {(half.x + RoadInset + SideRoom) / 0.3248f, (half.y + RoadInset + SideRoom) / (0.5774f * UiShare), 20.0f});
-    level.CameraPosition = {0, std::round(height * 10) / 10, 0};
-    AddScenery(level, half, height, dice);
-    level.SetMoveCount();
-    return level;
-}
-
 /// Whether every obstacle, bollard and footpath stands in the way of some car, so that none is there for nothing.
 bool EveryHazardMatters(const std::vector<std::pair<glm::ivec2, Kind>>& cars,
                         const std::vector<std::pair<glm::ivec2, PJ_ObstacleTypes>>& obstacles,
@@ -296,6 +242,50 @@ bool EveryHazardMatters(const std::vector<std::pair<glm::ivec2, Kind>>& cars,
 }
 
 }  // namespace
+
+PJ_Level BuildParkingLevel(const ParkPlan& plan, bool epic, int number, RandomStream& dice) {
+    const Park park(plan.Size);
+    const Vec2 half = park.Half();
+    PJ_Level level{.ThemeType = PJ_ThemeTypes((number - 1 + (epic ? 3 : 0)) % CountOf<PJ_ThemeTypes>()),
+                   .IsEpic = epic,
+                   .Mode = epic ? ChallengeLevelModes::EPIC : ModeOf(number),
+                   .AddMoveCount = epic           ? 2
+                                   : number <= 10 ? 3
+                                                  : 2};
+    for (const ParkPlan::Car& car : plan.Cars) {
+        const bool up = car.Look == PJ_LookDirections::Up || car.Look == PJ_LookDirections::Down;
+        const int length = CellsOf(car.Type);
+        const Vec2 middle = Vec2(car.Cell) + (up ? Vec2{0, length - 1} : Vec2{length - 1, 0}) / 2.0f;
+        level.CarsData.push_back({car.Type, car.Look, park.CenterOf(middle)});
+    }
+    for (const ParkPlan::Obstacle& obstacle : plan.Obstacles) {
+        level.ObstaclesData.push_back({obstacle.Type,
+                                       obstacle.Across ? PJ_LookDirections::Right : PJ_LookDirections::Up,
+                                       park.CenterOf(Vec2(obstacle.Cell)),
+                                       {0, obstacle.Across ? 90.0f : 0, 0},
+                                       Vec3(1)});
+    }
+    for (const Footpath& path : plan.Footpaths) {
+        const bool along = path.Side % 2 == 0;
+        const float edge = (path.Side == 0 || path.Side == 1 ? 1 : -1) * ((along ? half.y : half.x) + FootpathInset);
+        // The walker turns with its whole body over the end columns, and never over the next.
+        constexpr float EndInset = 0.45f;
+        const float start = along ? half.x : half.y;
+        const float from = path.From * Cell - start + EndInset, to = (path.To + 1) * Cell - start - EndInset;
+        level.PedestrianSplinesData.push_back({along ? std::vector<Vec3>{{from, 0, edge}, {to, 0, edge}}
+                                                     : std::vector<Vec3>{{edge, 0, from}, {edge, 0, to}}});
+    }
+    level.RoadSplinesData.push_back({RingRoad(half), ToInt(2 * (half.x + half.y))});
+
+    constexpr float SideRoom = 3.2f;  // The kerb beyond the ring road, and the corners' decorations.
+    constexpr float UiShare = 0.72f;  // Of the screen's height that the bars leave.
+    const float height = std::max(
+        {(half.x + RoadInset + SideRoom) / 0.3248f, (half.y + RoadInset + SideRoom) / (0.5774f * UiShare), 20.0f});
+    level.CameraPosition = {0, std::round(height * 10) / 10, 0};
+    AddScenery(level, half, height, dice);
+    level.SetMoveCount();
+    return level;
+}
 
 PJ_Level GenerateParkingLevel(bool epic, int number) {
     constexpr int Tries = 40;
@@ -334,7 +324,18 @@ PJ_Level GenerateParkingLevel(bool epic, int number) {
         std::vector<std::pair<glm::ivec2, Kind>> cars;
         for (int index : chosen) cars.push_back(placed[index]);
         if (attempt + 1 < Tries && !EveryHazardMatters(cars, obstacles, footpaths)) continue;
-        return Assemble(epic, number, park, cars, obstacles, footpaths, dice);
+
+        ParkPlan plan{.Size = design.Size, .Footpaths = footpaths};
+        for (const auto& [first, kind] : cars) {
+            const bool up = kind == CarUp || kind == VanUp;
+            const PJ_CarTypes type = kind == VanUp || kind == VanAcross ? dice.Pick(LongCars) : dice.Pick(ShortCars);
+            const bool flip = dice.Range(0, 2) == 1;
+            const auto look = up ? (flip ? PJ_LookDirections::Down : PJ_LookDirections::Up)
+                                 : (flip ? PJ_LookDirections::Left : PJ_LookDirections::Right);
+            plan.Cars.push_back({first, type, look});
+        }
+        for (const auto& [cell, type] : obstacles) plan.Obstacles.push_back({cell, type, dice.Range(0, 2) == 1});
+        return BuildParkingLevel(plan, epic, number, dice);
     }
 }
 
