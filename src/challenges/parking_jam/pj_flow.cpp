@@ -109,6 +109,7 @@ void PJ_LevelCreator::CreateObstacles(Object& root, const PJ_Level& level) {
         auto& obstacle = object.Add<PJ_Obstacle>();
         obstacle.MyCollider = collider;
         obstacle.GetMyData(record, ObstaclePrefab);
+        if (Object* model = object.Find("Model")) OnEnableScaleAnimation(*model);
     }
 }
 
