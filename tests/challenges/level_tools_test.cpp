@@ -158,6 +158,10 @@ TEST(LevelToolsTest, ImportsACarParkAndNamesTheCellOfEachMistake) {
     EXPECT_THAT([&] { Solve(import("U0 U0\n- -\n=0 =0\nwalk top A B\n")); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("can never leave")))
         << "an obstacle below and a footpath above";
+
+    PJ_Level astray = import("U0\n-\n");
+    astray.CarsData[0].Position.x = 4;
+    EXPECT_THAT([&] { Solve(astray); }, ThrowsMessage<std::runtime_error>(HasSubstr("car 1 stands on the ring road")));
 }
 
 }  // namespace

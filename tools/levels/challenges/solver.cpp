@@ -94,6 +94,15 @@ Solution Solve(const PJ_Level& level) {
     for (const PJ_LevelCarData& car : level.CarsData)
         cars.push_back(BoxOf(car.Position, PJ_Board::CarSize(car.CarType) * car.Scale, YawOf(car.LookDirection)));
     const std::vector<Solid> walls = FixedBlockers(level);
+    // Within the ring road's inner edges, where its triggers stand; their corners are the road's points 1, 3, 6 and 9.
+    const std::vector<Vec3>& ring = level.RingRoad().Positions;
+    const float inner = PJ_Board::RoadWidth / 2;
+    const Rect inside{{ring[1].x + inner, ring[9].z + inner}, {ring[6].x - inner, ring[3].z - inner}};
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const Bounds extent = cars[i].Extent();
+        if (!inside.Contains({extent.Min.x, extent.Min.z}) || !inside.Contains({extent.Max.x, extent.Max.z}))
+            throw std::runtime_error(fmt::format("car {} stands on the ring road or beyond it", i + 1));
+    }
     for (std::size_t i = 0; i < cars.size(); ++i) {
         for (std::size_t j = 0; j < cars.size() + walls.size(); ++j) {
             if (j != i && Overlap(cars[i], j < cars.size() ? cars[j] : walls[j - cars.size()]))
