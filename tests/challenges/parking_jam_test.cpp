@@ -232,6 +232,12 @@ TEST_F(ParkingJamTest, TheHandMovesFromCarToCarAndAHintThatFindsNoneIsKept) {
     EXPECT_TRUE(tutorial.TryShowExitCarTutorial());
     EXPECT_TRUE(RunUntil([] { return Shows("TutorialHand"); }, 1));
     EXPECT_EQ(tutorial.CurrentTutorialCar.Get(), first);
+    for (LevelId other : {LevelId{.IsEpic = true, .Level = 1}, LevelId{.Level = 2}}) {
+        Hub().ReturnMainGame();
+        Hub().StartChallenge(other);
+        Run(0.5f);
+        EXPECT_FALSE(Shows("TutorialHand")) << other.IsEpic;
+    }
 
     Build(5, {{Saloon, Up, {0, 0, -0.9f}}},
           {{PJ_ObstacleTypes::Huni, Up, {0, 0, 1.8f}, {}, Vec3(1)},
