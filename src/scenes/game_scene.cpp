@@ -70,6 +70,7 @@ void BuildGameScene(Object& root) {
     BuildMonetisation(scene);
     BuildPrinter(scene);
     BuildTrafficEscape(scene);
+    BuildParkingJam(scene);
 
     BuildHiddenPanel(scene);
     ListPanelsThatHoldOffers(scene);

@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include "challenges/parking_jam/pj_level.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/importers.h"
 #include "levels/challenges/level_writer.h"
@@ -35,7 +36,32 @@ TEST(LevelToolsTest, EveryShippedLevelIsSolvableAndDiffersFromTheOthers) {
             },
             ReadLevelFile(file));
     }
-    EXPECT_EQ(texts.size(), 40u);
+    EXPECT_EQ(texts.size(), 80u);
+}
+
+TEST(LevelToolsTest, ParkingLevelsGrowAndBringInEachHazard) {
+    const auto load = [](const LevelFolder& folder, int number) {
+        return ReadLevel<PJ_Level>(Content::Load(folder.FileOf(number)));
+    };
+    std::size_t cars = 0, most = 0;
+    int firstObstacle = 0, firstPedestrian = 0, firstBollard = 0;
+    for (int number = 1; number <= PJ_HardLevels.Count(); ++number) {
+        const PJ_Level level = load(PJ_HardLevels, number);
+        EXPECT_GE(level.CarsData.size(), cars) << number;
+        cars = level.CarsData.size();
+        EXPECT_GE(level.RingRoad().Positions.size(), 13u);
+        EXPECT_EQ(level.MoveCount, std::ssize(level.CarsData) + level.AddMoveCount);
+        const auto bollards =
+            std::ranges::count(level.ObstaclesData, PJ_ObstacleTypes::MoveableBarrier, &PJ_LevelObstaclesData::Type);
+        if (!firstObstacle && std::ssize(level.ObstaclesData) > bollards) firstObstacle = number;
+        if (!firstBollard && bollards > 0) firstBollard = number;
+        if (!firstPedestrian && !level.PedestrianSplinesData.empty()) firstPedestrian = number;
+    }
+    for (int number = 1; number <= PJ_EpicLevels.Count(); ++number)
+        most = std::max(most, load(PJ_EpicLevels, number).CarsData.size());
+    EXPECT_EQ(load(PJ_HardLevels, 1).CarsData.size(), 3u);
+    EXPECT_GT(std::max(most, cars), 25u);
+    EXPECT_THAT((std::array{firstObstacle, firstPedestrian, firstBollard}), testing::ElementsAre(4, 8, 12));
 }
 
 TEST(LevelToolsTest, ImportsRoadsAndRefusesWhatCannotBeWon) {
@@ -99,6 +125,43 @@ TEST(LevelToolsTest, ReadsASheetFromTheService) {
     EXPECT_THAT([&] { reader.ReadSheet(); }, ThrowsMessage<std::runtime_error>(testing::StrEq("ERROR: HTTP 403")));
     EXPECT_EQ(reader.SheetData, "a/b/c");
     service.stop();
+}
+
+}  // namespace
+}  // namespace tolltown
+
+namespace tolltown {
+namespace {
+
+TEST(LevelToolsTest, ImportsACarParkAndNamesTheCellOfEachMistake) {
+    const auto import = [](std::string_view text) { return ImportParkingLevel(TileSheet::RowsOf(text), 2); };
+    const PJ_Level level = import(". U0 R9 -\n. - . .\n#2 . U8 .\n. . - .\n. . - .\nwalk bottom A B\n");
+    ASSERT_EQ(level.CarsData.size(), 3u);
+    EXPECT_EQ(level.MoveCount, 5);
+    EXPECT_EQ(level.ObstaclesData.size(), 1u);
+    EXPECT_EQ(level.PedestrianSplinesData.size(), 1u);
+    EXPECT_EQ(level.CarsData[2].CarType, PJ_CarTypes::Vz31_Yellow);
+    EXPECT_NEAR(glm::distance(level.CarsData[0].Position, Vec3{-0.9f, 0, 2.7f}), 0, 1e-4f) << "the middle of its cells";
+    EXPECT_EQ(Solve(ReadLevel<PJ_Level>(Content::FromText(LevelToText(level), "level"))).Moves.size(), 3u);
+
+    const std::pair<std::string, std::string> sheets[] = {
+        {"U0 .\n. .\n", "A2: \"U0\" takes 2 cells"},
+        {". X3\n", "B1: \"X3\": expected"},
+        {"#9 U1\n. -\n", "A1: \"#9\""},
+        {". -\n", "B1: \"-\" belongs to no car"},
+        {"R0 -\nwalk up A B\n", "B2: \"up\""},
+        {"R0 -\nwalk left 1 7\n", "D2: \"7\" is not a row"},
+        {". .\n", "A1: the car park has no car"},
+    };
+    for (const auto& [sheet, mistake] : sheets)
+        EXPECT_THAT([&] { import(sheet); }, ThrowsMessage<SheetError>(StartsWith(mistake))) << sheet;
+    EXPECT_THAT([&] { Solve(import("U0 U0\n- -\n=0 =0\nwalk top A B\n")); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("can never leave")))
+        << "an obstacle below and a footpath above";
+
+    PJ_Level astray = import("U0\n-\n");
+    astray.CarsData[0].Position.x = 4;
+    EXPECT_THAT([&] { Solve(astray); }, ThrowsMessage<std::runtime_error>(HasSubstr("car 1 stands on the ring road")));
 }
 
 }  // namespace

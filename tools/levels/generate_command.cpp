@@ -30,6 +30,7 @@ void AddGenerateCommand(CLI::App& levels) {
     command.add_option("ASSETS", options->Assets, "The assets folder to write into")->required();
     command.callback([options] {
         if (options->Mode == "escape") Generate(options->Assets, TE_HardLevels, TE_EpicLevels, GenerateEscapeLevel);
+        if (options->Mode == "parking") Generate(options->Assets, PJ_HardLevels, PJ_EpicLevels, GenerateParkingLevel);
     });
 }
 

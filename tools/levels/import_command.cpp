@@ -32,8 +32,10 @@ SheetRows FetchRows(ImportOptions& options) {
 }
 
 void Import(ImportOptions& options) {
-    const TileSheet sheet = TileSheet::Parse(FetchRows(options));
-    WriteTextFile(options.Output, LevelToText(ImportEscapeLevel(sheet, options.AddedMoves)));
+    const SheetRows rows = FetchRows(options);
+    if (options.Mode == "parking")
+        return WriteTextFile(options.Output, LevelToText(ImportParkingLevel(rows, options.AddedMoves)));
+    WriteTextFile(options.Output, LevelToText(ImportEscapeLevel(TileSheet::Parse(rows), options.AddedMoves)));
 }
 
 }  // namespace

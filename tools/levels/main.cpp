@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     AddPrinterCommand(levels);
     AddGenerateCommand(levels);
     AddImportCommand(levels);
+    AddMovesCommand(levels);
     AddShowCommand(levels);
     try {
         return ParseArguments(levels, argc, argv).value_or(EXIT_SUCCESS);

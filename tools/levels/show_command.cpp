@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "challenges/parking_jam/pj_flow.h"
+#include "challenges/parking_jam/pj_manager.h"
 #include "challenges/traffic_escape/challenge_te_manager.h"
 #include "challenges/traffic_escape/te_level.h"
 #include "engine/storage/temporary_folder.h"
@@ -18,6 +20,12 @@ namespace {
 void UploadLevel(const LevelData& level) {
     Challenge_TE_Manager::Instance->StartChallenge({.Level = 1});
     TE_LevelCreator::Instance->CreateLevelWithLevelData(level);
+}
+
+void UploadLevel(const PJ_Level& level) {
+    PJ_LevelMenuManager::Instance->StartChallenge({.Level = 1});
+    PJ_LevelController::Instance->CurrentLevelData = level;
+    PJ_LevelCreator::Instance->CreateLevelWithLevelData(*PJ_LevelController::Instance->CurrentLevelData);
 }
 
 void Show(const std::string& file, const std::string& picture) {

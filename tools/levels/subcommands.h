@@ -11,6 +11,7 @@ void AddCheckCommand(CLI::App& levels);
 void AddPrinterCommand(CLI::App& levels);
 void AddGenerateCommand(CLI::App& levels);
 void AddImportCommand(CLI::App& levels);
+void AddMovesCommand(CLI::App& levels);
 void AddShowCommand(CLI::App& levels);
 
 }  // namespace tolltown

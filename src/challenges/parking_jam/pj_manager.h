@@ -1,16 +1,61 @@
+// The way into the parking-jam mode: its icon, its offer and its level menu.
 #pragma once
 
-#include "engine/scene/object.h"
+#include "challenges/hub/challenge_level_cell.h"
 
 namespace tolltown {
 
-/// The parking-jam mode.
-class PJ_Manager : public Manager<PJ_Manager> {
+/// The city's door to the mode. It is shut unless the mode is switched on; its icon appears once the first offer has
+/// been made.
+class PJ_Manager : public Manager<PJ_Manager, ChallengeEntry> {
 public:
+    static constexpr auto OfferShownKey = "PJ_Offer_ShowFirstTime";
+
     bool PJ_Active = false;
 
-    void ShowOfferFirstTime() {}
-    void CheckAndSetIconWarningInChallangeMenu() {}
+    /// For the feature switch.
+    void Initialize();
+
+    /// Once, after a drawn road. It waits while the traffic-escape offer is open, and so shows a frame later.
+    void ShowOfferFirstTime();
+    void ShowChallengeMenu() override;
+    void DisableChallenge() override;  ///< Back in the menu, the city still sleeps.
+
+    /// The badge and highlight on the icon. It may be called before the lists are read.
+    void CheckAndSetIconWarningInChallangeMenu();
+
+    void Update() override;
+
+private:
+    bool _offerWaiting = false;
+};
+
+/// The level menu of the parking-jam mode. Every level opens with the roads drawn; hard levels are then bought, but
+/// every third one, like every epic one, is unlocked with a video. A level counts as failed from its start until it
+/// is won.
+class PJ_LevelMenuManager : public Manager<PJ_LevelMenuManager, ChallengeLevelMenu> {
+public:
+    PJ_LevelMenuManager();
+
+    void Start() override;
+    bool ListsLoaded() const { return _listsLoaded; }
+
+    /// Builds the running level afresh. Its record is untouched.
+    void RestartLevel();
+
+    void HintBoosterUsedEvent() const { ReportEvent("PJ_HintUsed"); }
+    void SkipLevelBoosterUsedEvent() const { ReportEvent("PJ_SkipLevelUsed"); }
+
+private:
+    void PrepareRecord(ChallengeLevelData& record, bool isNewList) override;
+    std::optional<AssetSummary> EnterLevel() override;
+    void DestroyLevel() override;
+
+    bool _listsLoaded = false;
+};
+
+class PJ_LevelMenuPiecePrefab : public ChallengeLevelCell {
+    ChallengeLevelTypes TypeOnceReached(const ChallengeLevelData& record) const override;
 };
 
 }  // namespace tolltown

@@ -11,6 +11,7 @@
 namespace tolltown {
 
 class TE_CarController;
+class PJ_LevelCreator;
 struct LevelData;
 enum class TE_CarTypes;
 enum class TE_Directions;
@@ -97,5 +98,8 @@ ParticleSystem& AddCrashSparks(Object& parent, Vec3 at);
 void BuildEscapeCar(TE_CarController& car, TE_CarTypes type, TE_Directions direction);
 void BuildEscapeGround(Object& ground, const LevelData& level);
 void BuildHammer(Object& hammer);
+
+/// The looks of everything that a parking-jam level is built of.
+void FillParkingTemplates(PJ_LevelCreator& creator);
 
 }  // namespace tolltown

@@ -1,4 +1,3 @@
-#include "challenges/parking_jam/pj_manager.h"
 #include "scenes/shell/shell.h"
 #include "traffic/encounters/arrow_road.h"
 #include "traffic/encounters/road_encounters_manager.h"
@@ -10,7 +9,6 @@ void BuildLaterManagers(GameScene& scene) {
     scene.AddManager<RaceManager>("RaceManager");
     scene.AddManager<RoadEncountersManager>("RoadEncountersManager");
     scene.AddManager<ArrowRoadTutorialManager>("ArrowRoadTutorialManager");
-    scene.AddManager<PJ_Manager>("PJ_Manager");
 }
 
 }  // namespace tolltown

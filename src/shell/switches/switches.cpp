@@ -68,6 +68,7 @@ void ABTrafficEscapeChallenge::Initialize() {
 
 void ABParkingJam::Initialize() {
     PJ_Manager::Instance->PJ_Active = Variant == 1;
+    if (Variant == 1) PJ_Manager::Instance->Initialize();
     Report("AB_ParkingJamChallange", Variant);
 }
 

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <variant>
 
+#include "challenges/parking_jam/pj_level.h"
 #include "challenges/traffic_escape/level_data.h"
 
 namespace tolltown {
 
-using AnyLevel = std::variant<LevelData>;
+using AnyLevel = std::variant<LevelData, PJ_Level>;
 
 /// Throws, naming the file and the field.
 AnyLevel ReadLevelFile(const std::filesystem::path& file);

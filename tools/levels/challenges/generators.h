@@ -2,6 +2,7 @@
 // generators; their cars are found by a seeded search, so a number always gives the same level.
 #pragma once
 
+#include "challenges/parking_jam/pj_level.h"
 #include "challenges/traffic_escape/level_data.h"
 
 namespace tolltown {
@@ -10,5 +11,6 @@ inline constexpr int HardLevelCount = 30;
 inline constexpr int EpicLevelCount = 10;
 
 LevelData GenerateEscapeLevel(bool epic, int number);
+PJ_Level GenerateParkingLevel(bool epic, int number);
 
 }  // namespace tolltown

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "challenges/parking_jam/pj_car.h"
 #include "challenges/traffic_escape/te_car.h"
 
 namespace tolltown {
@@ -31,7 +32,7 @@ Solution Clear(const std::vector<Solid>& cars, int moveCount,
         std::vector<int> blocked;
         for (int car : standing) {
             if (const std::optional<Vec3> direction = wayOut(car - 1, meetsCar)) {
-                solution.Moves.push_back({car, *direction});
+                solution.Moves.push_back({car, *direction, solution.Rounds});
             } else {
                 blocked.push_back(car);
             }
@@ -57,6 +58,73 @@ Solution Solve(const LevelData& level) {
     }
     return Clear(cars, level.MoveCount, [&](int car, const Sweeper& meetsCar) {
         return TE_RoadChecker::IsRoadFree(roads[car], meetsCar) ? std::optional(Vec3{}) : std::nullopt;
+    });
+}
+
+namespace {
+
+Solid BoxOf(Vec3 position, Vec3 size, float yaw) {
+    return {{position + AxisY * size.y / 2.0f, size / 2.0f, Euler(0, yaw, 0)}};
+}
+
+/// The walls that a parking-jam car must not drive through: obstacles, and a band around each footpath.
+std::vector<Solid> FixedBlockers(const PJ_Level& level) {
+    // Beyond the path: the walker's half width, and a little more across it for its stride.
+    constexpr Vec3 FootpathReach{0.4f, 0.8f, 0.4f};
+    constexpr float Stride = 0.2f;
+    std::vector<Solid> walls;
+    for (const PJ_LevelObstaclesData& obstacle : level.ObstaclesData)
+        walls.push_back(BoxOf(obstacle.Position, PJ_Board::ObstacleSize(obstacle.Type), obstacle.Rotation.y));
+    for (const PJ_PedestrianSplineData& footpath : level.PedestrianSplinesData) {
+        for (std::size_t i = 1; i < footpath.Positions.size(); ++i) {
+            const Vec3 from{footpath.Positions[i - 1].x, 0, footpath.Positions[i - 1].z};
+            const Vec3 to{footpath.Positions[i].x, 0, footpath.Positions[i].z};
+            const Vec3 along = glm::abs(to - from) / 2.0f;
+            const Vec3 half = along + FootpathReach + Vec3{along.x > 0 ? 0 : Stride, 0, along.z > 0 ? 0 : Stride};
+            walls.push_back({{(from + to) / 2.0f + AxisY * 0.8f, half}});
+        }
+    }
+    return walls;
+}
+
+}  // namespace
+
+Solution Solve(const PJ_Level& level) {
+    std::vector<Solid> cars;
+    for (const PJ_LevelCarData& car : level.CarsData)
+        cars.push_back(BoxOf(car.Position, PJ_Board::CarSize(car.CarType) * car.Scale, YawOf(car.LookDirection)));
+    const std::vector<Solid> walls = FixedBlockers(level);
+    // Within the ring road's inner edges, where its triggers stand; their corners are the road's points 1, 3, 6 and 9.
+    const std::vector<Vec3>& ring = level.RingRoad().Positions;
+    const float inner = PJ_Board::RoadWidth / 2;
+    const Rect inside{{ring[1].x + inner, ring[9].z + inner}, {ring[6].x - inner, ring[3].z - inner}};
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const Bounds extent = cars[i].Extent();
+        if (!inside.Contains({extent.Min.x, extent.Min.z}) || !inside.Contains({extent.Max.x, extent.Max.z}))
+            throw std::runtime_error(fmt::format("car {} stands on the ring road or beyond it", i + 1));
+    }
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        for (std::size_t j = 0; j < cars.size() + walls.size(); ++j) {
+            if (j != i && Overlap(cars[i], j < cars.size() ? cars[j] : walls[j - cars.size()]))
+                throw std::runtime_error(
+                    fmt::format("car {} overlaps {}", i + 1,
+                                j < cars.size() ? fmt::format("car {}", j + 1) : "an obstacle or a footpath"));
+        }
+    }
+    return Clear(cars, level.MoveCount, [&](int car, const Sweeper& meetsCar) -> std::optional<Vec3> {
+        const PJ_WayFinder::Result found =
+            PJ_WayFinder::Find(cars[car].Core, FacingOf(level.CarsData[car].LookDirection),
+                               [&](const OrientedBox& box, Vec3 direction) -> std::optional<float> {
+                                   constexpr float Reach = 200;
+                                   float nearest = Infinity;
+                                   for (const Solid& wall : walls) {
+                                       if (const auto impact = Sweep(box, direction, wall))
+                                           nearest = std::min(nearest, impact->Distance);
+                                   }
+                                   if (meetsCar(box, direction, Reach)) nearest = std::min(nearest, Reach);
+                                   return nearest < Infinity ? std::optional(nearest) : std::nullopt;
+                               });
+        return found.Way == Vec3{} ? std::nullopt : std::optional(found.Way);
     });
 }
 

@@ -2,6 +2,7 @@
 // every free car go, round after round, finds a solution whenever there is one without a crash.
 #pragma once
 
+#include "challenges/parking_jam/pj_level.h"
 #include "challenges/traffic_escape/level_data.h"
 
 namespace tolltown {
@@ -10,6 +11,7 @@ struct Solution {
     struct Move {
         int Car = 0;     ///< From 1, as in the names of the cars' objects.
         Vec3 Direction;  ///< Of the swipe, in a parking jam.
+        int Round = 0;   ///< Cars of one round can go in any order, once those of the rounds before have gone.
     };
 
     std::vector<Move> Moves;
@@ -18,5 +20,9 @@ struct Solution {
 
 /// Throws std::runtime_error, saying why, for a level that cannot be won within its moves.
 Solution Solve(const LevelData& level);
+
+/// A parking jam is proven by the sweeps of the game's hint, with each footpath taken as a wall: a solution never runs
+/// a pedestrian over, whenever that pedestrian walks. A bollard counts as up.
+Solution Solve(const PJ_Level& level);
 
 }  // namespace tolltown
