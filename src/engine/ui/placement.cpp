@@ -92,14 +92,22 @@ void IncludeDrawn(const Object& object, const Mat4& toPixels, Rect& bounds) {
     }
 }
 
-/// Where the marked screen elements are drawn.
+/// Where the marked screen elements are drawn: a rectangle for each part of them, such as each button of a column.
 std::vector<Rect> ClearGround() {
     std::vector<Rect> ground;
-    for (const KeepsClear* mark : KeepsClear::Running()) {
-        std::optional<Mat4> toPixels = ToPixels(mark->Owner());
+    const auto include = [&](const Object& part, const Mat4& toPixels) {
         Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
-        if (toPixels) IncludeDrawn(mark->Owner(), *toPixels, bounds);
+        IncludeDrawn(part, toPixels, bounds);
         if (bounds.Min.x < bounds.Max.x) ground.push_back(bounds);
+    };
+    for (const KeepsClear* mark : KeepsClear::Running()) {
+        const Object& owner = mark->Owner();
+        const std::optional<Mat4> toPixels = ToPixels(owner);
+        if (!toPixels) continue;
+        if (owner.ChildCount() == 0) include(owner, *toPixels);
+        for (const Object& part : owner.Children()) {
+            if (part.IsActive() && !part.Get<Canvas>()) include(part, *toPixels * ToParent(part, part.Get<UiRect>()));
+        }
     }
     return ground;
 }
@@ -116,7 +124,7 @@ Vec2 MoveOff(const Rect& area, const Rect& ground) {
 /// Moves the graphics of a canvas that gives way, from `first` on, or takes them away; see `Canvas::GivesWay`.
 void GiveWay(const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::size_t first,
              std::vector<PlacedGraphic>& placed) {
-    constexpr float FarthestMove = 72;  // Units; a sign moved any farther would no longer stand by its place.
+    constexpr float FarthestMove = 100;  // Units; a sign moved any farther would no longer stand by its place.
     const Rect window{{}, Device::ScreenSize()};
     const Vec2 anchor = Project(canvasToPixels, Vec2{});
     const auto under = [&](const Rect& area) {
