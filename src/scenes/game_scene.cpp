@@ -49,6 +49,8 @@ GameScene LayOutPlaces(Object& root) {
                     .Popups = Kit::ScreenCanvas(root, "Popups", CanvasOrder::Popups),
                     .Hints = Kit::ScreenCanvas(root, "Hints", CanvasOrder::Hints)};
     scene.Hints.Add<CanvasGroup>().CatchesPointer = false;
+    for (Object* band : {&scene.TopBar, &scene.LeftColumn, &scene.RightColumn, &scene.BottomBar})
+        band->Add<KeepsClear>();
     return scene;
 }
 

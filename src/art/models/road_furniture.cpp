@@ -127,8 +127,9 @@ MeshRef Barrier(float width) {
     return Cached(KeyOf(width), [&](ToyBuilder& toy) {
         const int stripes = ToInt(width) * 2 + 1;
         const float stripe = width / float(stripes);
+        const int middle = stripes / 2;  // of an odd number: the red stripes end both sides
         for (int i = 0; i < stripes; ++i) {
-            toy.Block({stripe * float(i - stripes / 2), 0.65f, 0}, {stripe, 0.45f, 0.3f}, i % 2 ? White : Red);
+            toy.Block({stripe * float(i - middle), 0.65f, 0}, {stripe, 0.45f, 0.3f}, i % 2 ? White : Red);
         }
         toy.BothSides([&] {
             toy.Taper({width / 2 - 0.3f, 0, 0}, {0.2f, 0.8f}, {0.16f, 0.2f}, 0.65f, Slate);

@@ -59,10 +59,11 @@ void ToyBuilder::Windows(Vec3 base, Vec3 size, int floors, glm::ivec2 columns, C
         const int count = std::min(side ? columns.y : columns.x, _fine ? std::numeric_limits<int>::max() : 1);
         const Vec3 along = side ? AxisZ : AxisX;
         for (int i = 0; i < count * floors; ++i) {
+            const int floor = i / count;  // whole floors: the panes of one floor share a height
             const float bay = (length - Corner / 2) / float(count);
             const Vec3 center = base + facing * size / 2.0f +
                                 along * (bay * (float(i % count) - float(count - 1) / 2)) +
-                                AxisY * (storey * (float(i / count) + 0.55f));
+                                AxisY * (storey * (float(floor) + 0.55f));
             Pane(center, {count == 1 ? length - Corner : bay * PaneShare, storey * 0.5f}, facing, color);
         }
     }

@@ -50,7 +50,7 @@ public:
 
     /// By value: 1.0 equals 1.
     friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
-    friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+    friend bool operator==(const Decimal& a, const Decimal& b) { return std::is_eq(a <=> b); }
 
 private:
     friend struct DecimalArithmetic;

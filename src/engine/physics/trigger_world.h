@@ -47,7 +47,8 @@ private:
         int ObjectId;
         std::uint64_t Serial;
         int Slot;
-        auto operator<=>(const Party&) const = default;
+        // clang-tidy mistakes the literal 0 that a defaulted ordering is compared with for a null pointer.
+        auto operator<=>(const Party&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     using Contact = std::array<Party, 2>;
     enum class Phase { Enter, Stay, Exit };

@@ -24,6 +24,10 @@ public:
     /// When set, a world canvas ignores its scale and distance, and is as large as it would be on a screen canvas.
     bool KeepsScreenSize = false;
 
+    /// A world canvas that gives way to the screen: it is moved a little off the elements marked `KeepsClear` and back
+    /// inside the window, and is not drawn at all when its place is under one of them, off the window, or too far off.
+    bool GivesWay = false;
+
     /// Around its object. A canvas inside another stands on its own: it takes neither place nor opacity from it.
     Rect LocalRect() const;
 
@@ -43,6 +47,9 @@ public:
     Color Tint() const override { return Colors::White.WithAlpha(Alpha); }
     void SetTint(Color color) override { Alpha = color.A; }
 };
+
+/// Marks a screen element, with everything drawn below it, as ground that world canvases which give way keep off.
+class KeepsClear : public Listed<KeepsClear> {};
 
 /// Cuts everything below it to its rectangle, for drawing and for the pointer.
 class ClipRect : public Component {};

@@ -1,5 +1,6 @@
 #include "engine/ui/fonts.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -144,7 +145,8 @@ GlyphBitmap Fonts::RenderEmoji(const GlyphKey& key) {
     for (int y = 0; y < bitmap.Size.y; ++y) {
         for (int x = 0; x < bitmap.Size.x; ++x) {
             Vec4 mean = Average(source, {Vec2(x, y) * step, Vec2(x + 1, y + 1) * step});
-            for (int channel = 0; channel < 4; ++channel) bitmap.Rgba.push_back(std::uint8_t(mean[channel] + 0.5f));
+            for (int channel = 0; channel < 4; ++channel)
+                bitmap.Rgba.push_back(std::uint8_t(std::lround(mean[channel])));
         }
     }
     return bitmap;

@@ -16,7 +16,8 @@ struct GlyphKey {
     int OutlineHalves = 0;  ///< Half pixels by which the shape is thickened.
     int ShiftThirds = 0;    ///< Thirds of a pixel by which it is moved to the right.
 
-    auto operator<=>(const GlyphKey&) const = default;
+    // clang-tidy mistakes the literal 0 that a defaulted ordering is compared with for a null pointer.
+    auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct GlyphBitmap {

@@ -1,5 +1,7 @@
 #include "engine/ui/placement.h"
 
+#include <algorithm>
+
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
 
@@ -76,7 +78,82 @@ struct CanvasInView {
     float Depth = 0;
 };
 
-void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::vector<PlacedGraphic>& placed) {
+/// The pixels that the graphics of `object` and those below it cover, grown onto `bounds`.
+void IncludeDrawn(const Object& object, const Mat4& toPixels, Rect& bounds) {
+    const auto* rect = object.Get<UiRect>();
+    const auto* graphic = object.Get<Graphic>();
+    if (rect && graphic && graphic->Enabled()) {
+        const Rect pixels = Project(toPixels, rect->LocalRect());
+        bounds = {glm::min(bounds.Min, pixels.Min), glm::max(bounds.Max, pixels.Max)};
+    }
+    for (const Object& child : object.Children()) {
+        if (child.IsActive() && !child.Get<Canvas>())
+            IncludeDrawn(child, toPixels * ToParent(child, child.Get<UiRect>()), bounds);
+    }
+}
+
+/// Where the marked screen elements are drawn: a rectangle for each part of them, such as each button of a column.
+std::vector<Rect> ClearGround() {
+    std::vector<Rect> ground;
+    const auto include = [&](const Object& part, const Mat4& toPixels) {
+        Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
+        IncludeDrawn(part, toPixels, bounds);
+        if (bounds.Min.x < bounds.Max.x) ground.push_back(bounds);
+    };
+    for (const KeepsClear* mark : KeepsClear::Running()) {
+        const Object& owner = mark->Owner();
+        const std::optional<Mat4> toPixels = ToPixels(owner);
+        if (!toPixels) continue;
+        if (owner.ChildCount() == 0) include(owner, *toPixels);
+        for (const Object& part : owner.Children()) {
+            if (part.IsActive() && !part.Get<Canvas>()) include(part, *toPixels * ToParent(part, part.Get<UiRect>()));
+        }
+    }
+    return ground;
+}
+
+/// The least move that takes `area` off `ground`.
+Vec2 MoveOff(const Rect& area, const Rect& ground) {
+    const Vec2 moves[] = {{ground.Min.x - area.Max.x, 0},
+                          {ground.Max.x - area.Min.x, 0},
+                          {0, ground.Min.y - area.Max.y},
+                          {0, ground.Max.y - area.Min.y}};
+    return *std::ranges::min_element(moves, {}, [](Vec2 move) { return glm::length(move); });
+}
+
+/// Moves the graphics of a canvas that gives way, from `first` on, or takes them away; see `Canvas::GivesWay`.
+void GiveWay(const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::size_t first,
+             std::vector<PlacedGraphic>& placed) {
+    constexpr float FarthestMove = 100;  // Units; a sign moved any farther would no longer stand by its place.
+    const Rect window{{}, Device::ScreenSize()};
+    const Vec2 anchor = Project(canvasToPixels, Vec2{});
+    const auto under = [&](const Rect& area) {
+        return std::ranges::any_of(ground, [&](const Rect& g) { return g.Overlaps(area); });
+    };
+    Rect area{Vec2(Infinity), Vec2(-Infinity)};
+    for (std::size_t i = first; i < placed.size(); ++i) {
+        const Rect pixels = Project(placed[i].ToPixels, placed[i].Area);
+        area = {glm::min(area.Min, pixels.Min), glm::max(area.Max, pixels.Max)};
+    }
+    bool seen = window.Contains(anchor) && !under({anchor, anchor});
+    Vec2 move = glm::max(window.Min - area.Min, Vec2(0)) + glm::min(window.Max - area.Max, Vec2(0));
+    for (const Rect& g : ground) {
+        const Rect moved{area.Min + move, area.Max + move};
+        if (g.Overlaps(moved)) move += MoveOff(moved, g);
+    }
+    const Rect moved{area.Min + move, area.Max + move};
+    seen = seen && glm::length(move) <= FarthestMove * ScreenScale() && !under(moved) && moved.Min.x >= window.Min.x &&
+           moved.Min.y >= window.Min.y && moved.Max.x <= window.Max.x && moved.Max.y <= window.Max.y;
+    if (!seen) {
+        placed.resize(first);
+        return;
+    }
+    const Mat4 shift = glm::translate(Mat4(1), Vec3(move, 0));
+    for (std::size_t i = first; i < placed.size(); ++i) placed[i].ToPixels = shift * placed[i].ToPixels;
+}
+
+void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::vector<PlacedGraphic>& placed,
+                   const std::vector<Rect>& ground = {}) {
     std::ranges::sort(canvases, {}, [](const CanvasInView& canvas) {
         return std::tuple(canvas.Source->Order, -canvas.Depth, canvas.Source->Owner().Id());
     });
@@ -84,7 +161,9 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
         Object& owner = canvas.Source->Owner();
         PlacedGraphic top{
             .Area = canvas.Source->LocalRect(), .ToPixels = canvas.ToPixels, .Clip = {{}, Device::ScreenSize()}};
+        const std::size_t first = placed.size();
         Visit(owner, owner.Get<UiRect>(), top, purpose, placed);
+        if (canvas.Source->GivesWay && placed.size() > first) GiveWay(canvas.ToPixels, ground, first, placed);
     }
 }
 
@@ -107,7 +186,7 @@ void PlaceWorld(const Camera& camera, Purpose purpose, std::vector<PlacedGraphic
             canvases.push_back({canvas, *toPixels, camera.WorldToScreen(canvas->Owner().Position()).z});
         }
     }
-    PlaceCanvases(canvases, purpose, placed);
+    PlaceCanvases(canvases, purpose, placed, ClearGround());
 }
 
 std::vector<const Camera*> VisibleCameras() {

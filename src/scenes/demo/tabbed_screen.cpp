@@ -28,8 +28,8 @@ public:
 
     void AddButtons(Object& tab, std::initializer_list<Handler> handlers) {
         constexpr Vec2 Cell{250, 58};
-        const auto rows = static_cast<float>((handlers.size() + 1) / 2);
-        Object& grid = Kit::Grid(tab, "Buttons", Kit::Wide(rows * (Cell.y + 10)), 2, Cell);
+        const std::size_t rows = (handlers.size() + 1) / 2;  // two to a row, the last one maybe alone
+        Object& grid = Kit::Grid(tab, "Buttons", Kit::Wide(static_cast<float>(rows) * (Cell.y + 10)), 2, Cell);
         for (const Handler& handler : handlers) {
             Kit::PushButton(grid, handler.Name, Fill(), {handler.Icon, handler.Name, Theme::Blue})
                 .OnClick(_test, handler.Run);

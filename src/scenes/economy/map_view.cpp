@@ -60,10 +60,12 @@ void BuildCitySigns(CityData& city) {
 
     Object& playHere = city.Owner().AddChild("PlayHere");
     Object& sign = Hidden(Kit::WorldCanvas(playHere, "PlayHereSign", AboveCity, {124, 42}));
+    sign.Get<Canvas>()->GivesWay = true;
     Kit::Pill(sign, "Text", Fill(), "📍", "进入", Theme::Blue).Root.Add<Kit::Pulse>();
     playHere.Add<BigMapCityPlayHere>();
 
     Object& earnings = Kit::WorldCanvas(city.Owner(), "CityGain", AboveCity, {160, 40});
+    earnings.Get<Canvas>()->GivesWay = true;
     Object& start = AddElement(earnings, "Start", At(Anchor::Center, {0, 36}, {160, 40}));
     auto& gain = earnings.Add<BigMapCityGain>();
     gain.City = city;

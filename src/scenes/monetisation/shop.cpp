@@ -83,7 +83,8 @@ OfferData BuildSpecialOffer(GameScene& scene, const Content& entry) {
     const std::string name = entry["name"].String();
     const std::string icon = entry["icon"].String();
     const int items = static_cast<int>(PicturesOf(Reward::Read(entry["contents"]), true).size());
-    const float gridHeight = static_cast<float>((items + 3) / 4) * (Cell.y + 8);
+    const int rows = (items + 3) / 4;  // four cards to a row, the last one maybe short
+    const float gridHeight = static_cast<float>(rows) * (Cell.y + 8);
 
     const auto popup =
         Kit::Popup(scene.Popups, name, {entry["title"].String(), {480, 350 + gridHeight}, Theme::Purple, true, false});

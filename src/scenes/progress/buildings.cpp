@@ -126,6 +126,7 @@ Shops& BuildBuilding(Object& plot, CityData& city, const Content& entry) {
 
     Object& signs = Kit::WorldCanvas(plot, "Signs", {}, ButtonSize);
     signs.Get<Canvas>()->Order = 1;  // Over the tolls' rising amounts.
+    signs.Get<Canvas>()->GivesWay = true;
     signs.Add<CanvasGroup>();
     signs.Add<SignFader>().City = city;
     BuildPlotSigns(signs, shop, entry["title"].String());

@@ -10,6 +10,7 @@ namespace {
 
 void BuildPlates(CityBuyArea& area, const std::string& title) {
     Object& sign = Kit::WorldCanvas(area.Owner(), "Sign", AxisY * 6.0f, {176, 124});
+    sign.Get<Canvas>()->GivesWay = true;
     Object& plate = Kit::Panel(sign, "Plate", Fill());
     Kit::Label(plate, "Name", TopBand(34, 10, 10), title, {.Size = 22});
     const Frame lower = BottomBand(54, 18, 14);

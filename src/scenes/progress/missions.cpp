@@ -39,6 +39,7 @@ Object& Place(Object& panel, std::string name, float below, float scale) {
 void BuildMissions(GameScene& scene) {
     auto& missions = scene.AddManager<MissionManager>("MissionManager");
     Object& panel = AddElement(scene.Hud, "Mission", At(Anchor::Top, {0, -122}, CardSize));
+    panel.Add<KeepsClear>();
     panel.Hide();
     missions.MissionPanel = panel;
     BuildCard(AddElement(panel, "Card"), missions);

@@ -36,7 +36,9 @@ void BuildNoNetworkScreen(GameScene& scene) {
 Object& BuildTapHint(GameScene& scene, std::string name) {
     Object& hint = AddElement(scene.Hud, std::move(name), At(Anchor::Bottom, {0, 290}, {260, 140}));
     Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});
-    Kit::OutlinedLabel(hint, "Text", BottomBand(32), "点击屏幕，汽车加速！", 22).Owner().Add<Kit::Pulse>();
+    Object& text = Kit::OutlinedLabel(hint, "Text", BottomBand(32), "点击屏幕，汽车加速！", 22).Owner();
+    text.Add<Kit::Pulse>();
+    text.Add<KeepsClear>();  // The tolls' amounts rise behind it and would tangle with its letters.
     return hint;
 }
 

@@ -52,6 +52,7 @@ void BuildMoneyText(Object& object) {
     constexpr Vec2 Size{130, 32};
     constexpr float WorldUnitsPerUnit = 0.115f;
     Object& canvas = Kit::WorldCanvas(object, "Canvas", AxisY * 3.0f, Size, WorldUnitsPerUnit);
+    canvas.Get<Canvas>()->GivesWay = true;
     auto& money = object.Add<CarGaveMoney>();
     money.MoneyText = Kit::OutlinedLabel(canvas, "Amount", Fill(), "", Theme::LargeText);
     money.StartScale = 0.7f;

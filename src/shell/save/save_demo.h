@@ -13,7 +13,8 @@ struct ItemBase {
     std::string Name;
     int Value = 0;
 
-    auto operator<=>(const ItemBase&) const = default;
+    // clang-tidy mistakes the literal 0 that a defaulted ordering is compared with for a null pointer.
+    auto operator<=>(const ItemBase&) const = default;  // NOLINT(modernize-use-nullptr)
     void Fields(auto&& field) {
         field("Name", Name);
         field("Value", Value);

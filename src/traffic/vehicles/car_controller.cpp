@@ -123,11 +123,17 @@ void CarController::EndLongWait() {
         return;
     }
     const bool inJunction = CurrentNode->JunctionNode;
+    // A heavy vehicle stuck in a junction pushes through before anything else is tried, so that it is never the one
+    // that gives up and jumps to its next node.
     if (heavy && inJunction && _waitTime <= PushesThroughJunction) {
         ForwardCollider->IgnoreAllCollidedCars();
-    } else if (_waitTime <= GivesUpWhenUnstoppable && !_boxCollider->Enabled()) {
+        return;
+    }
+    if (_waitTime <= GivesUpWhenUnstoppable && !_boxCollider->Enabled()) {
         CarReachedToNode();
-    } else if ((inJunction && _stopTime > StandingTooLongInJunction) || _waitTime <= PushesOnAnywhere) {
+        return;
+    }
+    if ((inJunction && _stopTime > StandingTooLongInJunction) || _waitTime <= PushesOnAnywhere) {
         ForwardCollider->IgnoreAllCollidedCars();
     }
 }

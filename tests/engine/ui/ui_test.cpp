@@ -128,6 +128,42 @@ TEST_F(UiTest, WorldCanvasesTakePressesWhereTheCameraShowsThem) {
     }
 }
 
+TEST_F(UiTest, AWorldSignGivesWayToTheScreenOrIsNotShown) {
+    auto& camera = Scene::Root().AddChild("Camera", {0, 20, -20}).LookAt({}).Add<Camera>();
+    Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {3, 0, 4}, {100, 50});
+    sign.Get<Canvas>()->GivesWay = true;
+    CountingButton(sign, Fill());
+    Object& column = Kit::Panel(Screen, "Column", Sized(200, 960));
+    column.Add<KeepsClear>();
+    Step();
+    const Vec2 place = camera.WorldToScreen(sign.Position());
+    const auto columnFrom = [&](float left) {
+        column.SetLocalPosition(column.LocalPosition() + Vec3(left - PixelsOf(column).Min.x, 0, 0));
+        Step();
+    };
+
+    columnFrom(place.x + 20);
+    Tap(place + Vec2{-70, 0});
+    EXPECT_EQ(std::exchange(Clicks, 0), 1) << "moved to the left by the 30 pixels that it overlapped";
+
+    columnFrom(place.x - 10);
+    Tap(place + Vec2{-30, 0});
+    EXPECT_EQ(std::exchange(Clicks, 0), 0) << "its place is under the column";
+
+    column.Hide();
+    Object& eye = camera.Owner();
+    const auto signAt = [&] {
+        Step();
+        return camera.WorldToScreen(sign.Position());
+    };
+    eye.SetLocalPosition(eye.LocalPosition() + AxisX);
+    const float perUnit = place.x - signAt().x;  // How far the sign goes as the camera moves by one unit.
+    eye.SetLocalPosition(eye.LocalPosition() + AxisX * ((signAt().x + 20) / perUnit));
+    const Vec2 atEdge = signAt();
+    Tap({10, atEdge.y});
+    EXPECT_EQ(std::exchange(Clicks, 0), 0) << "its place is off the window, at " << atEdge.x;
+}
+
 TEST_F(UiTest, SliderDropdownAndFieldTakeTheirValues) {
     Object& column = Kit::Column(Screen, "Form", Fill());
     Slider& slider = Kit::SliderBar(column, "Slider", Kit::Wide(44), 10, 20);

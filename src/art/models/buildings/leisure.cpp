@@ -103,8 +103,9 @@ void SportCenter(ToyBuilder& toy, int level) {
     const Vec3 base{0, 0, 3.4f}, size{length, walls + 0.4f, 5.6f};
     toy.Block(base, size, White);
     toy.Windows(base, size, level == 3 ? 2 : 1, {1, 1});
+    constexpr int MiddleRib = Ribs / 2;  // of an odd number, so that the ribs sit evenly about the centre
     for (int rib = 0; rib < Ribs; ++rib) {
-        toy.Within({.At = base + Vec3{length / Ribs * float(rib - Ribs / 2), size.y, 0}, .Scale = {1, 1.1f, 1}}, [&] {
+        toy.Within({.At = base + Vec3{length / Ribs * float(rib - MiddleRib), size.y, 0}, .Scale = {1, 1.1f, 1}}, [&] {
             toy.Extrude({{-3, 0}, {-2.1f, 1.1f}, {-0.8f, 1.7f}, {0.8f, 1.7f}, {2.1f, 1.1f}, {3, 0}}, length / Ribs,
                         rib % 2 ? White : Blue);
         });

@@ -111,8 +111,9 @@ void Taxi(ToyBuilder& toy, Color body) {
     toy.Block({0, 1.55f, -0.15f}, {0.8f, 0.24f, 0.34f}, Charcoal, White);
     if (!toy.Fine()) return;
     toy.BothSides([&] {
+        constexpr int MiddleCheck = Checks / 2;  // of an odd number, so that the band is centred
         for (int i = 0; i < Checks; ++i) {
-            toy.Pane({0.85f, i % 2 ? 0.48f : 0.66f, 0.19f * float(i - Checks / 2)}, {0.19f, 0.18f}, AxisX, Charcoal);
+            toy.Pane({0.85f, i % 2 ? 0.48f : 0.66f, 0.19f * float(i - MiddleCheck)}, {0.19f, 0.18f}, AxisX, Charcoal);
         }
     });
     for (int i = -2; i <= 2; ++i) toy.Tile({0.22f * float(i), 0.92f, i % 2 ? 0.98f : 1.18f}, {0.22f, 0.2f}, Charcoal);
