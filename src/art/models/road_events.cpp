@@ -183,7 +183,7 @@ MeshRef RoadPatch(float length, float width) {
 
 MeshRef BrokenRoad(float length, float width) {
     return Cached(std::pair(length, width), [&](ToyBuilder& toy) {
-        toy.Block({0, -0.3f, 0}, {width + 6, 0.3f, length + 10}, Lawn);
+        toy.Block({0, -0.4f, 0}, {width + 6, 0.3f, length + 10}, Lawn);
         toy.Block({0, -0.1f, 0}, {width, 0.1f, length + 10}, FreshTarmac);
         for (float x : {-1.0f, 1.0f}) toy.Block({x * (width / 2 + 0.2f), -0.1f, 0}, {0.4f, 0.2f, length + 10}, Paving);
         for (int i = 0; i < 6; ++i) {

@@ -21,7 +21,6 @@ constexpr int BranchNodesToSearch = 4;
 constexpr float TriggerLength = 9;
 constexpr Vec3 TriggerSize{2.2f, 2, TriggerLength};
 constexpr float BoardScale = 1.6f;
-constexpr float BoardBeside = 4.5f;  // From the fork, away from the branch.
 constexpr float BoardFaceHeight = 2.95f;
 constexpr float TurnoutAhead = 3.5f;
 constexpr float SideArrowTurn = 40;
@@ -77,11 +76,10 @@ ArrowBox& BuildBoard(Object& arrowRoad, Vec3 at, Vec3 forward, int side) {
         const float yaw = yaws[arrow];
         Object& object = board.AddChild(std::array{"Left", "Up", "Right"}[arrow], {0, BoardFaceHeight + 0.05f, 0});
         object.SetLocalRotation(Euler(0, yaw, 0));
-        Object& dim = AddMesh(object, "Arrow", Models::SwitchArrow(false), {0, 0, 0.2f});
+        AddMesh(object, "Arrow", Models::SwitchArrow(false), {0, 0, 0.2f});
         Object& lit = AddMesh(object, "Lit", Models::SwitchArrow(true), {0, 0.01f, 0.2f});
         lit.SetSiblingIndex(0);  // The highlight is the first child.
         lit.Hide();
-        (void)dim;
         object.SetActive(arrow == ArrowBox::UP || arrow == side);
         box.ArrowObjects[arrow] = object;
     }
@@ -110,11 +108,10 @@ void BuildArrowRoad(const Fork& fork) {
     if (!place) return;
     const int side =
         glm::dot(fork.Branch->Owner().Position() - origin, RightOf(forward)) > 0 ? ArrowBox::RIGHT : ArrowBox::LEFT;
-    const float away = side == ArrowBox::RIGHT ? -1.0f : 1.0f;
 
     Object& root = node.Owner().AddChild("ArrowRoad");
     auto& arrowRoad = root.Add<ArrowRoad>();
-    ArrowBox& box = BuildBoard(root, origin + RightOf(forward) * (away * BoardBeside), forward, side);
+    ArrowBox& box = BuildBoard(root, origin, forward, side);
     box.UpNode = fork.Straight;
     (side == ArrowBox::RIGHT ? box.RightNode : box.LeftNode) = fork.Branch;
     box.ProblemNode = side;
@@ -145,8 +142,6 @@ void BuildTutorial(GameScene& scene) {
     Object& panel = AddElement(scene.Hints, "ArrowRoadTutorial", Sized(0, 0));
     panel.Hide();
     Kit::TapHand(panel, "Hand");
-    Kit::OutlinedLabel(panel, "Text", At(Anchor::Center, {0, 70}, {320, 36}), "点一下路牌，让车流绕开路况",
-                       Theme::BodyText);
     ArrowRoadTutorialManager::Instance->Panel = panel;
     RewardedAdsIntervalManager::Instance->ArrowRoadTutorial = panel;
 }

@@ -26,16 +26,16 @@ constexpr float NutsOut = -0.17f;  // From a wheel's middle to its face.
 constexpr float ScrewOut = -0.1f;  // Of a loose screw, from its seat.
 
 constexpr float MixerScale = 1.6f;
-constexpr Vec3 MixerPlace{7, 0, -10};
+constexpr Vec3 MixerPlace{7, 0, -7};
 constexpr float DropHeight = 6.69f;  // Of the load's holder above the road: the load falls that far.
 constexpr float TruckLaneHeight = 4.82f;
-constexpr float RoadLength = 40;
+constexpr float RoadLength = 34;
 constexpr float RoadWidth = 6;
-constexpr float PatchLength = 32;
+constexpr float PatchLength = 27;
 constexpr int StepTriggers = 13;
-constexpr float FirstStep = -14;
-constexpr float StepSpacing = 2.5f;
-constexpr float TruckStart = -19;
+constexpr float FirstStep = -12;
+constexpr float StepSpacing = 2;
+constexpr float TruckStart = -16.5f;
 constexpr int TreesPerSide = 7;
 constexpr float TreeRow = 11;
 constexpr Color RoughAsphalt = Color::Hex(0xA4927F);
@@ -56,13 +56,13 @@ Animator& AddBreath(Object& piece, Object& model, float amount, float period) {
     return animator;
 }
 
-Camera& AddGameCamera(Object& root, Vec3 at, Vec3 lookAt) {
+Camera& AddGameCamera(Object& root, Vec3 at, Vec3 lookAt, float fieldOfView) {
     Object& eye = root.AddChild("GameCamera", at);
     eye.LookAt(root.ToWorld(lookAt));
     eye.Hide();
     auto& camera = eye.Add<Camera>();
     camera.Order = 10;
-    camera.FieldOfView = 40;
+    camera.FieldOfView = fieldOfView;
     camera.Near = 1;
     camera.Far = 160;
     camera.Sees = MaskOf(Layers::FixItGame);
@@ -113,9 +113,11 @@ MinGameCarMechanicWheel& AddWheel(Object& stage, std::string name, bool broken, 
 void BuildWorkshopPieces(Object& stage) {
     stage.SetLocalScale(WorkshopScale);
     AddMesh(stage, "Car", Models::CarOnJack());
-    AddMesh(stage, "Toolbox", Models::Toolbox(), {-2.9f, 0, -3.7f}).SetLocalRotation(Euler(0, 25, 0));
-    AddMesh(stage, "Tyres", Models::Wheel(false), {-2.4f, 0.13f, 1.1f}).SetLocalRotation(Euler(0, 0, 90));
-    AddMesh(stage, "MoreTyres", Models::Wheel(false), {-2.4f, 0.39f, 1.15f}).SetLocalRotation(Euler(0, 30, 90));
+    AddMesh(stage, "Toolbox", Models::Toolbox(), {-3.1f, 0, -2.35f})
+        .SetLocalRotation(Euler(0, 35, 0))
+        .SetLocalScale(0.6f);
+    AddMesh(stage, "Tyres", Models::Wheel(false), {-2.2f, 0.13f, 0.6f}).SetLocalRotation(Euler(0, 0, 90));
+    AddMesh(stage, "MoreTyres", Models::Wheel(false), {-2.2f, 0.39f, 0.65f}).SetLocalRotation(Euler(0, 30, 90));
     auto& floor = stage.AddChild("Floor", {0, -0.25f, 0}).Add<BoxCollider>();
     floor.Size = {12, 0.5f, 12};
 
@@ -123,7 +125,7 @@ void BuildWorkshopPieces(Object& stage) {
     MinGameCarMechanicWheel& spare = AddWheel(stage, "SpareWheel", false, {-2.5f, 0.4f, -0.7f}, Euler(0, 10, 0));
     broken.OtherWheel = spare;
     spare.OtherWheel = broken;
-    Object& away = stage.AddChild("BrokenWheelTarget", {-2.2f, 0.13f, -3.7f});
+    Object& away = stage.AddChild("BrokenWheelTarget", {-2.3f, 0.13f, -2.6f});
     away.SetLocalRotation(Euler(0, 20, 80));
     broken.MoveTarget = away;
     spare.MoveTarget = stage.AddChild("SpareWheelTarget", Hub);
@@ -145,7 +147,7 @@ Object& BuildMechanicGame(GameScene& scene) {
     AddMesh(root, "Workshop", Models::Workshop()).SetLocalScale(WorkshopScale).SetLocalPosition({0, 0, -3});
     auto& game = root.Add<MiniGameCarMechanicController>();
     game.TemplateObject = BuildWorkshopPieces;
-    game.GameCamera = AddGameCamera(root, {-22, 8, -4.5f}, {-4, 1.2f, -4}).Owner();
+    game.GameCamera = AddGameCamera(root, {-22, 8, -4.5f}, {-4, 0.6f, -4}, 52).Owner();
     game.HintText = AddHintBar(root, "CarMechanicCanvas", "🛠️ 修理汽车");
     game.HintTexts = {"点螺丝，把坏轮胎卸下来", "点螺丝，把备胎装上去"};
     Object& hands = AddElement(*root.Find("CarMechanicCanvas"), "Hands");
@@ -210,7 +212,7 @@ Object& BuildRoadFixGame(GameScene& scene) {
     }
     auto& game = root.Add<MiniGameRoadFixController>();
     game.TemplateObject = BuildRoadFixPieces;
-    game.GameCamera = AddGameCamera(root, {2, 46, -36}, {2, 0, 0}).Owner();
+    game.GameCamera = AddGameCamera(root, {2, 60, -22}, {2, 0, -1}, 40).Owner();
     game.HintText = AddHintBar(root, "RoadFixCanvas", "🚧 修补道路");
     game.HintTexts = {"点搅拌车，倒出沥青", "按住压路机，沿着路拖到终点"};
     Object& hands = AddElement(*root.Find("RoadFixCanvas"), "Hands");

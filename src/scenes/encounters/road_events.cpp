@@ -11,6 +11,7 @@
 #include "scenes/world/city_lanes.h"
 #include "shell/layers.h"
 #include "shell/switches/features.h"
+#include "shell/ui/ui_manager.h"
 #include "traffic/encounters/mini_games_manager.h"
 #include "traffic/encounters/road_encounters_manager.h"
 #include "traffic/vehicles/car_forward_collider.h"
@@ -172,6 +173,7 @@ void BuildRoadEvents(GameScene& scene) {
     games.GameCanvas = scene.Hud;
     games.GameSceneCamera = scene.World.Find("MainCamera");
     games.Games = BuildFixItGames(scene);
+    UIManager::Instance->ScenesInsteadOfTheCity = games.Games;
     std::vector<Ref<Object>>& busy = RewardedAdsIntervalManager::Instance->OtherPanels;
     busy.insert(busy.end(), games.Games.begin(), games.Games.end());
 }

@@ -37,11 +37,17 @@ int MiniGameCarMechanicController::HintState() const {
 
 Object* MiniGameCarMechanicController::HintTarget() const {
     if (!_gameElements) return nullptr;
-    // The broken wheel's screws first, then the spare's: the order in which the game makes sense.
-    std::vector<Ref<MinGameCarMechanicScrew>> screws = _gameElements->GetAllInChildren<MinGameCarMechanicScrew>();
-    std::ranges::stable_partition(screws, [](const auto& screw) { return screw->ConnectedToWheel; });
-    for (const Ref<MinGameCarMechanicScrew>& screw : screws) {
-        if (!screw->Completed && !screw->IsTurning()) return &screw->Owner();
+    // The broken wheel's screws first, then the spare's: the order in which the game makes sense. While the last of
+    // the first are turning, nothing is to be pressed.
+    const auto screws = _gameElements->GetAllInChildren<MinGameCarMechanicScrew>();
+    for (const bool broken : {true, false}) {
+        bool waiting = false;
+        for (const Ref<MinGameCarMechanicScrew>& screw : screws) {
+            if (screw->ConnectedToWheel != broken || screw->Completed) continue;
+            if (!screw->IsTurning()) return &screw->Owner();
+            waiting = true;
+        }
+        if (waiting) return nullptr;
     }
     return nullptr;
 }
