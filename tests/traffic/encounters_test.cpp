@@ -112,28 +112,33 @@ TEST_F(Encounters, FixButtonsFollowTheVariantThePriceOfferAndTheWallet) {
     }
 }
 
-TEST_F(Encounters, PayingEndsTheEventOnceAndReleasesTheQueue) {
+TEST_F(Encounters, NoEventStartsOutOfSightAndPayingEndsOneOnceAndReleasesItsQueue) {
     SetBestIncome(10);
     SetWallet(1000);
     Events().Variant = 2;
-    const auto lane = Lane({{0, 0}, {0, 30}, {0, 200}});
+    const auto lane = Lane({{0, 0}, {0, 30}, {0, 300}});
     lane[1]->CanBeAccident = true;
     lane[1]->ConnectedCityData = BigMapCamController::Instance->LastSelectedCity;
     CarController& first = Start(lane[0]);
-    Run(0.5f);
-    CarController& second = Start(lane[0]);
     Events().SetTimersForInstantProblem();
+    Run(5);
+    EXPECT_FALSE(Events().ProblemActive) << "the test track is far from the camera";
+    EXPECT_TRUE(Events().WaitingForNode);
+
+    Events().SetNode(*lane[1], first);
+    CarController& second = Start(lane[0]);
     Run(8);
     ASSERT_TRUE(Events().ProblemActive);
     EXPECT_TRUE(first.WaitingForProblem && second.WaitingForProblem);
+    const float stoodAt = PlaceOf(first).y;
 
     Events().Buy();
     Events().Buy();
     EXPECT_EQ(MoneyManager::Instance->GetMoneyAmount(), Decimal(850));
     EXPECT_FALSE(first.WaitingForProblem || second.WaitingForProblem);
     Run(10);
-    EXPECT_GT(PlaceOf(first).y, 60);
-    EXPECT_GT(PlaceOf(second).y, 50);
+    EXPECT_GT(PlaceOf(first).y, stoodAt + 50);
+    EXPECT_GT(PlaceOf(second).y, stoodAt + 40);
 }
 
 TEST_F(Encounters, EndingWithoutAnyEventDoesNothing) {

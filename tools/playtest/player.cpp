@@ -141,7 +141,9 @@ void Player::Screenshot(const std::filesystem::path& file) {
     }
     _lastPicture = _renderer->Draw();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    SavePng(_renderer->ReadPixels(), file);
+    const Picture picture = _renderer->ReadPixels();
+    if (file.extension() != ".jpg") return SavePng(picture, file);
+    std::ofstream(file, std::ios::binary) << EncodeJpeg(picture);  // Small enough for the documents.
 }
 
 double Player::LogicMilliseconds(double percentile) const {

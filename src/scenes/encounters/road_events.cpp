@@ -27,6 +27,8 @@ constexpr float ButtonWidth = 100;
 constexpr float MarkerSideRoom = 170;    // Half the row of buttons, and a little more.
 constexpr float MarkerBottomRoom = 190;  // Above the upgrade buttons.
 constexpr float MarkerTopRoom = 360;     // The top bar, the mission and the marker itself.
+constexpr float NodeSideRoom = 90;       // The round buttons.
+constexpr float NodeTopRoom = 260;
 
 RoadEncountersManager& Events() {
     return *RoadEncountersManager::Instance;
@@ -64,9 +66,9 @@ void BuildAccident(Object& dressing) {
 }
 
 void BuildBreakdown(Object& dressing) {
-    AddProp(dressing, "Triangle", Models::WarningTriangle(), {1.6f, 0, -5.5f}, 180, 1.3f);
-    AddProp(dressing, "Puff", Models::SmokePuff(), {0, 1.3f, -1.2f}, 0, 0.8f);
-    AddSmoke(dressing, {0, 1.4f, -1.2f});
+    AddProp(dressing, "Triangle", Models::WarningTriangle(), {1.8f, 0, -5.5f}, 180, 1.8f);
+    AddProp(dressing, "Puff", Models::SmokePuff(), {0, 1.5f, -1.4f}, 0, 1.4f);
+    AddSmoke(dressing, {0, 1.8f, -1.4f});
 }
 
 void BuildRoadWork(Object& dressing) {
@@ -105,6 +107,7 @@ void BuildMarker(GameScene& scene) {
     marker.Hide();
     events.ProblemPanel = marker;
     events.MarkerRoom = {MarkerSideRoom, MarkerBottomRoom, MarkerTopRoom};
+    events.NodeRoom = {NodeSideRoom, MarkerBottomRoom, NodeTopRoom};
 
     Object& bubble = AddElement(marker, "Bubble", At(Anchor::Center, {0, MarkerHeight}, {BubbleSize, BubbleSize}));
     Kit::Box(bubble, "Tail", At(Anchor::Bottom, {0, -6}, {22, 22}), Theme::Cream, 4)
@@ -145,8 +148,7 @@ void BuildMarker(GameScene& scene) {
 
 /// For testers only: the clock, and a press on it starts an event at the next vehicle.
 void BuildTesterClock(GameScene& scene) {
-    auto clock = Kit::PushButton(scene.Hud, "ProblemTimer", At(Anchor::Bottom, {0, 200}, {200, 44}),
-                                 {"⏱️", "ProblemTimer:0", Theme::Purple});
+    auto clock = Kit::RoundButton(scene.LeftColumn, "ProblemTimer", {"⏱️", "ProblemTimer:0", Theme::Purple});
     clock.OnClick(Events(), &RoadEncountersManager::SetTimersForInstantProblem);
     Events().TestTimerText = clock.Caption;
     clock.Root.SetActive(DebugKeysAllowed());

@@ -150,14 +150,35 @@ void RoadEncountersManager::ShowMarker(int kind) {
     ProblemPanel->Show();
 }
 
-void RoadEncountersManager::PlaceMarker() const {
-    if (!ProblemPanel || !_selectedNode || !_cam) return;
+namespace {
+
+/// The pixels between the sides, the bottom and the top of `room`, in screen units.
+std::pair<Vec2, Vec2> Within(Vec3 room) {
     const Vec2 screen = Device::ScreenSize();
     const float scale = std::min(screen.x / Canvas::DesignSize.x, screen.y / Canvas::DesignSize.y);
-    const Vec2 least = Vec2(MarkerRoom.x, MarkerRoom.y) * scale;
-    const Vec2 most = screen - Vec2(MarkerRoom.x, MarkerRoom.z) * scale;
+    const Vec2 least = Vec2(room.x, room.y) * scale;
+    return {least, glm::max(least, screen - Vec2(room.x, room.z) * scale)};
+}
+
+}  // namespace
+
+void RoadEncountersManager::PlaceMarker() const {
+    if (!ProblemPanel || !_selectedNode || !_cam) return;
+    const auto [least, most] = Within(MarkerRoom);
     const Vec2 pixel = Vec2(_cam->WorldToScreen(_selectedNode->Owner().Position()));
-    ProblemPanel->SetPosition({glm::clamp(pixel, least, glm::max(least, most)), 0});
+    ProblemPanel->SetPosition({glm::clamp(pixel, least, most), 0});
+}
+
+bool RoadEncountersManager::IsInSight(const RouteNode& node) const {
+    if (!_cam || !_cam->IsRunning()) return true;
+    const auto [least, most] = Within(NodeRoom);
+    const auto isSeen = [&](const RouteNode& place) {
+        const Vec3 seen = _cam->WorldToScreen(place.Owner().Position());
+        return seen.z > 0 && Vec2(seen) == glm::clamp(Vec2(seen), least, most);
+    };
+    // Where the arrow road is played, its switch must be within reach too.
+    const bool usesArrows = Variant != 0 && ABArrowRoad::Instance && ABArrowRoad::Instance->ArrowsActive;
+    return isSeen(node) && (!usesArrows || !node.ArrowRoadNode || isSeen(*node.ArrowRoadNode));
 }
 
 void RoadEncountersManager::PlaceBlocker(RouteNode& node) const {

@@ -33,6 +33,7 @@ public:
     /// In screen units: how far the marker's position keeps from the sides, the bottom and the top, so that its
     /// buttons stay clear of the edges and of the screen's bars.
     Vec3 MarkerRoom;
+    Vec3 NodeRoom;             ///< The same for the node of an event.
     Ref<Text> ProblemImage;    ///< The icon of the kind.
     Ref<Image> ProblemFiller;  ///< The time left, 1 down to 0.
     Ref<Image> ProblemFillerBack;
@@ -53,6 +54,9 @@ public:
 
     /// Whether a vehicle may start an event now.
     bool CanCreateProblem() const;
+
+    /// Whether `node` is on the screen and clear of its bars, so that the player sees the event there.
+    bool IsInSight(const RouteNode& node) const;
 
     /// Starts an event at `node`, held up by `car`.
     void SetNode(RouteNode& node, CarController& car);
@@ -89,6 +93,7 @@ private:
     void ShowMarker(int kind);
     void PlaceMarker() const;
     void PlaceBlocker(RouteNode& node) const;
+    std::optional<Vec2> ScreenPointOf(const RouteNode& node, Vec3 room) const;  // None when outside that room.
 
     Ref<RouteNode> _selectedNode;
     Ref<CarController> _selectedCar;

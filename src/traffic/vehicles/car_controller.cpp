@@ -180,7 +180,7 @@ void CarController::SetNextNode() {
 bool CarController::StartsRoadEvent() {
     if (CarType > CarTypes::TRUCK || !CurrentNode->CanHostEvent()) return false;
     RoadEncountersManager* events = RoadEncountersManager::Instance;
-    if (!events || !events->Active || !events->CanCreateProblem()) return false;
+    if (!events || !events->Active || !events->CanCreateProblem() || !events->IsInSight(*CurrentNode)) return false;
 
     const CityData* focused = BigMapCamController::Instance->LastSelectedCity;
     if (focused && focused != CurrentNode->ConnectedCityData) return false;
