@@ -16,11 +16,11 @@ namespace tolltown {
 namespace {
 
 constexpr float ClearOfHostLane = 3.5f;  // How far the branch must have turned away where the event stands.
-constexpr float ClearOfFork = 7;
-constexpr int BranchNodesToSearch = 4;
+constexpr float ClearOfFork = 16;        // So that the marker over the event leaves the switch in sight.
+constexpr int BranchNodesToSearch = 6;
 constexpr float TriggerLength = 9;
 constexpr Vec3 TriggerSize{2.2f, 2, TriggerLength};
-constexpr float BoardScale = 1.6f;
+constexpr float BoardScale = 2.2f;
 constexpr float BoardFaceHeight = 2.95f;
 constexpr float TurnoutAhead = 3.5f;
 constexpr float SideArrowTurn = 40;

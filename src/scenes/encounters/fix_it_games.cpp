@@ -113,7 +113,7 @@ MinGameCarMechanicWheel& AddWheel(Object& stage, std::string name, bool broken, 
 void BuildWorkshopPieces(Object& stage) {
     stage.SetLocalScale(WorkshopScale);
     AddMesh(stage, "Car", Models::CarOnJack());
-    AddMesh(stage, "Toolbox", Models::Toolbox(), {-3.1f, 0, -2.35f})
+    AddMesh(stage, "Toolbox", Models::Toolbox(), {-3.5f, 0, -1.5f})
         .SetLocalRotation(Euler(0, 35, 0))
         .SetLocalScale(0.6f);
     AddMesh(stage, "Tyres", Models::Wheel(false), {-2.2f, 0.13f, 0.6f}).SetLocalRotation(Euler(0, 0, 90));
@@ -122,7 +122,7 @@ void BuildWorkshopPieces(Object& stage) {
     floor.Size = {12, 0.5f, 12};
 
     MinGameCarMechanicWheel& broken = AddWheel(stage, "BrokenWheel", true, Hub, NoRotation);
-    MinGameCarMechanicWheel& spare = AddWheel(stage, "SpareWheel", false, {-2.5f, 0.4f, -0.7f}, Euler(0, 10, 0));
+    MinGameCarMechanicWheel& spare = AddWheel(stage, "SpareWheel", false, {-2.5f, 0.4f, -0.95f}, Euler(0, 10, 0));
     broken.OtherWheel = spare;
     spare.OtherWheel = broken;
     Object& away = stage.AddChild("BrokenWheelTarget", {-2.3f, 0.13f, -2.6f});
@@ -147,7 +147,7 @@ Object& BuildMechanicGame(GameScene& scene) {
     AddMesh(root, "Workshop", Models::Workshop()).SetLocalScale(WorkshopScale).SetLocalPosition({0, 0, -3});
     auto& game = root.Add<MiniGameCarMechanicController>();
     game.TemplateObject = BuildWorkshopPieces;
-    game.GameCamera = AddGameCamera(root, {-22, 8, -4.5f}, {-4, 0.6f, -4}, 52).Owner();
+    game.GameCamera = AddGameCamera(root, {-22, 8, -4.5f}, {-4, 2.2f, -4}, 52).Owner();
     game.HintText = AddHintBar(root, "CarMechanicCanvas", "🛠️ 修理汽车");
     game.HintTexts = {"点螺丝，把坏轮胎卸下来", "点螺丝，把备胎装上去"};
     Object& hands = AddElement(*root.Find("CarMechanicCanvas"), "Hands");

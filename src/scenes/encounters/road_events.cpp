@@ -23,8 +23,9 @@ constexpr Vec3 BlockerSize{2.6f, 2, 2};
 constexpr float MarkerHeight = 86;  // Pixels from the node up to the middle of the bubble.
 constexpr float BubbleSize = 78;
 constexpr float ButtonRowHeight = 50;
-constexpr float ButtonWidth = 100;
-constexpr float MarkerSideRoom = 170;    // Half the row of buttons, and a little more.
+constexpr float ButtonWidth = 92;
+constexpr float ButtonSpacing = 6;
+constexpr float MarkerSideRoom = 232;    // A side column and half the row of buttons.
 constexpr float MarkerBottomRoom = 190;  // Above the upgrade buttons.
 constexpr float MarkerTopRoom = 360;     // The top bar, the mission and the marker itself.
 constexpr float NodeSideRoom = 90;       // The round buttons.
@@ -103,7 +104,8 @@ void BuildBlocker(GameScene& scene) {
 void BuildMarker(GameScene& scene) {
     RoadEncountersManager& events = Events();
     Object& marker = AddElement(scene.Hud, "RoadEventMarker", Sized(0, 0));
-    marker.SetSiblingIndex(0);  // Below the rest of the screen.
+    // Over the bubbles that follow vehicles, since its buttons are what the player is to press; it keeps clear of
+    // the bars and columns by itself.
     marker.Hide();
     events.ProblemPanel = marker;
     events.MarkerRoom = {MarkerSideRoom, MarkerBottomRoom, MarkerTopRoom};
