@@ -5,6 +5,7 @@
 #include "scenes/ads/ad_side.h"
 #include "scenes/challenges/challenges.h"
 #include "scenes/economy/economy.h"
+#include "scenes/encounters/encounters.h"
 #include "scenes/monetisation/monetisation.h"
 #include "scenes/printer/printer.h"
 #include "scenes/progress/progress.h"
@@ -73,6 +74,7 @@ void BuildGameScene(Object& root) {
     BuildPrinter(scene);
     BuildTrafficEscape(scene);
     BuildParkingJam(scene);
+    BuildRoadEvents(scene);
 
     BuildHiddenPanel(scene);
     ListPanelsThatHoldOffers(scene);

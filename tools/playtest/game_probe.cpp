@@ -51,7 +51,11 @@ void Observe(double now) {
 
 Json Figures() {
     const bool inGame = TrafficManager::Instance;
+    const auto waitsForEvent = [](const CarController* car) { return car->WaitingForProblem; };
+    const auto sentRound = [](const CarController* car) { return car->ArrowRoadWithoutProblemSelected; };
     return {{"vehicles", inGame ? std::ranges::distance(Driving()) : 0},
+            {"held_by_event", inGame ? std::ranges::count_if(Driving(), waitsForEvent) : 0},
+            {"sent_round_event", inGame ? std::ranges::count_if(Driving(), sentRound) : 0},
             {"tolls", inGame ? TrafficFlowByTime::Instance->TotalPassedCarCount() : 0},
             {"longest_standstill", std::round(double{longestStandstill} * 10) / 10},
             {"longest_toll_gap", std::round(tolls.Longest)},

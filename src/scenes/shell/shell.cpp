@@ -33,7 +33,8 @@ void BuildSwitches(GameScene& scene, const Features& features) {
     AddSwitch<ABBigMap>(system);  // First, because it opens the saved state for the others.
 
     auto& roadEvents = AddSwitch<ABArrowRoad>(system);
-    roadEvents.Variant = features.EventVariant;
+    // The arrow road is a variant of its own; with another one chosen as well, that one decides.
+    roadEvents.Variant = features.ArrowRoad && features.EventVariant == 0 ? 1 : features.EventVariant;
     roadEvents.ArrowsActive = features.ArrowRoad;
 
     auto& race = AddSwitch<ABRace>(system);

@@ -25,8 +25,10 @@ void UIManager::OnStateChangeCallback(GameStates) {
 void UIManager::DisableAllCanvases() {
     SetActive({MainMenuCanvas, StageCompleteCanvas, StageFailCanvas}, false);
     auto shown = [](const Object* canvas) { return canvas && canvas->IsActive(); };
-    bool printing = shown(PrinterCanvas) || shown(PrinterCompleteCanvas);
-    SetActive(GamePlayCanvas, !printing && !shown(StatesMapCanvas) && Prefs::Has(SavedKeys::CompletedRoads));
+    const bool printing = shown(PrinterCanvas) || shown(PrinterCompleteCanvas);
+    const bool elsewhere = std::ranges::any_of(ScenesInsteadOfTheCity, shown);
+    SetActive(GamePlayCanvas,
+              !printing && !elsewhere && !shown(StatesMapCanvas) && Prefs::Has(SavedKeys::CompletedRoads));
 }
 
 void UIManager::ShowOnly(Object* canvas) {

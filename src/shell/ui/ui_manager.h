@@ -24,11 +24,13 @@ public:
     Ref<Object> StatesMapCanvas;
     Ref<Object> PrinterCanvas;
     Ref<Object> PrinterCompleteCanvas;
+    std::vector<Ref<Object>> ScenesInsteadOfTheCity;  ///< Such as the fix-it games, which have screens of their own.
     SwitchPictures HapticButtonImage;
     SwitchPictures SoundButtonImage;
     Ref<Text> LevelNumberText;
 
-    /// Hides the menus. The city's screen shows once a road has been drawn, unless the printer or the map is open.
+    /// Hides the menus. The city's screen shows once a road has been drawn, unless the printer, the map or another
+    /// scene is open.
     void DisableAllCanvases();
 
     void OnClick_SoundButton();

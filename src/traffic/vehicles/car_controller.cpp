@@ -33,7 +33,8 @@ constexpr float PushesOnInSingleCity = -10;
 constexpr float WaitedTooMuch = -15;
 constexpr float PushesOnAnywhere = -30;
 
-constexpr std::size_t UsualNeighbours = 16;  // Reserved at creation, so that driving does not allocate.
+constexpr std::size_t UsualNeighbours = 16;
+constexpr int ArrowRoadVariant = 1;  // Reserved at creation, so that driving does not allocate.
 
 float AngerTime() {
     return UpgradeManager::Instance->AngerTime;
@@ -185,13 +186,16 @@ void CarController::SetNextNode() {
 bool CarController::StartsRoadEvent() {
     if (CarType > CarTypes::TRUCK || !CurrentNode->CanHostEvent()) return false;
     RoadEncountersManager* events = RoadEncountersManager::Instance;
-    if (!events || !events->Active || !events->CanCreateProblem()) return false;
+    if (!events || !events->Active || !events->CanCreateProblem() || !events->IsInSight(*CurrentNode)) return false;
 
     const CityData* focused = BigMapCamController::Instance->LastSelectedCity;
     if (focused && focused != CurrentNode->ConnectedCityData) return false;
 
-    if (ABArrowRoad::Instance->Variant != 0) {
-        if (!ABArrowRoad::Instance->ArrowsActive || !CurrentNode->ArrowRoadNode) return false;
+    // Where arrows are on, or in their own variant, events wait for a fork; the other variants, which differ only in
+    // their fix buttons, take every place for events.
+    const ABArrowRoad& variant = *ABArrowRoad::Instance;
+    if (variant.Variant != 0 && (variant.ArrowsActive || variant.Variant == ArrowRoadVariant)) {
+        if (!variant.ArrowsActive || !CurrentNode->ArrowRoadNode) return false;
         if (!CurrentNode->CanShowArrowTutorial && !ArrowRoadTutorialManager::Instance->TutorialCompleted())
             return false;
     }

@@ -1,0 +1,47 @@
+// What the two fix-it games share: a controller that builds a fresh copy of its pieces whenever it is shown, and the
+// authored idle motion that marks the pieces that can be pressed now.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphics.h"
+
+namespace tolltown {
+
+/// Plays an authored motion, or stops it and paints the model under it white again.
+void PlayPieceAnimation(Animator* animation, bool play);
+
+/// The world point that lies under `pixel`, `depth` in front of `camera`.
+Vec3 PointUnderPixel(const Camera& camera, Vec2 pixel, float depth);
+
+/// The part of a fix-it game's controller that does not depend on its states. A subclass calls Show() when it is
+/// enabled and Won() when the game is won; the hint follows whatever HintTarget() names.
+class FixItGame : public Component {
+public:
+    Template TemplateObject;  ///< The pieces.
+    Ref<Object> GameCamera;   ///< Carries the Camera.
+    Ref<Text> HintText;
+    std::vector<Ref<Object>> HintHands;  ///< By state; the one shown is kept over the piece to press.
+    std::vector<std::string> HintTexts;  ///< By state.
+
+    Camera* Cam() const { return GameCamera ? GameCamera->Get<Camera>() : nullptr; }
+
+    void LateUpdate() override;
+
+protected:
+    void Show();
+    /// Hands back to the city once, however often the pieces report the win.
+    void Won();
+    virtual int HintState() const = 0;
+    virtual Object* HintTarget() const = 0;
+
+    Ref<Object> _gameElements;
+
+private:
+    bool _won = false;
+};
+
+}  // namespace tolltown
