@@ -8,6 +8,7 @@
 #include "scenes/monetisation/monetisation.h"
 #include "scenes/printer/printer.h"
 #include "scenes/progress/progress.h"
+#include "scenes/race/race.h"
 #include "scenes/shell/shell.h"
 #include "scenes/world/world.h"
 
@@ -68,6 +69,7 @@ void BuildGameScene(Object& root) {
     BuildProgress(scene);
     BuildTapReminder(scene);
     BuildMonetisation(scene);
+    BuildRace(scene);
     BuildPrinter(scene);
     BuildTrafficEscape(scene);
 

@@ -50,7 +50,8 @@ TEST_F(Wallet, FlyingCoinsPayOnceAndIntoTheWalletTheyWereMeantFor) {
     MoneyManager::Instance->AddMoneyWithAnimation(100, {200, 200, 0});
     MoneyManager::Instance->AddMoneyWithAnimation(1000, {200, 200, 0});
     Run(1.8f);
-    EXPECT_EQ(Prefs::GetString("BigMapMoneyString"), "10");
+    EXPECT_EQ(MoneyManager::Instance->GetMoneyAmount().ToString(), "10");
+    EXPECT_EQ(Prefs::GetString("BigMapMoneyString"), "1110") << "what flies is saved already";
     Run(0.5f);
     EXPECT_EQ(Prefs::GetString("BigMapMoneyString"), "1110");
 
