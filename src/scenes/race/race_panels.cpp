@@ -88,7 +88,7 @@ void BuildStandings(GameScene& scene, const std::vector<Entrant>& roster) {
 void BuildOffer(GameScene& scene, const std::vector<Entrant>& roster) {
     RaceManager& race = *RaceManager::Instance;
     const auto offer =
-        Kit::Popup(scene.Popups, "RaceOffer", {.Title = Title, .Size = {470, 620}, .Tint = Theme::Purple});
+        Kit::Popup(scene.Popups, "RaceOffer", {.Title = Title, .Size = {470, 580}, .Tint = Theme::Purple});
     race.RaceOfferPanel = offer;
     offer.OnClose(race, [&race, &offer = offer.Root] {
         race.OfferOverOrRejected();
@@ -190,7 +190,7 @@ void BuildPrize(GameScene& scene) {
 void BuildLoss(GameScene& scene) {
     RaceManager& race = *RaceManager::Instance;
     const auto panel =
-        Kit::Popup(scene.Popups, "RaceLost", {.Title = "比赛结束", .Size = {440, 420}, .Tint = Theme::Grey});
+        Kit::Popup(scene.Popups, "RaceLost", {.Title = "🏁 比赛结束", .Size = {440, 420}, .Tint = Theme::Grey});
     race.RaceLostPanel = panel;
     const auto close = [&race, &panel = panel.Root] {
         race.RewardClaimedOrLostPageClosed();

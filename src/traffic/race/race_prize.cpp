@@ -12,15 +12,23 @@ namespace {
 
 constexpr auto PrizeCall = "Prize";
 constexpr int PrizeCarLevel = 4;  // From 0.
-constexpr int FirstPlaceDoubleGatesSeconds = 60;
-constexpr int ThirdPlaceDoubleGatesSeconds = 30;
 constexpr std::array<int, Racer::LastPlace> MoneyDivisorByPlace{1, 2, 4, 5, 6};
 
-constexpr auto FirstPlaceText = "你赢得了比赛 <br> 恭喜!";
+/// What the prize panel shows for each place.
+struct PlacePrize {
+    bool Car = false;
+    bool DoubleGates = false;
+    int DoubleGatesSeconds = 0;  ///< 0 leaves the length as it was.
+    const char* Text = "";
+};
 
-std::string LaterPlaceText(std::string_view place) {
-    return fmt::format("你赢得了<size=100><color=yellow>{}</color></size><br>下次加油!", place);
-}
+constexpr std::array<PlacePrize, Racer::LastPlace> PrizesByPlace{{
+    {true, true, 60, "你赢得了比赛 <br> 恭喜!"},
+    {true, false, 0, "你赢得了<size=100><color=yellow>第二名</color></size><br>下次加油!"},
+    {false, true, 30, "你赢得了<size=100><color=yellow>第三名</color></size><br>下次加油!"},
+    {false, false, 0, "你赢得了<size=100><color=yellow>第四名</color></size><br>下次加油!"},
+    {false, false, 0, "你赢得了<size=100><color=yellow>第五名</color></size><br>下次加油!"},
+}};
 
 }  // namespace
 
@@ -58,30 +66,13 @@ void RaceManager::OpenRaceWonPanel() {
 void RaceManager::SetRaceWonPanel() {
     const int place = GetPlayerPlace();
     SetActive({CarReward, MoneyReward, DoubleGatesReward}, false);
-    switch (place) {
-        case 1:
-            SetActive({CarReward, MoneyReward, DoubleGatesReward}, true);
-            _doubleGatesSeconds = FirstPlaceDoubleGatesSeconds;
-            RaceWonPlaceText->Set(FirstPlaceText);
-            break;
-        case 2:
-            SetActive({MoneyReward, CarReward}, true);
-            RaceWonPlaceText->Set(LaterPlaceText("第二名"));
-            break;
-        case 3:
-            SetActive({MoneyReward, DoubleGatesReward}, true);
-            _doubleGatesSeconds = ThirdPlaceDoubleGatesSeconds;
-            RaceWonPlaceText->Set(LaterPlaceText("第三名"));
-            break;
-        case 4:
-            SetActive(MoneyReward, true);
-            RaceWonPlaceText->Set(LaterPlaceText("第四名"));
-            break;
-        case 5:
-            SetActive(MoneyReward, true);
-            RaceWonPlaceText->Set(LaterPlaceText("第五名"));
-            break;
-        default: break;
+    if (place >= 1 && place <= Racer::LastPlace) {
+        const PlacePrize& prize = PrizesByPlace[place - 1];
+        SetActive(MoneyReward, true);
+        SetActive(CarReward, prize.Car);
+        SetActive(DoubleGatesReward, prize.DoubleGates);
+        if (prize.DoubleGatesSeconds > 0) _doubleGatesSeconds = prize.DoubleGatesSeconds;
+        RaceWonPlaceText->Set(prize.Text);
     }
     RaceWonDoubleGatesText->Set(fmt::format("{}秒", _doubleGatesSeconds));
     _prize = PrizeFor(place, IntersectionUpgrade::Instance->GetBigMapIntersectionLevel());
