@@ -121,6 +121,45 @@ TEST_F(RaceTest, PrizesFollowThePlaceAndTheRoadPrices) {
     EXPECT_EQ(RaceManager::PrizeFor(4, 100'000), Decimal::Max());
 }
 
+TEST_F(RaceTest, ThePrizePanelShowsWhatThePlaceEarns) {
+    struct Case {
+        int Place;
+        bool Car, DoubleGates;
+        const char* Seconds;
+    };
+    Prefs::SetInt(RaceKeys::Over, 1);
+    for (const Case& c : {Case{1, true, true, "60秒"},
+                          {2, true, false, "0秒"},
+                          {3, false, true, "30秒"},
+                          {4, false, false, "0秒"},
+                          {5, false, false, "0秒"}}) {
+        Prefs::SetInt(RaceKeys::PlayerWonTheRace, c.Place);
+        StartRacing();
+        ASSERT_TRUE(Race().RaceWonPanel->IsActive()) << c.Place;
+        EXPECT_EQ(Race().CarReward->IsActive(), c.Car) << c.Place;
+        EXPECT_EQ(Race().DoubleGatesReward->IsActive(), c.DoubleGates) << c.Place;
+        EXPECT_TRUE(Race().MoneyReward->IsActive()) << c.Place;
+        EXPECT_EQ(Race().RaceWonDoubleGatesText->Get(), c.Seconds) << c.Place;
+    }
+    Prefs::SetInt(RaceKeys::PlayerWonTheRace, 0);
+    StartRacing();
+    EXPECT_FALSE(Race().RaceWonPanel->IsActive());
+    EXPECT_TRUE(Race().RaceLostPanel->IsActive()) << "a finished race without a place pays nothing";
+    Race().CollectPrize();
+    EXPECT_EQ(Prefs::GetInt("RaceCount"), 0);
+}
+
+TEST_F(RaceTest, ARejectedOfferStopsTheRoadsCountingUntilTheButtonIsPressed) {
+    StartRacing();
+    Race().OfferOverOrRejected();
+    Race().RoadDrawed();
+    EXPECT_EQ(Player().GetRacerUpgradedRoadAmount(), 0);
+    Race().ActivatePanel();
+    EXPECT_TRUE(Race().RacePanel->IsActive());
+    Race().RoadDrawed();
+    EXPECT_EQ(Player().GetRacerUpgradedRoadAmount(), 1);
+}
+
 TEST_F(RaceTest, UnreadableTimesCountAsNone) {
     for (const char* stored :
          {"not a date", "{\"Second\":0,\"Minute\":0,\"Hour\":9,\"Day\":31,\"Month\":2,\"Year\":2026}"}) {
