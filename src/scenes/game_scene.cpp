@@ -69,9 +69,9 @@ void BuildGameScene(Object& root) {
     BuildProgress(scene);
     BuildTapReminder(scene);
     BuildMonetisation(scene);
-    BuildRace(scene);
     BuildPrinter(scene);
     BuildTrafficEscape(scene);
+    BuildRace(scene);
 
     BuildHiddenPanel(scene);
     ListPanelsThatHoldOffers(scene);

@@ -36,10 +36,11 @@ std::vector<Entrant> ReadRoster() {
     return roster;
 }
 
-/// The round button on the left, with the time left across its foot and the player's place on top.
+/// The round button on the right, below the other places to go, with the time left across its foot and the player's
+/// place on top.
 void BuildButton(GameScene& scene) {
     RaceManager& race = *RaceManager::Instance;
-    Object& menu = Kit::Column(scene.LeftColumn, "Variant1Panel", Sized(64, 0), 0);
+    Object& menu = Kit::Column(scene.RightColumn, "Variant1Panel", Sized(64, 0), 0);
     menu.Get<ColumnLayout>()->FitsContent = true;
     race.Variant1Panel = menu;
 
@@ -58,7 +59,7 @@ void BuildButton(GameScene& scene) {
 /// The bars over the city, in the slider look. A press opens the standings.
 void BuildStrip(GameScene& scene, const std::vector<Entrant>& roster) {
     RaceManager& race = *RaceManager::Instance;
-    Object& menu = Kit::Column(scene.LeftColumn, "Variant2Panel", Sized(StripSize.x, 0), 0);
+    Object& menu = Kit::Column(scene.RightColumn, "Variant2Panel", Sized(StripSize.x, 0), 0);
     menu.Get<ColumnLayout>()->FitsContent = true;
     race.Variant2Panel = menu;
 

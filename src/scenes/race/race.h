@@ -7,7 +7,7 @@
 
 namespace tolltown {
 
-/// After the monetisation screens, so that its entry comes below theirs on the left.
+/// After the printer and the challenges, so that its entry comes last on the right.
 void BuildRace(GameScene& scene);
 
 namespace RaceLook {
