@@ -9,6 +9,7 @@
 #include "scenes/monetisation/monetisation.h"
 #include "scenes/printer/printer.h"
 #include "scenes/progress/progress.h"
+#include "scenes/race/race.h"
 #include "scenes/shell/shell.h"
 #include "scenes/world/world.h"
 
@@ -75,6 +76,7 @@ void BuildGameScene(Object& root) {
     BuildTrafficEscape(scene);
     BuildParkingJam(scene);
     BuildRoadEvents(scene);
+    BuildRace(scene);
 
     BuildHiddenPanel(scene);
     ListPanelsThatHoldOffers(scene);

@@ -40,13 +40,23 @@ private:
         if (mark == "/color") return Close(_tints);
         std::string_view value = mark.substr(mark.find('=') + 1);
         if (mark.starts_with("size=")) return OpenSize(value);
-        std::optional<Color> tint = mark.starts_with("color=") ? Color::Parse(value) : std::nullopt;
+        std::optional<Color> tint = mark.starts_with("color=") ? ParseTint(value) : std::nullopt;
         if (tint) _tints.push_back(tint);
         return tint.has_value();
     }
 
+    /// "#RRGGBB", "#RRGGBBAA" or one of the plain names that texts use.
+    static std::optional<Color> ParseTint(std::string_view value) {
+        constexpr std::pair<std::string_view, std::uint32_t> Named[] = {
+            {"yellow", 0xFFEB04}, {"red", 0xFF0000},   {"green", 0x00FF00}, {"blue", 0x0000FF},
+            {"white", 0xFFFFFF},  {"black", 0x000000}, {"orange", 0xFFA500}};
+        const auto* named = std::ranges::find(Named, value, [](const auto& entry) { return entry.first; });
+        return named != std::end(Named) ? Color::Hex(named->second) : Color::Parse(value);
+    }
+
     bool OpenSize(std::string_view value) {
         constexpr float LargestNumber = 1000;
+        if (value.ends_with("px")) value.remove_suffix(2);  // Pixels, which is what a plain number means.
         bool percent = value.ends_with('%');
         std::optional<float> number = ParseFloat(value.substr(0, value.size() - percent));
         if (!number || *number <= 0 || *number > LargestNumber) return false;

@@ -80,7 +80,7 @@ public:
     /// Works out the packs' money anew, and shows it.
     void SetMoney();
 
-    /// Does nothing during the tutorials and while the calendar shows.
+    /// Does nothing during the tutorials, while the calendar shows and while a race prize waits.
     void OpenNoAdsPopUp();
     void ShowPopUpAfterInterstitials() { OpenNoAdsPopUp(); }
     void CloseAndMovePopUp();

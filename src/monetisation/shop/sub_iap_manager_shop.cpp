@@ -11,6 +11,7 @@
 #include "monetisation/shop/pack_money.h"
 #include "monetisation/shop/sub_iap_manager.h"
 #include "shell/sdk_manager.h"
+#include "traffic/race/race_manager.h"
 
 namespace tolltown {
 namespace {
@@ -42,7 +43,7 @@ void SubIAPManager::SetMoney() {
 
 void SubIAPManager::OpenNoAdsPopUp() {
     if (!IsTutorialCompleted() || BigMapCamController::Instance->IsBuyCityTutorialShown()) return;
-    if (RewardCalenderManager::Instance->IsPanelActive()) return;
+    if (RewardCalenderManager::Instance->IsPanelActive() || RaceManager::Instance->GetRaceOver()) return;
     const bool testPage = IAPManager::Instance->UsesTestFlow();
     Flow1->SetActive(testPage);
     Flow2->SetActive(!testPage);

@@ -207,6 +207,10 @@ TEST(TypesettingTest, WrapsShrinksAndReadsMarks) {
     EXPECT_TRUE(marked.Letters[1].Emoji);
     EXPECT_EQ(marked.Letters[1].Size, 20);
     EXPECT_EQ(WithoutMarks("<size=9>1</size><2<br><color=x>"), "1<2\n<color=x>");
+    TextBlock named = Typeset("<size=25px><color=red>a</color></size>", {.Room = Vec2(Infinity)});
+    ASSERT_EQ(named.Letters.size(), 1u);
+    EXPECT_EQ(named.Letters[0].Size, 25);
+    EXPECT_EQ(named.Letters[0].Tint, Colors::Red);
 }
 
 TEST_F(UiTest, PaintsFillsClipsAndTextInFewCalls) {
