@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "economy/big_map/city_buy_area.h"
 #include "economy/buildings/shops.h"
 #include "economy/city/upgrade_manager.h"
 #include "economy/states/map_manager.h"
@@ -148,8 +149,19 @@ private:
         return found == _buildings.end() ? nullptr : (*found)->City.Get();
     }
 
+    /// The map tells of a city for sale only once, but the player remembers that it is there to be bought.
+    bool IsCityAffordable() {
+        if (_buyAreas.empty() || !_buyAreas.front()) {
+            const auto all = Scene::Root().GetAllInChildren<CityBuyArea>();
+            _buyAreas.assign(all.begin(), all.end());
+        }
+        return std::ranges::any_of(_buyAreas, [](const CityBuyArea* area) {
+            return area->IsRunning() && area->PriceCanvas->IsActive() && area->BuyButton->Interactable;
+        });
+    }
+
     bool OpenMapView() {
-        const bool hasReason = IsStateComplete() || CityWithErrand();
+        const bool hasReason = IsStateComplete() || CityWithErrand() || IsCityAffordable();
         return Press(hasReason ? IsMapButton : IsNewsOnTheMap, RestAfterOffer);
     }
 
@@ -225,6 +237,7 @@ private:
     Player& _player;
     std::vector<Button*> _buttons;  // Good until the next frame.
     std::vector<Ref<Shops>> _buildings;
+    std::vector<Ref<CityBuyArea>> _buyAreas;
     std::map<std::string, DateTime> _pressedAt;
     DateTime _lastInCity = Clock::Now();
 };
