@@ -15,6 +15,27 @@ namespace tolltown {
 
 TOLLTOWN_NAMED_ENUM(ChallengeLevelModes, EASY, NORMAL, HARD, EPIC)
 
+/// What a level of either challenge mode pays and costs, apart from its own jokers or boosters.
+struct ChallengeLevelTerms {
+    float LevelEndAutoClickReward = 0;  ///< Seconds. This and the next are shown, but nothing grants them.
+    float LevelEndDoubleGatesReward = 0;
+    bool LevelEndMoneyReward = false;  ///< Money is paid either way.
+    bool IsEpic = false;
+    float PriceMultiplierByGainPerSec = 0;
+    float RewardMoneyMultiplierByGainPerSec = 0;
+    ChallengeLevelModes Mode{};
+
+    void TermFields(auto&& field) {
+        field("LevelEndAutoClickReward", LevelEndAutoClickReward);
+        field("LevelEndDoubleGatesReward", LevelEndDoubleGatesReward);
+        field("LevelEndMoneyReward", LevelEndMoneyReward);
+        field("IsEpic", IsEpic);
+        field("PriceMultiplierByGainPerSec", PriceMultiplierByGainPerSec);
+        field("RewardMoneyMultiplierByGainPerSec", RewardMoneyMultiplierByGainPerSec);
+        field("Mode", Mode);
+    }
+};
+
 /// A folder under assets/ that holds Level-1.json, Level-2.json and so on.
 struct LevelFolder {
     std::string_view Path;

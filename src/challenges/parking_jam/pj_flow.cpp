@@ -149,8 +149,7 @@ void PJ_LevelCreator::CreatePedestrianSplines(Object& root, const PJ_Level& leve
         walker.Layer = Layers::ChallengeTrigger;
         auto& box = walker.Add<BoxCollider>();
         box.IsTrigger = true;
-        box.Size = PJ_Board::PedestrianSize;
-        box.Center = AxisY * box.Size.y / 2.0f;
+        box.StandOnGround(PJ_Board::PedestrianSize);
         auto& follower = walker.Add<SplineFollower>();
         follower.Path = path;
         follower.Speed = WalkingSpeed;

@@ -123,8 +123,7 @@ void PJ_Obstacle::GetMyData(const PJ_LevelObstaclesData& data,
     MyLookDirection_OBSTACLE = data.LookDirection;
     MyDefaultEulerAngles = data.Rotation;
     Owner().Name = NameOf(Type);
-    MyCollider->Size = PJ_Board::ObstacleSize(Type);
-    MyCollider->Center = AxisY * MyCollider->Size.y / 2.0f;
+    MyCollider->StandOnGround(PJ_Board::ObstacleSize(Type));
     if (model) model(Owner().AddChild("Model"), Type);
     Owner().SetLocalScale(data.Scale == Vec3{} ? Vec3(1) : data.Scale);
     Owner().SetPosition(Owner().Parent()->ToWorld(data.Position));

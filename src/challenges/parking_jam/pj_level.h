@@ -98,7 +98,7 @@ struct PJ_PedestrianSplineData {
     }
 };
 
-struct PJ_Level {
+struct PJ_Level : ChallengeLevelTerms {
     /// The ring road has points at least up to these: its corners and the middles of its sides.
     static constexpr int RingRoadPoints = 13;
 
@@ -114,13 +114,6 @@ struct PJ_Level {
     std::vector<PJ_PedestrianSplineData> PedestrianSplinesData;
     int LevelEndHintBoosterReward = 0;  ///< These four are shown; collecting pays money only.
     int LevelEndSkipLevelBoosterReward = 0;
-    float LevelEndAutoClickReward = 0;  ///< Seconds.
-    float LevelEndDoubleGatesReward = 0;
-    bool LevelEndMoneyReward = false;  ///< Money is paid either way.
-    bool IsEpic = false;
-    float PriceMultiplierByGainPerSec = 0;
-    float RewardMoneyMultiplierByGainPerSec = 0;
-    ChallengeLevelModes Mode{};
     int AddMoveCount = 0;  ///< Beyond one for each car.
 
     /// One move for each car, and AddMoveCount more.
@@ -141,13 +134,7 @@ struct PJ_Level {
         field("PedestrianSplinesData", PedestrianSplinesData);
         field("LevelEndHintBoosterReward", LevelEndHintBoosterReward);
         field("LevelEndSkipLevelBoosterReward", LevelEndSkipLevelBoosterReward);
-        field("LevelEndAutoClickReward", LevelEndAutoClickReward);
-        field("LevelEndDoubleGatesReward", LevelEndDoubleGatesReward);
-        field("LevelEndMoneyReward", LevelEndMoneyReward);
-        field("IsEpic", IsEpic);
-        field("PriceMultiplierByGainPerSec", PriceMultiplierByGainPerSec);
-        field("RewardMoneyMultiplierByGainPerSec", RewardMoneyMultiplierByGainPerSec);
-        field("Mode", Mode);
+        TermFields(field);
         field("AddMoveCount", AddMoveCount);
     }
 

@@ -39,20 +39,13 @@ struct SplineData {
     }
 };
 
-struct LevelData {
+struct LevelData : ChallengeLevelTerms {
     Vec3 CameraPosition;
     Vec3 LevelRotation;
     int LevelCarCount = 0;
     int MoveCount = 0;
     int LevelEndHammerJokerReward = 0;
     int LevelEndHintJokerReward = 0;
-    float LevelEndAutoClickReward = 0;  ///< Seconds. This and the next are shown, but nothing grants them.
-    float LevelEndDoubleGatesReward = 0;
-    bool LevelEndMoneyReward = false;  ///< Money is paid either way.
-    bool IsEpic = false;
-    float PriceMultiplierByGainPerSec = 0;
-    float RewardMoneyMultiplierByGainPerSec = 0;
-    ChallengeLevelModes Mode{};
     TE_CarTypes LevelCarType{};
     std::vector<SplineData> SplinePointList;
 
@@ -63,13 +56,7 @@ struct LevelData {
         field("MoveCount", MoveCount);
         field("LevelEndHammerJokerReward", LevelEndHammerJokerReward);
         field("LevelEndHintJokerReward", LevelEndHintJokerReward);
-        field("LevelEndAutoClickReward", LevelEndAutoClickReward);
-        field("LevelEndDoubleGatesReward", LevelEndDoubleGatesReward);
-        field("LevelEndMoneyReward", LevelEndMoneyReward);
-        field("IsEpic", IsEpic);
-        field("PriceMultiplierByGainPerSec", PriceMultiplierByGainPerSec);
-        field("RewardMoneyMultiplierByGainPerSec", RewardMoneyMultiplierByGainPerSec);
-        field("Mode", Mode);
+        TermFields(field);
         field("LevelCarType", LevelCarType);
         field("SplinePointList", SplinePointList);
     }

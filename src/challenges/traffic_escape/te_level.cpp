@@ -87,8 +87,7 @@ void TE_LevelCreator::InstantiateCarSpawner(Object& root, const SplineData& path
     object.Layer = Layers::ChallengeCar;
     auto& box = object.Add<BoxCollider>();
     box.IsTrigger = true;
-    box.Size = TE_Board::CarSize;
-    box.Center = AxisY * box.Size.y / 2.0f;
+    box.StandOnGround(TE_Board::CarSize);
 
     auto& car = object.Add<TE_CarController>();
     car.Follower = follower;

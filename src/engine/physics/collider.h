@@ -36,6 +36,12 @@ class BoxCollider : public Collider {
 public:
     Vec3 Size{1};
 
+    /// Takes `size` and stands on the object's origin, as the box of a car or a walker on the ground does.
+    void StandOnGround(Vec3 size) {
+        Size = size;
+        Center = Vec3(0, size.y / 2, 0);
+    }
+
 protected:
     Solid Scaled(Vec3 scale) const override;
 };

@@ -95,10 +95,10 @@ LevelData GenerateEscapeLevel(bool epic, int number) {
                     .LevelRotation = {0, design.Turn, 0},
                     .LevelEndHammerJokerReward = epic || number % 5 == 0,
                     .LevelEndHintJokerReward = epic ? 2 : number > 4 && number % 2 == 0,
-                    .IsEpic = epic,
-                    .Mode = epic ? ChallengeLevelModes::EPIC : ModeOf(number),
                     .LevelCarType = TE_CarTypes((number + (epic ? 1 : -1)) % CountOf<TE_CarTypes>()),
                     .SplinePointList = grid.Streets()};
+    level.IsEpic = epic;
+    level.Mode = epic ? ChallengeLevelModes::EPIC : ModeOf(number);
     const Vec2 reach = view.Reach + turned - size;
     std::ranges::copy(PlaceCars(grid, reach, wish, dice), std::back_inserter(level.SplinePointList));
     CalculateLevelDataCarCount(level, epic ? 1 : number <= 20 ? 3 : 2);

@@ -247,11 +247,11 @@ PJ_Level BuildParkingLevel(const ParkPlan& plan, bool epic, int number, RandomSt
     const Park park(plan.Size);
     const Vec2 half = park.Half();
     PJ_Level level{.ThemeType = PJ_ThemeTypes((number - 1 + (epic ? 3 : 0)) % CountOf<PJ_ThemeTypes>()),
-                   .IsEpic = epic,
-                   .Mode = epic ? ChallengeLevelModes::EPIC : ModeOf(number),
                    .AddMoveCount = epic           ? 2
                                    : number <= 10 ? 3
                                                   : 2};
+    level.IsEpic = epic;
+    level.Mode = epic ? ChallengeLevelModes::EPIC : ModeOf(number);
     for (const ParkPlan::Car& car : plan.Cars) {
         const bool up = car.Look == PJ_LookDirections::Up || car.Look == PJ_LookDirections::Down;
         const int length = CellsOf(car.Type);
