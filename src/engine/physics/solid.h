@@ -14,6 +14,7 @@ struct OrientedBox {
     Quat Rotation = NoRotation;
 
     Vec3 ClosestPoint(Vec3 point) const;
+    bool operator==(const OrientedBox&) const = default;
 };
 
 /// Everything within Radius of a box. With a flat or empty box this is a capsule or a sphere.
@@ -23,6 +24,7 @@ struct Solid {
 
     Bounds Extent() const;
     Vec3 ClosestPoint(Vec3 point) const;
+    bool operator==(const Solid&) const = default;
 };
 
 struct Impact {

@@ -29,6 +29,8 @@ class TriggerWorld::BroadPhase : public btDbvtBroadphase, btOverlapFilterCallbac
 public:
     explicit BroadPhase(const TriggerWorld& world) : _world(world) {
         getOverlappingPairCache()->setOverlapFilterCallback(this);
+        // Pairs are wanted once a step, so the moved proxies are met all at once rather than one by one as they move.
+        m_deferedcollide = true;
     }
 
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -96,6 +98,14 @@ void TriggerWorld::Follow(int slot) {
     entry.Layer = collider.Owner().Layer;
     entry.IsTrigger = collider.IsTrigger;
     if (_meets[entry.Layer] == 0) return;
+
+    // Most colliders stand still: the road's triggers, the tolls, the buildings. Their shapes are kept from before.
+    const std::uint32_t placeVersion = collider.Owner().PlaceVersion();
+    Solid local = collider.Scaled(Vec3(1));
+    local.Core.Center += collider.Center;
+    if (entry.Proxy && entry.PlaceVersion == placeVersion && entry.Local == local) return;
+    entry.PlaceVersion = placeVersion;
+    entry.Local = local;
 
     entry.Shape = collider.WorldSolid();
     entry.Extent = entry.Shape.Extent();

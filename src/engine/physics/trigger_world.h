@@ -38,6 +38,8 @@ private:
         btBroadphaseProxy* Proxy = nullptr;
         Solid Shape;
         Bounds Extent;
+        std::uint32_t PlaceVersion = 0;  // Of the object, when Shape was found.
+        Solid Local;                     // The collider's own fields then, unscaled.
         Bounds Roomy;  // What the broad phase holds: it hears of a move only when the collider leaves this.
         int Layer = 0;
         bool IsTrigger = false;
