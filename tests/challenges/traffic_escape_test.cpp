@@ -201,6 +201,13 @@ TEST_F(TrafficEscapeTest, EpicLevelsOpenWithCompletedHardOnes) {
     EXPECT_EQ(Hub().Epic.Cells[0]->LevelType(), ChallengeLevelTypes::LockedWithMoney);
     EXPECT_EQ(Hub().Epic.Cells[1]->LevelType(), ChallengeLevelTypes::Locked);
     EXPECT_EQ(Hub().PriceOf({true, 1}) * 8, IntersectionUpgrade::Instance->GetPriceByLevel(3 - 2));
+
+    // The epic tab tells how its levels open for as long as one is locked, however many roads there are.
+    IntersectionUpgrade::Instance->TotalDrawedRoadCount = 20;
+    Prefs::SetInt("BigMapIntersectionUpgradeLevel", 6);
+    TapOn("TE_Icon");
+    TapOn("TE_Menu/Tabs/Tab2");
+    EXPECT_TRUE(Shows("TE_Menu/Info"));
 }
 
 }  // namespace
