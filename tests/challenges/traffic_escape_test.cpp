@@ -210,5 +210,19 @@ TEST_F(TrafficEscapeTest, EpicLevelsOpenWithCompletedHardOnes) {
     EXPECT_TRUE(Shows("TE_Menu/Info"));
 }
 
+TEST_F(TrafficEscapeTest, TestersUnlockEveryLevelFromTheMenu) {
+    Options.Features.push_back("debug-keys");
+    StartGame();
+    TapOn("TE_Icon");
+    TapOn("TE_Menu/UnlockAll");
+    for (const ChallengePage* page : {&Hub().Hard, &Hub().Epic}) {
+        EXPECT_EQ(page->Cells.back()->LevelType(), ChallengeLevelTypes::Unlocked);
+        EXPECT_EQ(page->Records.back().UnlockWithMoneyRoadLevel, page->Records.back().Level);
+    }
+    EXPECT_THAT(Prefs::GetString("TE_EpicLevelDatas"), testing::HasSubstr(R"("Level":10,"LevelEnded":false,)"
+                                                                          R"("Failed":false,"RewardCollected":false,)"
+                                                                          R"("IsEpic":true,"UnlockedWithMoney":true)"));
+}
+
 }  // namespace
 }  // namespace tolltown
