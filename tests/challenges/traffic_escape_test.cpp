@@ -224,5 +224,23 @@ TEST_F(TrafficEscapeTest, TestersUnlockEveryLevelFromTheMenu) {
                                                                           R"("IsEpic":true,"UnlockedWithMoney":true)"));
 }
 
+TEST_F(TrafficEscapeTest, FiveIdleMinutesOfferTheModeAgainWhileALevelWaitsUntried) {
+    constexpr auto Offered = "Challenge_TE_Offered";
+    StartGame();
+    IntersectionUpgrade::Instance->TotalDrawedRoadCount = 4;  // Hard levels 1 to 3 are reached.
+    Hub().StartChallenge({.Level = 1});
+    Run(305);
+    EXPECT_FALSE(Prefs::Has(Offered)) << "the idle clock stands while a level is played";
+
+    Hub().ReturnMainGame();
+    Run(301);
+    EXPECT_EQ(Prefs::GetInt(Offered, 1), 0);
+
+    Prefs::Delete(Offered);
+    for (int level : {2, 3}) Hub().RecordOf({.Level = level}).LevelEnded = true;
+    Run(301);
+    EXPECT_FALSE(Prefs::Has(Offered)) << "every level within reach has been tried";
+}
+
 }  // namespace
 }  // namespace tolltown
