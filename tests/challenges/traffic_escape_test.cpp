@@ -201,6 +201,45 @@ TEST_F(TrafficEscapeTest, EpicLevelsOpenWithCompletedHardOnes) {
     EXPECT_EQ(Hub().Epic.Cells[0]->LevelType(), ChallengeLevelTypes::LockedWithMoney);
     EXPECT_EQ(Hub().Epic.Cells[1]->LevelType(), ChallengeLevelTypes::Locked);
     EXPECT_EQ(Hub().PriceOf({true, 1}) * 8, IntersectionUpgrade::Instance->GetPriceByLevel(3 - 2));
+
+    // The epic tab tells how its levels open for as long as one is locked, however many roads there are.
+    IntersectionUpgrade::Instance->TotalDrawedRoadCount = 20;
+    Prefs::SetInt("BigMapIntersectionUpgradeLevel", 6);
+    TapOn("TE_Icon");
+    TapOn("TE_Menu/Tabs/Tab2");
+    EXPECT_TRUE(Shows("TE_Menu/Info"));
+}
+
+TEST_F(TrafficEscapeTest, TestersUnlockEveryLevelFromTheMenu) {
+    Options.Features.push_back("debug-keys");
+    StartGame();
+    TapOn("TE_Icon");
+    TapOn("TE_Menu/UnlockAll");
+    for (const ChallengePage* page : {&Hub().Hard, &Hub().Epic}) {
+        EXPECT_EQ(page->Cells.back()->LevelType(), ChallengeLevelTypes::Unlocked);
+        EXPECT_EQ(page->Records.back().UnlockWithMoneyRoadLevel, page->Records.back().Level);
+    }
+    EXPECT_THAT(Prefs::GetString("TE_EpicLevelDatas"), testing::HasSubstr(R"("Level":10,"LevelEnded":false,)"
+                                                                          R"("Failed":false,"RewardCollected":false,)"
+                                                                          R"("IsEpic":true,"UnlockedWithMoney":true)"));
+}
+
+TEST_F(TrafficEscapeTest, FiveIdleMinutesOfferTheModeAgainWhileALevelWaitsUntried) {
+    constexpr auto Offered = "Challenge_TE_Offered";
+    StartGame();
+    IntersectionUpgrade::Instance->TotalDrawedRoadCount = 4;  // Hard levels 1 to 3 are reached.
+    Hub().StartChallenge({.Level = 1});
+    Run(305);
+    EXPECT_FALSE(Prefs::Has(Offered)) << "the idle clock stands while a level is played";
+
+    Hub().ReturnMainGame();
+    Run(301);
+    EXPECT_EQ(Prefs::GetInt(Offered, 1), 0);
+
+    Prefs::Delete(Offered);
+    for (int level : {2, 3}) Hub().RecordOf({.Level = level}).LevelEnded = true;
+    Run(301);
+    EXPECT_FALSE(Prefs::Has(Offered)) << "every level within reach has been tried";
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ void ChallengeLevelCell::UnlockWithRW() {
 void ChallengeTabs::SelectTab(bool epic) {
     _isEpic = epic;
     InfoText->Set(epic ? EpicInfo : HardInfo);
-    InfoText->Owner().SetActive(Menu->PageOf(epic).HasLockedLevel(ChallengeLevelMenu::DrawnRoads()));
+    // Locked as the cells see it: epic levels of traffic escape wait for completed hard levels, not for roads.
+    const ChallengePage& page = Menu->PageOf(epic);
+    InfoText->Owner().SetActive(page.HasLockedLevel(Menu->ProgressFor(page)));
 }
 
 }  // namespace tolltown

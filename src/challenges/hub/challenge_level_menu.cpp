@@ -110,7 +110,7 @@ void ChallengeLevelMenu::UnlockAllChallengeLevels() {
         std::ranges::fill(page->UnlockLevels, page->IsEpic ? 0 : 1);
         page->Save();
     }
-    Entry->ChallengeIcon->Show();
+    if (!Entry->ChallengeMenu->IsActive()) Entry->ChallengeIcon->Show();  // Closing the menu brings it back.
     SetLevelUIs();
 }
 

@@ -65,8 +65,6 @@ public:
     Ref<PJ_HintBooster> HintBooster;
     Ref<PJ_SkipLevelBooster> SkipLevelBooster;
 
-    void AddHintBooster() { HintBooster->IncreaseCount(); }
-    void AddSkipLevelBooster() { SkipLevelBooster->IncreaseCount(); }
     void SetTempDisableStates();
     void CheckCounts();
 };

@@ -32,9 +32,6 @@ public:
     bool StartLevelWithIndex(int level, bool epic);
     bool IsEpic() const { return _isEpic; }
 
-    /// The level afresh, with its moves; the record stays as it is.
-    void RestartLevel();
-
     void IncreaseMoveCount(int amount);
     void SpendMove();
     void SetMoveCountText();

@@ -115,7 +115,6 @@ public:
     Ref<Object> ObjParent;  ///< What moves.
     Ref<BoxCollider> ParentCollider;
 
-    bool IsDown() const { return _isDown; }
     void Update() override;
 
 private:

@@ -1,6 +1,7 @@
 // The icon, the offer and the level menu of a challenge mode.
 
 #include "scenes/challenges/challenges.h"
+#include "shell/switches/features.h"
 #include "shell/ui/ui_animations.h"
 
 namespace tolltown {
@@ -100,6 +101,10 @@ Object& BuildMenu(Object& parent, ChallengeEntry& entry, ChallengeLevelMenu& men
     popup.OnClose(entry, &ChallengeEntry::CloseChallengeMenu);
     entry.ChallengeMenu = popup;
     entry.WalletText = Kit::Pill(popup, "Balance", At(Anchor::Top, {0, -66}, {180, 40}), "💰").Value;
+    if (DebugKeysAllowed()) {
+        Kit::RoundButton(popup, "UnlockAll", {"🔓", "全部解锁", Theme::Grey}, At(Anchor::TopLeft, {56, -66}, {52, 52}))
+            .OnClick(menu, &ChallengeLevelMenu::UnlockAllChallengeLevels);
+    }
 
     const Content settings = ChallengeSettings(style.Section);
     Kit::TabBar& tabs = Kit::Tabs(popup, "Tabs", TopBand(56, 100, 24), {"🔥 困难", "👑 史诗"});
