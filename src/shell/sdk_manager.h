@@ -46,10 +46,6 @@ public:
     void SendCustomEventLevelAsValue(std::string_view /*name*/, int /*value*/) {}
     void SendCustomEventWithValue(std::string_view /*name*/, int /*value*/) {}
     void SendHazardEvent(std::string_view /*name*/, std::string_view /*hazardType*/) {}
-    void SendStartEvent(int /*level*/) {}
-    void SendSuccesEvent(int /*level*/) {}
-    void SendFailEvent(int /*level*/) {}
-    void SendIAPBuyEvent(std::string_view /*productId*/, std::string_view /*placement*/) {}
     void SendInterstitialEvent(std::string_view /*placement*/) {}
     void SendRewardedEvent(std::string_view /*placement*/) {}
 

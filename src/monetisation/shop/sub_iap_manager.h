@@ -38,7 +38,6 @@ public:
 
     /// While this holds, tolls, buildings and the printer pay twice.
     bool IncomeBoostActive() const { return _income.IsCounting(); }
-    const TimedBoost& IncomeClock() const { return _income; }
 
     /// Turns what is left of the older combined boost into auto click and double gates. False when there is none.
     bool CheckOldIAP();
