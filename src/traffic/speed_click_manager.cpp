@@ -11,6 +11,7 @@
 #include "shell/sdk_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/state/game_state_manager.h"
+#include "shell/switches/features.h"
 #include "traffic/traffic_manager.h"
 
 namespace tolltown {
@@ -21,6 +22,7 @@ constexpr float HintInterval = 30;
 constexpr float IdleSecondsForHint = 5;
 constexpr float HintSeconds = 5;
 constexpr float CrazyTempo = 5;
+constexpr auto HoldFastTempoKey = "T";  // For testers, with the debug keys on: the fast tempo until pressed again.
 
 int TapBucket(int taps) {
     for (int bucket : {100, 50, 25, 10, 5}) {
@@ -36,6 +38,7 @@ float TempoDelta() {
 }
 
 void SpeedClickManager::Update() {
+    if (DebugKeyDown(HoldFastTempoKey)) TestAutoClickButton();
     if (IsGamePaused() || (States && States->IsActiveInScene()) || TrafficManager::Instance->ChallengeActive) return;
 
     if (_testAutoClick || IAPAutoClickActive) {

@@ -149,6 +149,22 @@ TEST_F(RaceTest, ThePrizePanelShowsWhatThePlaceEarns) {
     EXPECT_EQ(Prefs::GetInt("RaceCount"), 0);
 }
 
+TEST_F(RaceTest, TheBarsGrowFromTheStartLineEachTimeTheStandingsOpen) {
+    Prefs::SetInt("Racer1UpgradedRoadAmount", 5);
+    Prefs::SetInt("Racer1TotalTimeUpgradeCount", 1);  // Its next chance is far off.
+    StartRacing();
+    const Slider& bar = *Rival(1).Owner().GetInChildren<RacerSlider>()->TractorSlider;
+    const float share = 5.0f / static_cast<float>(Target());
+    for (int opening = 0; opening < 2; ++opening) {
+        Race().ActivatePanel();
+        Step();
+        EXPECT_LT(bar.Value(), share / 2) << opening;
+        Run(1.1f);
+        EXPECT_FLOAT_EQ(bar.Value(), share) << opening;
+        Race().RacePanel->Hide();
+    }
+}
+
 TEST_F(RaceTest, ARejectedOfferStopsTheRoadsCountingUntilTheButtonIsPressed) {
     StartRacing();
     Race().OfferOverOrRejected();

@@ -179,7 +179,7 @@ void DrawableRoad::MoveCameraForDraw() {
 void DrawableRoad::MoveCameraForIntersection() {
     if (!DrawCam) return;
     if (!IsBigMapMode()) {
-        MoveSingleCityCamera(*IntersectionCam);
+        if (IntersectionCam) MoveSingleCityCamera(*IntersectionCam);
     } else if (TakeCityCamera()) {
         MyCityData->LastSettedCamera = IntersectionCam;
         BigMapCamController::Instance->SetCameraAfterIntersectionChange();

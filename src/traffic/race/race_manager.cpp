@@ -105,7 +105,11 @@ void RaceManager::OfferEvent() {
     if (!IsSet(Offered)) {
         Prefs::SetFlag(Offered, true);
         Prefs::SetFlag(OfferAcceptedKey, true);
-        SetActive(RaceOfferPanel, true);
+        if (IsCityShown()) {
+            SetActive(RaceOfferPanel, true);
+        } else {
+            _waitingPopUp = PopUp::Offer;
+        }
         SetRaceTime();
     }
     SetButtonAnPlayerPlace();
@@ -179,7 +183,9 @@ void RaceManager::RewardClaimedOrLostPageClosed() {
 // Every frame
 
 void RaceManager::Update() {
-    if (!Active || IsGamePaused() || !IsGateOpen()) return;
+    if (!Active || IsGamePaused()) return;
+    ShowWaitingPopUp();
+    if (!IsGateOpen()) return;
     if (_isInCooldown || _isInRace) SetTimerTexts();
     if (_isInRace) CheckRacerIntervals();
     if (PlayerPlaceTextMenuButton && _isInCooldown) {

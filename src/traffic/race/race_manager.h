@@ -36,6 +36,9 @@ public:
     Ref<Object> RaceButton;
     Ref<Object> Variant1Panel;  ///< The two looks of the race menu.
     Ref<Object> Variant2Panel;
+    /// The city's screen. While a challenge, the printer or a fix-it game is shown in its place, the race's offer and
+    /// result wait for it to come back.
+    Ref<Object> CityScreen;
 
     /// All racers, the player's among them, in the order that breaks ties.
     std::vector<Ref<Racer>> Racers;
@@ -121,10 +124,15 @@ private:
     void RaceOver(bool won, int place);
     void ShowStandingsThenPrize();
     bool IsPrizeShown() const;
+    bool IsCityShown() const;
+    void ShowWaitingPopUp();
     void OpenRaceWonPanel();
     void SetRaceWonPanel();
     void ChangeRacePanel2Visibility();
 
+    enum class PopUp { None, Offer, Standings, Prize };
+
+    PopUp _waitingPopUp = PopUp::None;  // For the city's screen to come back.
     bool _useSlider = false;
     bool _raceOver = false;
     bool _playerWonTheRace = false;

@@ -36,8 +36,9 @@ void Racer::OnCreate() {
 }
 
 void Racer::OnEnable() {
-    if (_racerSlider) TweenBar(_racerSlider->TractorSlider, 0, 0);
     LoadData();
+    // The bar grows from the start line each time the standings open.
+    if (_racerSlider) TweenBar(_racerSlider->TractorSlider, 0, 0);
     UpdateSlider(BarSeconds);
 }
 

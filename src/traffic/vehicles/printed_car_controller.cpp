@@ -17,6 +17,7 @@ void PrintedCarController::StartCar() {
 }
 
 void PrintedCarController::CarReachedEndNode() {
+    Particle->Stop();
     Owner().Hide();
     Park();
     SaveData();
