@@ -1,5 +1,7 @@
 #include "monetisation/new_date_time.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/json.h"
 #include "engine/storage/prefs.h"
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "art/models/palette.h"
 #include "art/models/printer_machine.h"

@@ -65,9 +65,9 @@ int Serve(int socket, const LaunchOptions& options, const Template& scene) {
 AppProcess::AppProcess(const LaunchOptions& options, const Template& scene) : _options(options) {
     int ends[2];
     std::fflush(nullptr);
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0 || (_child = fork()) < 0) {
-        throw LineFailure(fmt::format("cannot start the app: {}", std::strerror(errno)));
-    }
+    const bool paired = socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) == 0;
+    if (paired) _child = fork();
+    if (!paired || _child < 0) throw LineFailure(fmt::format("cannot start the app: {}", std::strerror(errno)));
     if (_child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(ends[0]);

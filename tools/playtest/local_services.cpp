@@ -12,7 +12,9 @@ namespace tolltown {
 LocalServices::LocalServices(const std::filesystem::path& dataFolder) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("sdk-services");
     int output[2];
-    if (pipe(output) != 0 || (_child = fork()) < 0) throw std::runtime_error("cannot start " + program.string());
+    const bool piped = pipe(output) == 0;
+    if (piped) _child = fork();
+    if (!piped || _child < 0) throw std::runtime_error("cannot start " + program.string());
     if (_child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(output[1], STDOUT_FILENO);

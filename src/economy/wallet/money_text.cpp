@@ -1,5 +1,6 @@
 #include "economy/wallet/money_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/log.h"

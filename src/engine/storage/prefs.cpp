@@ -1,5 +1,7 @@
 #include "engine/storage/prefs.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/storage/prefs_file.h"

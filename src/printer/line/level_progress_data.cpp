@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 
 namespace tolltown {

@@ -1,5 +1,7 @@
 #include "printer/line/thread_path.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 #include "engine/render/mesh.h"
 #include "engine/storage/content.h"

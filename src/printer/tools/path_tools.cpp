@@ -1,5 +1,7 @@
 #include "printer/tools/path_tools.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 
 namespace tolltown::PathTools {

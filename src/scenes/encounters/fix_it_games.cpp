@@ -206,7 +206,8 @@ Object& BuildRoadFixGame(GameScene& scene) {
     AddMesh(root, "Meadow", Models::Meadow());
     for (int i = 0; i < TreesPerSide * 2; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        const float z = RoadLength / 2 - RoadLength * static_cast<float>(i / 2) / TreesPerSide;
+        const int row = i / 2;  // The trees stand in pairs across the road.
+        const float z = RoadLength / 2 - RoadLength * static_cast<float>(row) / TreesPerSide;
         const Vec3 at{side * (TreeRow + static_cast<float>(i % 3) * 2.5f), 0, z};
         AddMesh(root, "Tree", Models::PropMesh(i % 4 ? Models::Prop::Tree : Models::Prop::Pine, i), at);
     }

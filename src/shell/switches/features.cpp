@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"

@@ -1,5 +1,7 @@
 #include "traffic/drawing/completed_roads.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "economy/saved_keys.h"

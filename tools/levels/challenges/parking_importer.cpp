@@ -23,7 +23,7 @@ public:
         while (height < std::ssize(_rows) && !_rows[height].empty() && _rows[height][0] != "walk") ++height;
         if (height == 0 || _rows[0].empty()) throw SheetError({0, 0}, "the sheet is empty");
         _plan.Size = {static_cast<int>(_rows[0].size()), height};
-        _covered.assign(static_cast<std::size_t>(_plan.Size.x * _plan.Size.y), false);
+        _covered.assign(static_cast<std::size_t>(_plan.Size.x) * static_cast<std::size_t>(_plan.Size.y), false);
         for (int y = 0; y < height; ++y) {
             if (std::ssize(_rows[y]) != _plan.Size.x)
                 throw SheetError({0, y}, fmt::format("a row of {} cells, as the first", _plan.Size.x));

@@ -1,5 +1,7 @@
 #include "engine/render/ui/glyph_atlas.h"
 
+#include <utility>
+
 namespace tolltown {
 
 GlyphAtlas::GlyphAtlas() {
