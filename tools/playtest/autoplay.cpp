@@ -32,7 +32,8 @@ constexpr double RestAfterHint = 3;
 constexpr double RestAfterClaim = 5;
 constexpr double RestAfterOffer = 60;
 
-/// Anything dearer than this share of the next road is not worth putting that road off for.
+/// Between two roads, the player puts at most this share of the next road's price into cars, merges and income: they
+/// pay back, but not so much that the road should wait for ever.
 constexpr double ShareOfRoadPrice = 0.25;
 
 /// A pixel of open land; none while a pop-up covers the city.
@@ -220,18 +221,28 @@ private:
 
     bool BuyUpgrade() {
         const HudUpgrade& road = *IntersectionUpgrade::Instance;
+        if (road.Price != _roadPrice) {
+            _roadPrice = road.Price;
+            _spentBeforeRoad = Decimal(0);
+        }
         if (Buy(road)) return true;
 
-        const Decimal dearest = road.Price * Decimal(ShareOfRoadPrice);
+        const Decimal dearest = road.Price * Decimal(ShareOfRoadPrice) - _spentBeforeRoad;
         std::array<const HudUpgrade*, 3> others{CarSpawnUpgrade::Instance, CarMergeUpgrade::Instance,
                                                 IncomeUpgrade::Instance};
         std::ranges::stable_sort(others, {}, &HudUpgrade::Price);
-        return std::ranges::any_of(others,
-                                   [&](const HudUpgrade* other) { return other->Price <= dearest && Buy(*other); });
+        return std::ranges::any_of(others, [&](const HudUpgrade* other) {
+            const Decimal price = other->Price;
+            if (price > dearest || !Buy(*other)) return false;
+            _spentBeforeRoad += price;
+            return true;
+        });
     }
 
+    /// Presses the upgrade's button when it can be paid for.
     bool Buy(const HudUpgrade& upgrade) {
-        return Press([&](const Button& button) { return &button == upgrade.BuyButton; }, 0);
+        return upgrade.BuyButton->Interactable &&
+               Press([&](const Button& button) { return &button == upgrade.BuyButton; }, 0);
     }
 
     Player& _player;
@@ -239,6 +250,8 @@ private:
     std::vector<Ref<Shops>> _buildings;
     std::vector<Ref<CityBuyArea>> _buyAreas;
     std::map<std::string, DateTime> _pressedAt;
+    Decimal _roadPrice;
+    Decimal _spentBeforeRoad;
     DateTime _lastInCity = Clock::Now();
 };
 
