@@ -93,7 +93,8 @@ void PlayUntilATollIsPaid(Player& player) {
     player.Wait(3.5f);
     const auto tolls = [] { return GameProbe::Figures()["tolls"].get<std::int64_t>(); };
     const std::int64_t before = tolls();
-    for (int second = 0; second < 180 && tolls() == before; ++second) Autoplay(player, 1);
+    // One sensible player throughout, who remembers what it pressed: a monkey may have left it deep in a challenge.
+    Autoplay(player, 180, [&] { return tolls() != before; });
     Require(tolls() != before, "no toll is paid");
     Require(MoneyManager::Instance->GetMoneyAmount() >= 0, "the wallet is negative");
 }
@@ -246,7 +247,8 @@ void SurviveMonkey(int seed, int seconds) {
             Require(MoneyManager::Instance->GetMoneyAmount() >= 0, "the wallet is negative");
         }
         PlayUntilATollIsPaid(player);
-    }));
+    })) << "seed "
+        << seed << " from " << (Stages[seed % Stages.size()].empty() ? "a fresh save" : Stages[seed % Stages.size()]);
 }
 
 TEST(Robustness, KillsLoseNothing) {
