@@ -1,6 +1,7 @@
 #include "printer/printed_cars_spawn_manager.h"
 
 #include "economy/city/upgrade_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "printer/main_printer_manager.h"
 #include "traffic/vehicles/car_controller.h"
@@ -14,9 +15,19 @@ void PrintedCarsSpawnManager::Start() {
 }
 
 void PrintedCarsSpawnManager::CreateCars() {
+    // One car takes the printer minutes, so a save that holds more than this is damaged: the counts stay as they are,
+    // but only this many cars are made, or a count of two billion would build cars until memory runs out.
+    constexpr int MostPrintedCars = 500;
     const std::vector<int>& owned = UpgradeManager::Instance->PrinterCarsAmountsByLevel;
+    int made = 0;
     for (int level = 0; level < std::ssize(owned); ++level) {
-        for (int index = 0; index < owned[level]; ++index) CreateCar(level, index);
+        for (int index = 0; index < owned[level]; ++index) {
+            if (made++ == MostPrintedCars) {
+                Log::Warning("the save holds more than {} printed cars; only that many drive", MostPrintedCars);
+                return;
+            }
+            CreateCar(level, index);
+        }
     }
 }
 

@@ -357,5 +357,15 @@ TEST_F(LongPrinter, AnActivePlayerPrintsTheFirstCarInAboutTenMinutes) {
     EXPECT_NEAR(Time::Now() / 60, 10, 2);
 }
 
+TEST_F(Printer, ADamagedCountOfPrintedCarsBuildsOnlyAsManyAsCanDrive) {
+    constexpr auto Key = "BigMapCarMergeUpgradeMergedPrinterCars";
+    PrepareVeteran();
+    Prefs::SetString(Key, "2147483647/2147483647");
+    StartGame();
+    Run(1);
+    EXPECT_LE(Scene::Root().GetAllInChildren<PrintedCarController>().size(), 600U);
+    EXPECT_TRUE(Prefs::GetString(Key).starts_with("2147483647/2147483647/"));  // Padded to all levels, not lowered.
+}
+
 }  // namespace
 }  // namespace tolltown
