@@ -1,6 +1,7 @@
 #include "engine/ui/graphics.h"
 
 #include "engine/ui/placement.h"
+#include "engine/ui/ui.h"
 
 namespace tolltown {
 
@@ -29,7 +30,19 @@ const TextBlock& Text::Typeset(Vec2 room) const {
 
 Typesetting Text::SettingFor(Vec2 room) const {
     float left = Alignment == Align::Left ? 0 : Alignment == Align::Center ? 0.5f : 1;
-    return {room, FontSize, {left, AlignTop ? 0 : 0.5f}, Wraps, ReadsMarks};
+    return {room, FontSize, SmallestPixels * UnitsPerScreenPixel(), {left, AlignTop ? 0 : 0.5f}, Wraps, ReadsMarks};
+}
+
+float Text::UnitsPerScreenPixel() const {
+    // The nearest canvas decides: the scale of the elements between is a pop-in or a dip, which should not make the
+    // letters jump.
+    for (const Object* above = &Owner(); above; above = above->Parent()) {
+        const auto* canvas = above->Get<Canvas>();
+        if (!canvas) continue;
+        bool onScreenScale = canvas->Where == Canvas::Space::Screen || canvas->KeepsScreenSize;
+        return onScreenScale ? 1 / Ui::ScreenScale() : 0;
+    }
+    return 0;
 }
 
 }  // namespace tolltown
