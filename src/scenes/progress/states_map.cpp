@@ -157,7 +157,7 @@ void BuildScreen(GameScene& scene, MapManager& manager) {
     Kit::Ribbon(screen, At(Anchor::Top, {0, -48}, {230, 62}), "🌎 州地图");
     Kit::PillView total = Kit::Pill(screen, "StatesWallet", At(Anchor::Top, {0, -112}, {200, 46}), "💰", "$0");
     Kit::MakePressable(total).OnClick(manager, &MapManager::CollectMoneyFromStates);
-    Kit::OutlinedLabel(screen, "WalletNote", TopBand(22, 138), "所有州的资金总和", Theme::SmallText);
+    Kit::OutlinedLabel(screen, "WalletNote", TopBand(24, 137), "所有州的资金总和", Theme::SmallText);
     scene.AddManager<StateMoneyManager>("StateMoneyManager").MoneyText = total.Value;
     manager.MoneyFlowAnimationParent = AddElement(screen, "Coins");
     manager.MoneyFlowAnimationTarget = total.Symbol.Owner();
