@@ -39,8 +39,14 @@ float Text::UnitsPerScreenPixel() const {
     for (const Object* above = &Owner(); above; above = above->Parent()) {
         const auto* canvas = above->Get<Canvas>();
         if (!canvas) continue;
-        bool onScreenScale = canvas->Where == Canvas::Space::Screen || canvas->KeepsScreenSize;
-        return onScreenScale ? 1 / Ui::ScreenScale() : 0;
+        if (canvas->Where == Canvas::Space::Screen || canvas->KeepsScreenSize) return 1 / Ui::ScreenScale();
+
+        // In the world, by how tall one unit at the canvas's middle is seen now.
+        constexpr float FewestPixels = 1e-3f;
+        std::optional<Mat4> toPixels = Ui::ToPixels(*above);
+        if (!toPixels) return 0;
+        float pixels = glm::distance(Ui::Project(*toPixels, Vec2{}), Ui::Project(*toPixels, Vec2{0, 1}));
+        return pixels > FewestPixels ? 1 / pixels : 0;
     }
     return 0;
 }

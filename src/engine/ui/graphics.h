@@ -40,9 +40,9 @@ public:
 /// Bold text with colour emoji, and the marks <br>, <size=N>, <size=N%> and <color=#RRGGBB>. It shrinks to fit its
 /// rectangle before it would clip.
 ///
-/// On a screen, and on a world canvas that keeps its screen size, no letter is set smaller than `SmallestPixels`
-/// while its rectangle has room: on a small window the canvas units shrink, and the letters grow in units to make up
-/// for it. Only the rectangle's own size, too small for the text at that floor, brings it below.
+/// No letter is set smaller than `SmallestPixels` on the screen while its rectangle has room: on a small window, or on
+/// a world canvas that is seen from afar, the canvas units shrink, and the letters grow in units to make up for it.
+/// Only the rectangle's own size, too small for the text at that floor, brings it below.
 class Text : public Graphic {
 public:
     enum class Align { Left, Center, Right };
@@ -68,7 +68,7 @@ public:
 
 private:
     Typesetting SettingFor(Vec2 room) const;
-    float UnitsPerScreenPixel() const;  ///< Zero where the text has no fixed size on the screen.
+    float UnitsPerScreenPixel() const;  ///< Zero where the text is on no canvas that is seen.
 
     std::string _text;
     mutable TextBlock _block;

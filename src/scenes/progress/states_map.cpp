@@ -93,7 +93,7 @@ void BuildPlates(States& state, const StatePlan& plan) {
     state.LockCanvas = Kit::Icon(sign, "Lock", At(Anchor::Center, {0, -8}, {24, 24}), "🔒").Owner();
     state.LevelText = Kit::OutlinedLabel(sign, "Level", At(Anchor::Center, {0, -32}, {120, 22}), "", Theme::SmallText);
 
-    Kit::PillView price = Kit::Pill(sign, "Price", At(Anchor::Center, Below, {108, 32}), "💰");
+    Kit::PillView price = Kit::Pill(sign, "Price", At(Anchor::Center, Below, {128, 32}), "💰");
     state.CanBoughtCanvas = price.Root.Get<Image>();
     state.PriceText = price.Value;
     state.CanBoughtActiveColor = Theme::Green.Darker(0.15f);

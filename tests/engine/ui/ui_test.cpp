@@ -239,6 +239,9 @@ TEST_F(UiTest, TextOnTheScreenKeepsItsSmallestPixelsOnASmallWindow) {
     Object& board = Kit::WorldCanvas(Scene::Root(), "Board", {}, {200, 100}, 0.01f);
     Text& onBoard = Kit::Label(board, "Name", Fill(), "收费", {.Size = Theme::SmallText});
     Step();
+    EXPECT_FLOAT_EQ(onBoard.Typeset({200, 100}).Letters[0].Size, Theme::SmallText) << "no camera sees the board";
+    Scene::Root().AddChild("Camera", {0, 0, -40}).Add<Camera>();
+    Step();
 
     auto pixels = [](const Text& text) {
         return text.Typeset(text.Owner().Get<UiRect>()->LocalRect().Size()).Letters[0].Size * Ui::ScreenScale();
@@ -246,7 +249,9 @@ TEST_F(UiTest, TextOnTheScreenKeepsItsSmallestPixelsOnASmallWindow) {
     EXPECT_FLOAT_EQ(pixels(roomy), Text::SmallestPixels);
     EXPECT_FLOAT_EQ(pixels(onSign), Text::SmallestPixels) << "a sign that keeps its screen size is on the screen";
     EXPECT_LT(pixels(tight), Text::SmallestPixels) << "its rectangle is too small";
-    EXPECT_FLOAT_EQ(onBoard.Typeset({200, 100}).Letters[0].Size, Theme::SmallText) << "in the world it has no floor";
+    const float boardPixelsPerUnit = onBoard.Owner().Get<UiRect>()->ScreenRect().Size().y / 100;
+    EXPECT_NEAR(onBoard.Typeset({200, 100}).Letters[0].Size * boardPixelsPerUnit, Text::SmallestPixels, 0.1f)
+        << "far away in the world, by how large the board is seen";
 
     Device::SetScreenSize({540, 960});
     Step();
