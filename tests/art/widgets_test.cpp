@@ -19,7 +19,7 @@ protected:
     Object& Screen = ScreenCanvas(Scene::Root(), "Screen", 0);
 };
 
-TEST_F(WidgetsTest, CaptionsLevelsAndBadgesKeepTheirSizeOnANarrowWindow) {
+TEST_F(WidgetsTest, SideButtonsCaptionsLevelsAndBadgesKeepTheirSizeOnANarrowWindow) {
     constexpr float Slack = 0.01f;
     Device::SetScreenSize({360, 800});
     RoundButtonView side = RoundButton(Screen, "Side", {"🚦", "车流突围", Theme::Purple});
@@ -34,6 +34,8 @@ TEST_F(WidgetsTest, CaptionsLevelsAndBadgesKeepTheirSizeOnANarrowWindow) {
     for (const Text* text : {&side.Caption, &side.BadgeText, &upgrade.Title, &upgrade.Level, &upgrade.Price}) {
         EXPECT_GE(SmallestPixels(*text) + Slack, Text::SmallestPixels) << text->Owner().Path();
     }
+    constexpr float SmallestButtonPixels = 44;
+    EXPECT_GE(side.Root.Get<UiRect>()->ScreenRect().Size().y + Slack, SmallestButtonPixels);
 }
 
 }  // namespace
