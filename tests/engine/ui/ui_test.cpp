@@ -234,6 +234,9 @@ TEST_F(UiTest, TextOnTheScreenKeepsItsSmallestPixelsOnASmallWindow) {
     Device::SetScreenSize({360, 800});
     Text& roomy = Kit::Label(Screen, "Roomy", TopBand(Roomy), "收费", {.Size = Theme::SmallText});
     Text& tight = Kit::Label(Screen, "Tight", BottomBand(10), "收费", {.Size = Theme::SmallText});
+    Object& smaller = AddElement(Screen, "Smaller", Sized(200, 100));
+    smaller.SetLocalScale(0.5f).Add<RestingScale>().Scale = 0.5f;
+    Text& onSmaller = Kit::Label(smaller, "Name", Fill(), "收费", {.Size = Theme::SmallText});
     Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {}, {200, 100});
     Text& onSign = Kit::Label(sign, "Name", Fill(), "收费", {.Size = Theme::SmallText});
     Object& board = Kit::WorldCanvas(Scene::Root(), "Board", {}, {200, 100}, 0.01f);
@@ -249,6 +252,7 @@ TEST_F(UiTest, TextOnTheScreenKeepsItsSmallestPixelsOnASmallWindow) {
     EXPECT_FLOAT_EQ(pixels(roomy), Text::SmallestPixels);
     EXPECT_FLOAT_EQ(pixels(onSign), Text::SmallestPixels) << "a sign that keeps its screen size is on the screen";
     EXPECT_LT(pixels(tight), Text::SmallestPixels) << "its rectangle is too small";
+    EXPECT_FLOAT_EQ(pixels(onSmaller) * 0.5f, Text::SmallestPixels) << "at the scale at which it rests";
     const float boardPixelsPerUnit = onBoard.Owner().Get<UiRect>()->ScreenRect().Size().y / 100;
     EXPECT_NEAR(onBoard.Typeset({200, 100}).Letters[0].Size * boardPixelsPerUnit, Text::SmallestPixels, 0.1f)
         << "far away in the world, by how large the board is seen";
