@@ -123,9 +123,11 @@ MeshRef CarOnJack() {
 
 MeshRef Workshop() {
     return Cached([](ToyBuilder& toy) {
-        toy.Block({0, -0.1f, 0}, {14, 0.1f, 9}, Paving.Darker(0.08f));
-        for (int i = -3; i <= 3; ++i) toy.Tile({0, 0.01f, float(i) * 1.3f}, {14, 0.06f}, Paving.Darker(0.15f));
-        toy.Block({5, 0, 0}, {0.3f, 5, 9}, Sky.Lighter(0.3f));
+        // Far wider than the bench, so that a wide window sees wall and floor to its edges.
+        constexpr float Across = 48;
+        toy.Block({0, -0.1f, 0}, {14, 0.1f, Across}, Paving.Darker(0.08f));
+        for (int i = -18; i <= 18; ++i) toy.Tile({0, 0.01f, float(i) * 1.3f}, {14, 0.06f}, Paving.Darker(0.15f));
+        toy.Block({5, 0, 0}, {0.3f, 5, Across}, Sky.Lighter(0.3f));
         toy.Block({4.8f, 2.2f, 1.8f}, {0.1f, 1.6f, 3.2f}, Wood);
         for (int i = 0; i < 4; ++i)
             toy.Block({4.7f, 2.5f + 0.35f * float(i % 2), 0.6f + 0.75f * float(i)}, {0.1f, 0.7f, 0.12f},
@@ -169,9 +171,9 @@ MeshRef AsphaltLoad() {
 
 MeshRef Meadow() {
     return Cached([](ToyBuilder& toy) {
-        toy.Block({0, -0.6f, 0}, {80, 0.3f, 80}, Lawn);
-        for (int i = 0; i < 12; ++i) {
-            const Vec3 at{float((i * 37) % 50 - 25), -0.28f, float((i * 53) % 70 - 35)};
+        toy.Block({0, -0.6f, 0}, {150, 0.3f, 100}, Lawn);  // To the edges of a wide window.
+        for (int i = 0; i < 36; ++i) {
+            const Vec3 at{float((i * 37) % 130 - 65), -0.28f, float((i * 53) % 80 - 40)};
             toy.Tile(at, {1.6f, 1.2f}, i % 2 ? Lawn.Lighter(0.15f) : Leaves);
         }
     });

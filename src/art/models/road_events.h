@@ -23,8 +23,8 @@ MeshRef Screw();
 
 /// The side of a car lifted on a jack, without the wheel on its near rear hub, facing +z; 5 long.
 MeshRef CarOnJack();
-MeshRef Workshop();
-MeshRef Toolbox();  ///< A floor with a back wall and a tool board, 14 wide and 9 deep.
+MeshRef Workshop();  ///< A floor with a back wall and a tool board, 14 deep and 48 across.
+MeshRef Toolbox();
 
 /// A cement mixer facing +z with its drum tilted back, about 3 high; its chute ends at MixerChute.
 MeshRef Mixer();
@@ -32,6 +32,6 @@ inline constexpr Vec3 MixerChute{0, 1.9f, 2.9f};
 MeshRef AsphaltLoad();                          ///< A steaming heap, 1.6 across.
 MeshRef RoadPatch(float length, float width);   ///< White, to be painted; it lies on y = 0.02.
 MeshRef BrokenRoad(float length, float width);  ///< Cracked tarmac with kerbs, in which the patch lies.
-MeshRef Meadow();                               ///< Grass 80 across, a little below y = 0, with a path and flowers.
+MeshRef Meadow();                               ///< Grass 150 across, a little below y = 0, with a path and flowers.
 
 }  // namespace tolltown::Models

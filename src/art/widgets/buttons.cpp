@@ -86,16 +86,17 @@ RoundButtonView RoundButton(Object& parent, std::string name, const ButtonStyle&
     Box(root, "Plate", Fill(5, 6.5f, 5, 3.5f), Theme::Cream, Round);  // An emoji of any colour shows on it.
     float lift = style.Title.empty() ? 1.5f : 3;
     Text& symbol = Icon(root, "Icon", At(Anchor::Center, {0, lift}, Vec2(HeightOf(root) * 0.6f)), style.Icon);
-    Text& caption = OutlinedLabel(root, "Caption", BottomBand(20, -8, -8), style.Title, Theme::SmallText);
+    // Tall and wide enough for four letters at the smallest size on a narrow window.
+    Text& caption = OutlinedLabel(root, "Caption", BottomBand(24, -10, -12), style.Title, Theme::SmallText);
     BadgeView badge = Badge(root);
     badge.Root.Hide();
     return {{MakePressable(root), face, caption, symbol}, badge, badge.Count};
 }
 
 BadgeView Badge(Object& parent, std::string name, std::string text) {
-    Image& dot = Box(parent, std::move(name), At(Anchor::TopRight, {-7, -7}, {26, 26}), Theme::Red, Round);
+    Image& dot = Box(parent, std::move(name), At(Anchor::TopRight, {-7, -7}, {28, 28}), Theme::Red, Round);
     dot.BorderWidth = 2;
-    return {{dot.Owner()}, Label(dot.Owner(), "Count", Fill(3), std::move(text), {Theme::SmallText, Theme::White})};
+    return {{dot.Owner()}, Label(dot.Owner(), "Count", Fill(1), std::move(text), {Theme::SmallText, Theme::White})};
 }
 
 Object& PlayMark(Object& parent, std::string name, const Frame& frame, Color tint) {

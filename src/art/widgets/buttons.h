@@ -54,9 +54,12 @@ struct RoundButtonView : ButtonView {
     Text& BadgeText;
 };
 
+/// Units; 44 pixels even on a window 360 wide, where a unit is two thirds of a pixel.
+inline constexpr float SideButtonSide = 66;
+
 /// A round icon with its title across its foot, for the sides of the screen.
 RoundButtonView RoundButton(Object& parent, std::string name, const ButtonStyle& style,
-                            const Frame& frame = Sized(64, 64));
+                            const Frame& frame = Sized(SideButtonSide, SideButtonSide));
 
 /// A red dot on the parent's top right corner, with a child "Count". Hide it by its Root.
 struct BadgeView : Widget {

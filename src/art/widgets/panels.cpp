@@ -107,7 +107,8 @@ RewardView RewardCard(Object& parent, std::string name, const Frame& frame, cons
     Text& symbol = Icon(card, "Icon", picture, style.Shape ? "" : style.Icon);
     ModelView& preview = Model(card, "Preview", {{0.06f, 0.3f}, {0.94f, 0.94f}}, style.Shape);
     float size = std::clamp(HeightOf(card) * 0.19f, 17.0f, Theme::LargeText);
-    Text& amount = Label(card, "Amount", {{0.05f, 0.04f}, {0.95f, 0.32f}}, style.Amount, {size});
+    // Tall enough, on a card of 90, for the smallest size of text on a narrow window.
+    Text& amount = Label(card, "Amount", {{0.05f, 0.02f}, {0.95f, 0.34f}}, style.Amount, {size});
     return {{card}, amount, symbol, preview};
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 const Frame PriceSlot = BottomBand(30, Theme::ButtonEdge + 5, 7);
 constexpr float SlotRadius = 11;
+constexpr float LevelHeight = 24;  // Room for the level at the smallest size of text on a narrow window.
 
 /// A hidden plate over the price, which says what pays for the upgrade instead.
 Object& Marker(Object& button, std::string name, Color tint, std::string icon) {
@@ -29,8 +30,8 @@ UpgradeButtonView UpgradeButton(Object& parent, std::string name, const ButtonSt
     Object& root = AddElement(parent, std::move(name), frame);
     ButtonFace(root, style.Tint, 18);
     Icon(root, "Icon", TopBand(44, 6), style.Icon);
-    Text& title = FaceLabel(root, "Title", TopBand(24, 51, 6), style.Title, 19, style.Tint);
-    Text& level = FaceLabel(root, "Level", TopBand(18, 75, 6), "", 14, style.Tint);
+    Text& title = FaceLabel(root, "Title", TopBand(24, 50, 6), style.Title, 19, style.Tint);
+    Text& level = FaceLabel(root, "Level", TopBand(LevelHeight, 73, 6), "", 14, style.Tint);
     Box(root, "PricePlate", PriceSlot, Theme::Ink.WithAlpha(0.45f), SlotRadius);
     Text& price = Label(root, "Price", BottomBand(30, Theme::ButtonEdge + 5, 12), "", {Theme::BodyText, Theme::White});
     Object& video = VideoButton(root, "Video", At(Anchor::Top, {0, 48}, {100, 44}), "免费");

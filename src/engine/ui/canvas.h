@@ -54,4 +54,11 @@ class KeepsClear : public Listed<KeepsClear> {};
 /// Cuts everything below it to its rectangle, for drawing and for the pointer.
 class ClipRect : public Component {};
 
+/// Marks an element that is shown at a scale of its own once it has popped in, such as a pop-up too large for the
+/// screen that shows smaller. Text below it keeps its smallest size on the screen at that scale.
+class RestingScale : public Component {
+public:
+    float Scale = 1;
+};
+
 }  // namespace tolltown

@@ -1,6 +1,7 @@
 #include "engine/ui/graphics.h"
 
 #include "engine/ui/placement.h"
+#include "engine/ui/ui.h"
 
 namespace tolltown {
 
@@ -29,7 +30,27 @@ const TextBlock& Text::Typeset(Vec2 room) const {
 
 Typesetting Text::SettingFor(Vec2 room) const {
     float left = Alignment == Align::Left ? 0 : Alignment == Align::Center ? 0.5f : 1;
-    return {room, FontSize, {left, AlignTop ? 0 : 0.5f}, Wraps, ReadsMarks};
+    return {room, FontSize, SmallestPixels * UnitsPerScreenPixel(), {left, AlignTop ? 0 : 0.5f}, Wraps, ReadsMarks};
+}
+
+float Text::UnitsPerScreenPixel() const {
+    // The nearest canvas decides: the scale of the elements between is a pop-in or a dip, which should not make the
+    // letters jump, unless an element declares the scale at which it rests.
+    float resting = 1;
+    for (const Object* above = &Owner(); above; above = above->Parent()) {
+        if (const auto* scale = above->Get<RestingScale>()) resting *= scale->Scale;
+        const auto* canvas = above->Get<Canvas>();
+        if (!canvas) continue;
+        if (canvas->Where == Canvas::Space::Screen || canvas->KeepsScreenSize) return 1 / (Ui::ScreenScale() * resting);
+
+        // In the world, by how tall one unit at the canvas's middle is seen now.
+        constexpr float FewestPixels = 1e-3f;
+        std::optional<Mat4> toPixels = Ui::ToPixels(*above);
+        if (!toPixels) return 0;
+        float pixels = glm::distance(Ui::Project(*toPixels, Vec2{}), Ui::Project(*toPixels, Vec2{0, 1}));
+        return pixels > FewestPixels ? 1 / (pixels * resting) : 0;
+    }
+    return 0;
 }
 
 }  // namespace tolltown

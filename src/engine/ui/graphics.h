@@ -39,9 +39,15 @@ public:
 
 /// Bold text with colour emoji, and the marks <br>, <size=N>, <size=N%> and <color=#RRGGBB>. It shrinks to fit its
 /// rectangle before it would clip.
+///
+/// No letter is set smaller than `SmallestPixels` on the screen while its rectangle has room: on a small window, or on
+/// a world canvas that is seen from afar, the canvas units shrink, and the letters grow in units to make up for it.
+/// Only the rectangle's own size, too small for the text at that floor, brings it below.
 class Text : public Graphic {
 public:
     enum class Align { Left, Center, Right };
+
+    static inline float SmallestPixels = 14;
 
     float FontSize = 20;
     Align Alignment = Align::Center;
@@ -62,6 +68,7 @@ public:
 
 private:
     Typesetting SettingFor(Vec2 room) const;
+    float UnitsPerScreenPixel() const;  ///< Zero where the text is on no canvas that is seen.
 
     std::string _text;
     mutable TextBlock _block;

@@ -83,14 +83,15 @@ std::vector<Letter> ReadLetters(std::string_view marked, const Typesetting& sett
     std::string lines = setting.ReadsMarks ? ReplaceAll(marked, "<br>", "\n") : std::string(marked);
     MarkReader marks(setting.FontSize);
     std::vector<Letter> letters;
+    auto size = [&] { return std::max(marks.Size(), setting.SmallestSize); };
     for (std::string_view rest = lines; !rest.empty();) {
         if (setting.ReadsMarks && marks.Take(rest)) continue;
         std::size_t byte = lines.size() - rest.size();
         char32_t code = Utf8::Take(rest);
         if (IsInvisible(code)) continue;
         bool emoji = fonts.IsEmoji(code, rest.starts_with(EmojiSelectorText));
-        float advance = code == '\n' ? 0 : fonts.Advance(code, emoji) * marks.Size();
-        letters.push_back({code, emoji, marks.Size(), advance, marks.Tint(), byte});
+        float advance = code == '\n' ? 0 : fonts.Advance(code, emoji) * size();
+        letters.push_back({code, emoji, size(), advance, marks.Tint(), byte});
     }
     return letters;
 }
@@ -149,9 +150,10 @@ Vec2 SizeOf(const std::vector<Line>& lines) {
 
 /// Wrapped text gets more on each line as it shrinks, so its size is found by trying.
 std::vector<Line> BreakToFit(std::span<Letter> letters, const Typesetting& setting) {
-    if (!setting.Wraps) return BreakLines(letters, Infinity, setting.FontSize);
+    float fontSize = std::max(setting.FontSize, setting.SmallestSize);
+    if (!setting.Wraps) return BreakLines(letters, Infinity, fontSize);
     for (float share = 1;; share *= ShrinkStep) {
-        std::vector<Line> lines = BreakLines(letters, setting.Room.x / share, setting.FontSize);
+        std::vector<Line> lines = BreakLines(letters, setting.Room.x / share, fontSize);
         if (SizeOf(lines).y * share <= setting.Room.y || share < SmallestWrappedShare) return lines;
     }
 }

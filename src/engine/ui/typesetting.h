@@ -14,7 +14,8 @@ namespace tolltown {
 struct Typesetting {
     Vec2 Room;  ///< The text shrinks until it fits; Infinity is allowed.
     float FontSize = 20;
-    Vec2 Alignment;  ///< The share of the spare room that goes to the left, and above.
+    float SmallestSize = 0;  ///< No letter, marked or not, is set smaller, unless the room is too small for it.
+    Vec2 Alignment;          ///< The share of the spare room that goes to the left, and above.
     bool Wraps = false;
     bool ReadsMarks = true;
 

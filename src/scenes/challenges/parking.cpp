@@ -1,6 +1,7 @@
 // The parking-jam mode: its hub, and the screens of a level.
 
 #include "art/models/puzzles/parking_pieces.h"
+#include "art/models/road_events.h"
 #include "challenges/parking_jam/pj_boosters.h"
 #include "challenges/parking_jam/pj_car.h"
 #include "challenges/parking_jam/pj_hazards.h"
@@ -92,6 +93,9 @@ void BuildEndPanels(Object& canvas, PJ_UiManager& ui) {
 
 void BuildMode(Object& mode) {
     Camera& camera = AddBoardCamera(mode);
+    // Grass beyond the level's own ground, which a wide window would otherwise show bare at its sides.
+    constexpr float SurroundScale = 5;
+    AddFlatMesh(mode, "Surround", Models::Meadow()).SetLocalScale(SurroundScale).Layer = mode.Layer;
     const Content settings = ChallengeSettings("parkingJam");
     const int repeatFrom = settings["repeatStartingLevel"].Int();
     auto& controller = mode.Add<PJ_LevelController>();

@@ -80,7 +80,9 @@ Object& AddRoot(GameScene& scene, std::string name, Vec3 place) {
 /// The title and the hint at the top of the screen.
 Text& AddHintBar(Object& root, std::string name, std::string title) {
     Object& canvas = Kit::ScreenCanvas(root, std::move(name), CanvasOrder::Mode);
-    Object& bar = Kit::Panel(canvas, "FixItScreen", TopBand(118, 24, 24));
+    constexpr Vec2 BarSize{492, 118};  // As wide as a portrait window allows, and no wider on a landscape one.
+    constexpr float FromTop = 24;
+    Object& bar = Kit::Panel(canvas, "FixItScreen", At(Anchor::Top, {0, -FromTop - BarSize.y / 2}, BarSize));
     Kit::Ribbon(bar, TopBand(44), std::move(title), Theme::Orange);
     return Kit::Label(bar, "Hint", Fill(14, 8, 14, 50), "", {.Size = Theme::LargeText});
 }
@@ -204,11 +206,14 @@ void BuildRoadFixPieces(Object& stage) {
 Object& BuildRoadFixGame(GameScene& scene) {
     Object& root = AddRoot(scene, "RoadFixGame", RoadFixPlace);
     AddMesh(root, "Meadow", Models::Meadow());
-    for (int i = 0; i < TreesPerSide * 2; ++i) {
+    // A second, sparser row further out fills the sides of a wide window.
+    for (int i = 0; i < TreesPerSide * 4; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        const int row = i / 2;  // The trees stand in pairs across the road.
-        const float z = RoadLength / 2 - RoadLength * static_cast<float>(row) / TreesPerSide;
-        const Vec3 at{side * (TreeRow + static_cast<float>(i % 3) * 2.5f), 0, z};
+        const bool outer = i >= TreesPerSide * 2;
+        const int pair = i / 2 % TreesPerSide;  // The trees stand in pairs across the road.
+        const float z = RoadLength / 2 - RoadLength * (static_cast<float>(pair) + outer * 0.5f) / TreesPerSide;
+        const float across = outer ? TreeRow * 2.4f + static_cast<float>(i % 5) * 3 : TreeRow;
+        const Vec3 at{side * (across + static_cast<float>(i % 3) * 2.5f), 0, z};
         AddMesh(root, "Tree", Models::PropMesh(i % 4 ? Models::Prop::Tree : Models::Prop::Pine, i), at);
     }
     auto& game = root.Add<MiniGameRoadFixController>();

@@ -101,7 +101,7 @@ void BuildGift(Object& screen, Object& flightTarget, const Content& entry) {
     Kit::Icon(box, "Icon", Fill(2), "🎁");
     view.RewardDay = day;
     view.DayText =
-        Kit::Label(box, "Day", BottomBand(22, -24, -10), fmt::format("{}天", day), {.Size = 16, .Tint = Theme::Muted})
+        Kit::Label(box, "Day", BottomBand(24, -25, -10), fmt::format("{}天", day), {.Size = 16, .Tint = Theme::Muted})
             .Owner();
     view.Tick = AddTick(box, 32);
     view.CollectButton = AddHotSpot(box, "Claim").OnClick(view, &RewardCalenderBarReward::CollectReward);

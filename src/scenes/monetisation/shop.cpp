@@ -11,7 +11,8 @@ namespace {
 
 using OfferData = IAPSpecialOffersManager::SpecialOffersData;
 
-constexpr Vec2 ShopSize{590, 960};  // It shows at 0.85.
+constexpr Vec2 ShopSize{590, 960};
+constexpr float ShopScale = 0.85f;  // As it shows once open.
 constexpr float SetHeight = 164;
 
 Product& AddProduct(const Content& entry, Object& card) {
@@ -64,6 +65,7 @@ void BuildShopPopUp(GameScene& scene, const Content& content) {
     shop.NoAdsPopUpBG->Hide();
     const auto popup = Kit::Popup(scene.Popups, "Shop",
                                   {.Title = "🛒 商城", .Size = ShopSize, .Tint = Theme::Orange, .Dims = false});
+    popup.Root.Add<RestingScale>().Scale = ShopScale;
     popup.OnClose(shop, &SubIAPManager::CloseAndMovePopUp);
     shop.NoAdsPopUp = popup;
     shop.Flow1 = BuildSets(popup, "Flow1", content["setsFlow1"]);

@@ -14,7 +14,7 @@ namespace tolltown {
 namespace {
 
 constexpr float TapHeight = 8;
-constexpr Vec2 ButtonSize{104, 44};
+constexpr Vec2 ButtonSize{124, 44};  // Wide enough for a price at the smallest size of text.
 constexpr Color BoostPurple = Color::Hex(0xE36BFF);
 
 /// Keeps a building's signs out of the way: faint while a road is drawn, and gone when its city is not the one in view.
@@ -60,7 +60,7 @@ Kit::ButtonView VideoOffer(Object& parent, float y, std::string title, std::stri
 void BuildPlotSigns(Object& signs, Shops& shop, const std::string& title) {
     shop.LockCanvas = AddElement(signs, "Lock");
     Kit::OutlinedLabel(*shop.LockCanvas, "Name", At(Anchor::Center, {0, 14}, {110, 24}), "🔒" + title, 16);
-    shop.LockText = Kit::Pill(*shop.LockCanvas, "Level", At(Anchor::Center, {0, -12}, {104, 24}), "").Value;
+    shop.LockText = Kit::Pill(*shop.LockCanvas, "Level", At(Anchor::Center, {0, -12}, {140, 26}), "").Value;
 
     constexpr float Above = 58;
     Object& offer = AddElement(signs, "FirstBuy");

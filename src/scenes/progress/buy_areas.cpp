@@ -15,7 +15,7 @@ void BuildPlates(CityBuyArea& area, const std::string& title) {
     Kit::Label(plate, "Name", TopBand(34, 10, 10), title, {.Size = 22});
     const Frame lower = BottomBand(54, 18, 14);
 
-    Kit::PillView lock = Kit::Pill(plate, "Lock", BottomBand(40, 26, 10), "🔒");
+    Kit::PillView lock = Kit::Pill(plate, "Lock", BottomBand(40, 26, 4), "🔒");
     area.LockCanvas = lock;
     area.LockLevelText = lock.Value;
 

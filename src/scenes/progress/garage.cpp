@@ -23,7 +23,7 @@ void BuildOwnedPart(Object& card, CarDatas& row) {
 
     auto video = Kit::VideoButton(part, "Video", At(Anchor::Right, {-68, 4}, {112, 56}), "+1");
     video.Root.Add<RewardedCarPanel>();
-    row.WatchedAdText = Kit::Label(part, "Watched", At(Anchor::Right, {-68, -37}, {100, 22}), "", {16, Theme::Muted});
+    row.WatchedAdText = Kit::Label(part, "Watched", At(Anchor::Right, {-68, -37}, {100, 24}), "", {16, Theme::Muted});
 }
 
 void BuildRow(Object& list, const VehicleFamily& family, int level, const Content& entry) {

@@ -93,7 +93,7 @@ void BuildPlates(States& state, const StatePlan& plan) {
     state.LockCanvas = Kit::Icon(sign, "Lock", At(Anchor::Center, {0, -8}, {24, 24}), "🔒").Owner();
     state.LevelText = Kit::OutlinedLabel(sign, "Level", At(Anchor::Center, {0, -32}, {120, 22}), "", Theme::SmallText);
 
-    Kit::PillView price = Kit::Pill(sign, "Price", At(Anchor::Center, Below, {108, 32}), "💰");
+    Kit::PillView price = Kit::Pill(sign, "Price", At(Anchor::Center, Below, {128, 32}), "💰");
     state.CanBoughtCanvas = price.Root.Get<Image>();
     state.PriceText = price.Value;
     state.CanBoughtActiveColor = Theme::Green.Darker(0.15f);
@@ -157,7 +157,7 @@ void BuildScreen(GameScene& scene, MapManager& manager) {
     Kit::Ribbon(screen, At(Anchor::Top, {0, -48}, {230, 62}), "🌎 州地图");
     Kit::PillView total = Kit::Pill(screen, "StatesWallet", At(Anchor::Top, {0, -112}, {200, 46}), "💰", "$0");
     Kit::MakePressable(total).OnClick(manager, &MapManager::CollectMoneyFromStates);
-    Kit::OutlinedLabel(screen, "WalletNote", TopBand(22, 138), "所有州的资金总和", Theme::SmallText);
+    Kit::OutlinedLabel(screen, "WalletNote", TopBand(24, 137), "所有州的资金总和", Theme::SmallText);
     scene.AddManager<StateMoneyManager>("StateMoneyManager").MoneyText = total.Value;
     manager.MoneyFlowAnimationParent = AddElement(screen, "Coins");
     manager.MoneyFlowAnimationTarget = total.Symbol.Owner();

@@ -51,7 +51,7 @@ void BuildButton(GameScene& scene) {
     race.CityScreen = scene.Hud;
     race.OfferTimerTextMenuButton = button.Caption;
     race.RaceButtonWarning = button.Badge;
-    const auto place = Kit::Pill(button, "Place", At(Anchor::Top, {0, -5}, {46, 20}), "", "", Theme::Gold);
+    const auto place = Kit::Pill(button, "Place", At(Anchor::Top, {0, -5}, {52, 24}), "", "", Theme::Gold);
     place.Value.FontSize = Theme::SmallText;
     race.PlayerPlaceTextMenuButton = place.Value;
     button.Root.Hide();

@@ -54,10 +54,10 @@ Racer& BuildRow(Object& list, const Entrant& entrant, int target) {
     follower.TractorSlider = slider;
     follower.FillImage = bar.Filler;
 
-    Object& count = AddElement(row, "Count", At(Anchor::Right, {-36, 0}, {60, 40}));
+    Object& count = AddElement(row, "Count", At(Anchor::Right, {-42, 0}, {72, 40}));
     racer.RacerPlaceText =
-        Kit::Label(count, "Roads", Fill(0, 0, 26, 0), "0", {.Size = 26, .Align = Text::Align::Right});
-    Kit::Label(count, "Of", Fill(36, 0, 0, 0), fmt::format("/{}", target),
+        Kit::Label(count, "Roads", Fill(0, 0, 36, 0), "0", {.Size = 26, .Align = Text::Align::Right});
+    Kit::Label(count, "Of", Fill(37, 0, 0, 0), fmt::format("/{}", target),
                {.Size = Theme::SmallText, .Tint = Theme::Muted, .Align = Text::Align::Left});
     racer.Pulse = count;
     return racer;

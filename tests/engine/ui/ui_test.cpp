@@ -213,6 +213,55 @@ TEST(TypesettingTest, WrapsShrinksAndReadsMarks) {
     EXPECT_EQ(named.Letters[0].Tint, Colors::Red);
 }
 
+TEST(TypesettingTest, AFloorRaisesSmallLettersUntilTheRoomRunsOut) {
+    const Typesetting floored{.Room = Vec2(Infinity), .FontSize = 15, .SmallestSize = 21};
+    TextBlock marked = Typeset("a<size=30>b</size><size=50%>c</size>", floored);
+    ASSERT_EQ(marked.Letters.size(), 3u);
+    EXPECT_THAT((std::array{marked.Letters[0].Size, marked.Letters[1].Size, marked.Letters[2].Size}),
+                ElementsAre(21, 30, 21))
+        << "marked letters too, and larger ones keep their size";
+
+    Typesetting tight = floored;
+    tight.Room = {200, 1.1f * 18};
+    EXPECT_FLOAT_EQ(Typeset("一二", tight).Letters[0].Size, 18) << "shrinking to fit still wins";
+    tight.Wraps = true;
+    tight.Room = {50, Infinity};
+    EXPECT_EQ(Typeset("一二三四", tight).Letters[2].Pen.x, 0) << "wrapped at the larger size";
+}
+
+TEST_F(UiTest, TextOnTheScreenKeepsItsSmallestPixelsOnASmallWindow) {
+    constexpr float Roomy = 100;
+    Device::SetScreenSize({360, 800});
+    Text& roomy = Kit::Label(Screen, "Roomy", TopBand(Roomy), "收费", {.Size = Theme::SmallText});
+    Text& tight = Kit::Label(Screen, "Tight", BottomBand(10), "收费", {.Size = Theme::SmallText});
+    Object& smaller = AddElement(Screen, "Smaller", Sized(200, 100));
+    smaller.SetLocalScale(0.5f).Add<RestingScale>().Scale = 0.5f;
+    Text& onSmaller = Kit::Label(smaller, "Name", Fill(), "收费", {.Size = Theme::SmallText});
+    Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {}, {200, 100});
+    Text& onSign = Kit::Label(sign, "Name", Fill(), "收费", {.Size = Theme::SmallText});
+    Object& board = Kit::WorldCanvas(Scene::Root(), "Board", {}, {200, 100}, 0.01f);
+    Text& onBoard = Kit::Label(board, "Name", Fill(), "收费", {.Size = Theme::SmallText});
+    Step();
+    EXPECT_FLOAT_EQ(onBoard.Typeset({200, 100}).Letters[0].Size, Theme::SmallText) << "no camera sees the board";
+    Scene::Root().AddChild("Camera", {0, 0, -40}).Add<Camera>();
+    Step();
+
+    auto pixels = [](const Text& text) {
+        return text.Typeset(text.Owner().Get<UiRect>()->LocalRect().Size()).Letters[0].Size * Ui::ScreenScale();
+    };
+    EXPECT_FLOAT_EQ(pixels(roomy), Text::SmallestPixels);
+    EXPECT_FLOAT_EQ(pixels(onSign), Text::SmallestPixels) << "a sign that keeps its screen size is on the screen";
+    EXPECT_LT(pixels(tight), Text::SmallestPixels) << "its rectangle is too small";
+    EXPECT_FLOAT_EQ(pixels(onSmaller) * 0.5f, Text::SmallestPixels) << "at the scale at which it rests";
+    const float boardPixelsPerUnit = onBoard.Owner().Get<UiRect>()->ScreenRect().Size().y / 100;
+    EXPECT_NEAR(onBoard.Typeset({200, 100}).Letters[0].Size * boardPixelsPerUnit, Text::SmallestPixels, 0.1f)
+        << "far away in the world, by how large the board is seen";
+
+    Device::SetScreenSize({540, 960});
+    Step();
+    EXPECT_FLOAT_EQ(pixels(roomy), Theme::SmallText) << "the design size is as it was";
+}
+
 TEST_F(UiTest, PaintsFillsClipsAndTextInFewCalls) {
     Window window("test", {540, 960}, Window::Kind::Offscreen);
     Renderer renderer;
