@@ -18,6 +18,9 @@ namespace tolltown {
 ///
 /// A cycle: offered and running ("RaceInRace") → over, the prize waiting ("RaceOver") → cooldown ("RaceInCooldown")
 /// → offered and running again. With `Active` false none of it runs.
+///
+/// The offer and the prize come to the player in the city: while the other offers hold back (the printer, a challenge,
+/// the states map, another pop-up), they wait, and the race runs on meanwhile.
 class RaceManager : public Manager<RaceManager> {
 public:
     static constexpr int GateRoadLevel = 5;
@@ -120,6 +123,8 @@ private:
     void CoolDownTimeOver();
     void RaceOver(bool won, int place);
     void ShowStandingsThenPrize();
+    bool IsPlayerAway() const;
+    void ShowWaitingPanel();  ///< The offer, else the prize, once the player is free.
     bool IsPrizeShown() const;
     void OpenRaceWonPanel();
     void SetRaceWonPanel();
@@ -130,6 +135,8 @@ private:
     bool _playerWonTheRace = false;
     bool _isInCooldown = false;
     bool _isInRace = false;
+    bool _offerWaits = false;
+    bool _prizeWaits = false;
     int _doubleGatesSeconds = 0;
     Decimal _prize;
     std::optional<DateTime> _endTime;
