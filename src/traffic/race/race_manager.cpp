@@ -159,13 +159,13 @@ void RaceManager::RaceOver(bool won, int place) {
     ShowWaitingPanel();
 }
 
-bool RaceManager::IsPlayerAway() const {
+bool RaceManager::IsPlayerBusy() const {
     const RewardedAdsIntervalManager* offers = RewardedAdsIntervalManager::Instance;
     return offers && offers->IsPlayerBusy();
 }
 
 void RaceManager::ShowWaitingPanel() {
-    if (!(_offerWaits || _prizeWaits) || IsPlayerAway()) return;
+    if (!(_offerWaits || _prizeWaits) || IsPlayerBusy()) return;
     if (std::exchange(_offerWaits, false)) return SetActive(RaceOfferPanel, true);  // The prize comes after it.
     _prizeWaits = false;
     if (_useSlider) {

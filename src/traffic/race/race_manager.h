@@ -123,7 +123,7 @@ private:
     void CoolDownTimeOver();
     void RaceOver(bool won, int place);
     void ShowStandingsThenPrize();
-    bool IsPlayerAway() const;
+    bool IsPlayerBusy() const;
     void ShowWaitingPanel();  ///< The offer, else the prize, once the player is free.
     bool IsPrizeShown() const;
     void OpenRaceWonPanel();
