@@ -1,16 +1,6 @@
 #include "shell/ui/in_game_notification.h"
 
-#include <algorithm>
-
 namespace tolltown {
-
-namespace {
-
-bool IsAnyShown(const std::vector<Ref<Object>>& objects) {
-    return std::ranges::any_of(objects, [](const Object* object) { return object && object->IsActiveInScene(); });
-}
-
-}  // namespace
 
 bool InGameNotification::IsHeld() const {
     return IsAnyShown(HeldBy) && !IsAnyShown(Answers);
