@@ -80,6 +80,7 @@ void BuildGameScene(Object& root) {
 
     BuildHiddenPanel(scene);
     ListPanelsThatHoldOffers(scene);
+    ListScreensThatHoldToasts(scene);
 }
 
 }  // namespace tolltown

@@ -38,10 +38,6 @@ void ChallengeEntry::ClickOnChallengeOfferClose() {
     ChallengeOffer->Hide();
 }
 
-bool ChallengeEntry::IsEngaged() const {
-    return _cityAsleep || ChallengeOffer->IsActive() || ChallengeMenu->IsActive();
-}
-
 void ChallengeEntry::ActivateChallenge() {
     PutCityToSleep(true);
 }

@@ -27,9 +27,6 @@ public:
     void CloseChallengeMenu();
     void ClickOnChallengeOfferClose();
 
-    /// Whether the player is in this mode's offer, its menu or one of its levels.
-    bool IsEngaged() const;
-
     virtual void ActivateChallenge();
     virtual void DisableChallenge();
 

@@ -1,8 +1,8 @@
 #include "challenges/parking_jam/pj_manager.h"
 
-#include "challenges/challenge_manager.h"
 #include "challenges/parking_jam/pj_flow.h"
 #include "engine/storage/prefs.h"
+#include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "shell/sdk_manager.h"
 #include "traffic/traffic_manager.h"
 
@@ -12,11 +12,6 @@ namespace {
 constexpr int PricesPerRoad = 16;
 constexpr float FirstHardListPriceMultiplier = 500;
 constexpr int VideoLevelEvery = 3;  // Hard levels 3, 6, 9 and so on.
-
-bool IsEscapeOfferOpen() {
-    const ChallengeManager* escape = ChallengeManager::Instance;
-    return escape && escape->ChallengeOffer && escape->ChallengeOffer->IsActiveInScene();
-}
 
 }  // namespace
 
@@ -31,7 +26,9 @@ void PJ_Manager::ShowOfferFirstTime() {
 }
 
 void PJ_Manager::Update() {
-    if (!_offerWaiting || IsEscapeOfferOpen()) return;
+    // Like the other offers, it comes to the player free in the city: not over the traffic-escape offer that the same
+    // road brings, nor over the menu or the level that this one leads to.
+    if (!_offerWaiting || RewardedAdsIntervalManager::Instance->IsPlayerBusy()) return;
     _offerWaiting = false;
     Log::Info("Challange Offer Showed First Time");
     Prefs::SetFlag(OfferShownKey, true);

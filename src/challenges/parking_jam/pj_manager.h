@@ -16,7 +16,7 @@ public:
     /// For the feature switch.
     void Initialize();
 
-    /// Once, after a drawn road. It waits while the traffic-escape offer is open, and so shows a frame later.
+    /// Once, after a drawn road. It waits, as the other offers do, until the player is free in the city.
     void ShowOfferFirstTime();
     void ShowChallengeMenu() override;
     void DisableChallenge() override;  ///< Back in the menu, the city still sleeps.

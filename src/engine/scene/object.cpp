@@ -234,4 +234,8 @@ void SetActive(const std::vector<Ref<Object>>& objects, bool active) {
     for (const Ref<Object>& object : objects) SetActive(object, active);
 }
 
+bool IsAnyShown(const std::vector<Ref<Object>>& objects) {
+    return std::ranges::any_of(objects, [](const Object* object) { return object && object->IsActiveInScene(); });
+}
+
 }  // namespace tolltown

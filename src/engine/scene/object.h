@@ -217,4 +217,7 @@ private:
 void SetActive(Object* object, bool active);
 void SetActive(const std::vector<Ref<Object>>& objects, bool active);
 
+/// Whether any of the objects is active in the scene; empty references are not.
+bool IsAnyShown(const std::vector<Ref<Object>>& objects);
+
 }  // namespace tolltown

@@ -37,10 +37,6 @@ void Report(std::string_view event) {
 
 }  // namespace
 
-bool IsAnyShown(const std::vector<Ref<Object>>& objects) {
-    return std::ranges::any_of(objects, [](const Object* object) { return object && object->IsActiveInScene(); });
-}
-
 void RewardedAdsIntervalManager::Start() {
     _offlineEarningShowed = !IsTutorialCompleted() || !WasAwayLong();
 }

@@ -6,9 +6,6 @@
 
 namespace tolltown {
 
-/// Whether any of the objects is active in the scene; empty references are not.
-bool IsAnyShown(const std::vector<Ref<Object>>& objects);
-
 /// Opens the city screen's offers: offline earnings once per return, auto click and double gates in turn, the extra
 /// gate, the money truck, the traffic-escape offer and a waiting star level. Its clock runs only while the player is
 /// free on the city screen, so no offer opens over something else.

@@ -139,7 +139,8 @@ void BuildArrowRoad(const Fork& fork) {
 }
 
 void BuildTutorial(GameScene& scene) {
-    Object& panel = AddElement(scene.Hints, "ArrowRoadTutorial", Sized(0, 0));
+    // On the city's screen, under the pop-ups and the other screens, which would leave it pointing at nothing.
+    Object& panel = AddElement(scene.Hud, "ArrowRoadTutorial", Sized(0, 0));
     panel.Hide();
     Kit::TapHand(panel, "Hand");
     ArrowRoadTutorialManager::Instance->Panel = panel;

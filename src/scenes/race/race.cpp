@@ -48,7 +48,6 @@ void BuildButton(GameScene& scene) {
     button.OnClick(race, &RaceManager::TimerUpdate);
     button.OnClick(race, &RaceManager::ActivatePanel);
     race.RaceButton = button;
-    race.CityScreen = scene.Hud;
     race.OfferTimerTextMenuButton = button.Caption;
     race.RaceButtonWarning = button.Badge;
     const auto place = Kit::Pill(button, "Place", At(Anchor::Top, {0, -5}, {52, 24}), "", "", Theme::Gold);

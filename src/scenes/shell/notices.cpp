@@ -1,4 +1,5 @@
 #include "art/kit.h"
+#include "engine/ui/canvas.h"
 #include "scenes/shell/shell.h"
 #include "shell/sdk_manager.h"
 #include "shell/ui/in_game_notification.h"
@@ -31,7 +32,31 @@ void BuildNoNetworkScreen(GameScene& scene) {
     scene.AddManager<WifiChecker>("WifiChecker").NoWifiCanvas = canvas;
 }
 
+/// The order of the screen canvas that the object lies on; none for one in the world.
+std::optional<int> ScreenOrderOf(const Object& object) {
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    if (!canvas || canvas->Where != Canvas::Space::Screen) return std::nullopt;
+    return canvas->Order;
+}
+
 }  // namespace
+
+void ListScreensThatHoldToasts(GameScene& scene) {
+    // What lies between the city's screen and the toast: the pop-ups, and the panels of the modes' screens, some of
+    // which stand on a canvas that is always shown. The tuning panel lies above them and below the toast, which gives
+    // its answers.
+    InGameNotification& toast = *InGameNotification::Instance;
+    scene.Managers.Parent()->Walk([&](Object& object) {
+        const std::optional<int> order = ScreenOrderOf(object);
+        if (!order || *order < CanvasOrder::Mode || *order >= CanvasOrder::Hints) return;
+        const bool isScreen = *order == CanvasOrder::Mode && object.Parent() && object.Parent()->Get<Canvas>();
+        if (object.Name == "Backdrop" && *order > CanvasOrder::Popups) {
+            toast.Answers.emplace_back(object);
+        } else if (isScreen || object.Name == "Backdrop") {
+            toast.HeldBy.emplace_back(object);
+        }
+    });
+}
 
 Object& BuildTapHint(GameScene& scene, std::string name) {
     Object& hint = AddElement(scene.Hud, std::move(name), At(Anchor::Bottom, {0, 290}, {260, 140}));

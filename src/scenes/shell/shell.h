@@ -15,6 +15,9 @@ void BuildSettings(GameScene& scene);
 /// A hand that says to tap the city. It lies on the city's screen, so it never competes with the hint to draw.
 Object& BuildTapHint(GameScene& scene, std::string name);
 
+/// Once the whole scene stands: the toast waits while any of its pop-ups and mode screens shows.
+void ListScreensThatHoldToasts(GameScene& scene);
+
 /// Needs the cities to stand.
 void BuildHiddenPanel(GameScene& scene);
 

@@ -2,12 +2,33 @@
 
 namespace tolltown {
 
+bool InGameNotification::IsHeld() const {
+    return IsAnyShown(HeldBy) && !IsAnyShown(Answers);
+}
+
 void InGameNotification::ActivateNotification(std::string text) {
+    if (!IsHeld()) return Play(std::move(text));
+    _waiting = std::move(text);  // The newest replaces the last, as it would on the screen.
+}
+
+void InGameNotification::Update() {
+    if (IsHeld()) {
+        if (!Notification || !Notification->IsActive()) return;
+        Tweens::Kill(Notification);
+        Notification->Hide();
+        _waiting = std::exchange(_shown, {});
+    } else if (_waiting) {
+        Play(*std::exchange(_waiting, std::nullopt));
+    }
+}
+
+void InGameNotification::Play(std::string text) {
     constexpr float ScaleSeconds = 1;
     constexpr float StaySeconds = 2;
 
     Ref<Object> panel = Notification;
     Tweens::Kill(panel);
+    _shown = text;
     NotificationText->Set(std::move(text));
     panel->SetLocalScale(0).Show();
     Tweens::Scale(panel, 1, ScaleSeconds).Then([=] {

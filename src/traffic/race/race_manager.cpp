@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "monetisation/countdown_text.h"
 #include "monetisation/new_date_time.h"
+#include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "monetisation/shop/sub_iap_manager.h"
 #include "shell/sdk_manager.h"
 #include "shell/state/game_state_manager.h"
@@ -65,7 +66,8 @@ void RaceManager::Init() {
     LoadTimer();
     if (_raceOver) {
         SetActive(RaceButtonWarning, true);
-        OpenRaceWonPanel();
+        _prizeWaits = true;
+        ShowWaitingPanel();
     }
     if (!IsSet(Offered) && IsGateOpen()) {
         AfterUnscaled(
@@ -105,14 +107,11 @@ void RaceManager::OfferEvent() {
     if (!IsSet(Offered)) {
         Prefs::SetFlag(Offered, true);
         Prefs::SetFlag(OfferAcceptedKey, true);
-        if (IsCityShown()) {
-            SetActive(RaceOfferPanel, true);
-        } else {
-            _waitingPopUp = PopUp::Offer;
-        }
+        _offerWaits = true;
         SetRaceTime();
     }
     SetButtonAnPlayerPlace();
+    ShowWaitingPanel();
 }
 
 void RaceManager::SetRaceTime() {
@@ -155,9 +154,22 @@ void RaceManager::RaceOver(bool won, int place) {
     _raceOver = true;
     Prefs::SetInt(PlayerWonTheRace, won ? place : 0);
     _playerWonTheRace = won;
+    if (_useSlider) SetActive(RacePanel2, false);
+    _prizeWaits = true;
+    ShowWaitingPanel();
+}
+
+bool RaceManager::IsPlayerBusy() const {
+    const RewardedAdsIntervalManager* offers = RewardedAdsIntervalManager::Instance;
+    return offers && offers->IsPlayerBusy();
+}
+
+void RaceManager::ShowWaitingPanel() {
+    if (!(_offerWaits || _prizeWaits) || IsPlayerBusy()) return;
+    if (std::exchange(_offerWaits, false)) return SetActive(RaceOfferPanel, true);  // The prize comes after it.
+    _prizeWaits = false;
     if (_useSlider) {
         OpenRaceWonPanel();
-        SetActive(RacePanel2, false);
     } else {
         ShowStandingsThenPrize();
     }
@@ -166,6 +178,7 @@ void RaceManager::RaceOver(bool won, int place) {
 void RaceManager::RewardClaimedOrLostPageClosed() {
     if (!_raceOver) return;  // Each finished race ends once.
     SetActive(RaceButtonWarning, false);
+    _prizeWaits = false;
     Prefs::SetFlag(Over, false);
     Prefs::SetInt(PlayerWonTheRace, 0);
     _raceOver = false;
@@ -183,9 +196,8 @@ void RaceManager::RewardClaimedOrLostPageClosed() {
 // Every frame
 
 void RaceManager::Update() {
-    if (!Active || IsGamePaused()) return;
-    ShowWaitingPopUp();
-    if (!IsGateOpen()) return;
+    if (!Active || IsGamePaused() || !IsGateOpen()) return;
+    ShowWaitingPanel();
     if (_isInCooldown || _isInRace) SetTimerTexts();
     if (_isInRace) CheckRacerIntervals();
     if (PlayerPlaceTextMenuButton && _isInCooldown) {
@@ -300,6 +312,7 @@ void RaceManager::DisableRaceButton() {
 void RaceManager::ActivatePanel() {
     if (BigMapCamController::Instance && BigMapCamController::Instance->IsSlideTutorialShown()) return;
     Prefs::SetFlag(OfferAcceptedKey, true);
+    _offerWaits = _prizeWaits = false;  // The player asked, and sees all there is.
     SetPlaces();
     if (_raceOver && _playerWonTheRace) {
         ShowStandingsThenPrize();

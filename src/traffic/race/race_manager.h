@@ -18,6 +18,9 @@ namespace tolltown {
 ///
 /// A cycle: offered and running ("RaceInRace") → over, the prize waiting ("RaceOver") → cooldown ("RaceInCooldown")
 /// → offered and running again. With `Active` false none of it runs.
+///
+/// The offer and the prize come to the player in the city: while the other offers hold back (the printer, a challenge,
+/// the states map, another pop-up), they wait, and the race runs on meanwhile.
 class RaceManager : public Manager<RaceManager> {
 public:
     static constexpr int GateRoadLevel = 5;
@@ -36,9 +39,6 @@ public:
     Ref<Object> RaceButton;
     Ref<Object> Variant1Panel;  ///< The two looks of the race menu.
     Ref<Object> Variant2Panel;
-    /// The city's screen. While a challenge, the printer or a fix-it game is shown in its place, the race's offer and
-    /// result wait for it to come back.
-    Ref<Object> CityScreen;
 
     /// All racers, the player's among them, in the order that breaks ties.
     std::vector<Ref<Racer>> Racers;
@@ -123,21 +123,20 @@ private:
     void CoolDownTimeOver();
     void RaceOver(bool won, int place);
     void ShowStandingsThenPrize();
+    bool IsPlayerBusy() const;
+    void ShowWaitingPanel();  ///< The offer, else the prize, once the player is free.
     bool IsPrizeShown() const;
-    bool IsCityShown() const;
-    void ShowWaitingPopUp();
     void OpenRaceWonPanel();
     void SetRaceWonPanel();
     void ChangeRacePanel2Visibility();
 
-    enum class PopUp { None, Offer, Standings, Prize };
-
-    PopUp _waitingPopUp = PopUp::None;  // For the city's screen to come back.
     bool _useSlider = false;
     bool _raceOver = false;
     bool _playerWonTheRace = false;
     bool _isInCooldown = false;
     bool _isInRace = false;
+    bool _offerWaits = false;
+    bool _prizeWaits = false;
     int _doubleGatesSeconds = 0;
     Decimal _prize;
     std::optional<DateTime> _endTime;

@@ -1,15 +1,11 @@
 // The prize of a finished race: what the prize panel shows, and paying it.
-#include "challenges/challenge_manager.h"
-#include "challenges/parking_jam/pj_manager.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "economy/wallet/money_manager.h"
 #include "economy/wallet/money_text.h"
 #include "engine/platform/device.h"
 #include "monetisation/rewards/reward.h"
-#include "printer/main_printer_manager.h"
 #include "shell/sdk_manager.h"
 #include "traffic/race/race_manager.h"
-#include "traffic/traffic_manager.h"
 
 namespace tolltown {
 namespace {
@@ -48,31 +44,8 @@ bool RaceManager::IsPrizeShown() const {
     return (RaceWonPanel && RaceWonPanel->IsActive()) || (RaceOverlay && RaceOverlay->IsActive());
 }
 
-bool RaceManager::IsCityShown() const {
-    const auto engaged = [](const ChallengeEntry* mode) { return mode && mode->IsEngaged(); };
-    const bool elsewhere = TrafficManager::Instance->ChallengeActive || MainPrinterManager::Instance->PrinterActive ||
-                           engaged(ChallengeManager::Instance) || engaged(PJ_Manager::Instance);
-    return !elsewhere && (!CityScreen || CityScreen->IsActiveInScene());
-}
-
-void RaceManager::ShowWaitingPopUp() {
-    if (_waitingPopUp == PopUp::None || !IsCityShown()) return;
-    switch (std::exchange(_waitingPopUp, PopUp::None)) {
-        case PopUp::Offer:
-            if (_isInRace && !_raceOver) SetActive(RaceOfferPanel, true);
-            break;
-        case PopUp::Standings: ShowStandingsThenPrize(); break;
-        case PopUp::Prize: OpenRaceWonPanel(); break;
-        case PopUp::None: break;
-    }
-}
-
 void RaceManager::ShowStandingsThenPrize() {
     if (IsPrizeShown() || IsCallPending(PrizeCall)) return;
-    if (!IsCityShown()) {
-        _waitingPopUp = PopUp::Standings;
-        return;
-    }
     SetActive(RacePanel, true);
     AfterUnscaled(
         StandingsSeconds,
@@ -85,10 +58,6 @@ void RaceManager::ShowStandingsThenPrize() {
 
 void RaceManager::OpenRaceWonPanel() {
     if (!_raceOver || IsPrizeShown()) return;  // Once the prize is taken, a late call shows nothing.
-    if (!IsCityShown()) {
-        _waitingPopUp = PopUp::Prize;
-        return;
-    }
     if (!_playerWonTheRace) return SetActive(RaceLostPanel, true);
     SetRaceWonPanel();
     SetActive(RaceWonPanel, true);
