@@ -231,9 +231,11 @@ private:
         std::array<const HudUpgrade*, 3> others{CarSpawnUpgrade::Instance, CarMergeUpgrade::Instance,
                                                 IncomeUpgrade::Instance};
         std::ranges::stable_sort(others, {}, &HudUpgrade::Price);
+        // Once the state's last road is built, nothing is saved for, and everything that pays is bought.
+        const bool roadsDone = IsStateComplete();
         return std::ranges::any_of(others, [&](const HudUpgrade* other) {
             const Decimal price = other->Price;
-            if (price > dearest || !Buy(*other)) return false;
+            if ((!roadsDone && price > dearest) || !Buy(*other)) return false;
             _spentBeforeRoad += price;
             return true;
         });
