@@ -138,7 +138,7 @@ void BuildCalendar(GameScene& scene) {
     calendar.RewardCalenderCanvas = screen;
     calendar.TotalLoginDayText = Kit::Label(screen, "Total", At(Anchor::TopLeft, {120, -72}, {180, 36}), "",
                                             {.Size = 24, .Align = Text::Align::Left});
-    calendar.RemainingTimeText = Kit::Pill(screen, "TimeLeft", At(Anchor::TopRight, {-134, -72}, {216, 34}), "⏰").Value;
+    calendar.RemainingTimeText = Kit::Pill(screen, "TimeLeft", At(Anchor::TopRight, {-146, -72}, {256, 36}), "⏰").Value;
     calendar.RewardBar = Kit::ProgressBar(screen, "Bar", At(Anchor::Top, {0, -140}, {BarWidth, 22})).Filler;
 
     const std::vector<Content> days = content["days"].Items();
