@@ -92,7 +92,8 @@ void SdkTest::OnSaveDataLoaded(const SaveData& data) {
     DevLog::Log("[SDKTest] Load: {}", JsonExtension::Serialize(data));
     const std::vector<std::string>& messages = MessageDropdown->Options();
     const auto match = std::ranges::find(messages, data.message);
-    if (match != messages.end()) MessageDropdown->Select(static_cast<int>(match - messages.begin()), /*notify=*/false);
+    const int index = match == messages.end() ? -1 : static_cast<int>(match - messages.begin());
+    MessageDropdown->Select(index, /*notify=*/false);  // The dropdown takes -1 as its first option.
     NumDropdown->Select(data.num, /*notify=*/false);
 }
 

@@ -208,12 +208,14 @@ void RankingTest::ShowRanking() {
     HRM::RequirePrivacyAuthorize(show, show);
 }
 
+// The body is shown and laid out first: hidden, it has no place in the list to report.
 void RankingTest::Show() {
     Object& body = RankBody->Owner();
+    body.Show();
+    Ui::Layout();
     const Vec2 size = body.Get<UiRect>()->Size * Ui::ScreenScale();
     HRM::ShowLeaderboard(RankBody->Source, ToInt(body.Position().x), ToInt(Device::ScreenSize().y - body.Position().y),
                          ToInt(size.x), ToInt(size.y));
-    body.Show();
 }
 
 void RankingTest::HideRanking() {

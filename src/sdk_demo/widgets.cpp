@@ -98,9 +98,11 @@ void ImageModal::Show(PictureRef picture) {
 void Spinner::Update() {
     constexpr float StepDegrees = 30;
     if (Interval <= 0) return;
-    for (_sinceStep += Time::Delta(); _sinceStep >= Interval; _sinceStep -= Interval) {
+    // The time of a frame counts from the next one on, so the first frame only starts the count.
+    for (; _sinceStep >= Interval; _sinceStep -= Interval) {
         Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * Euler(0, 0, -StepDegrees)));
     }
+    _sinceStep += Time::Delta();
 }
 
 void ShowAtNativeSize(Image& image, PictureRef picture) {
