@@ -2,16 +2,13 @@
 
 #include "support/services_test.h"
 
-#include <thread>
-
-#include <httplib.h>
-
 #include "engine/net/gzip.h"
 #include "engine/storage/prefs.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/web/cloud_storage.h"
 #include "sdk/web/http.h"
 #include "sdk/web/remote_config.h"
+#include "support/scripted_server.h"
 
 namespace tolltown {
 namespace {
@@ -20,32 +17,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* NobodyListens = "http://127.0.0.1:1";
-
-/// Answers every request in one way.
-class ScriptedServer {
-public:
-    explicit ScriptedServer(const httplib::Server::Handler& answer) {
-        _http.Get(".*", answer).Post(".*", answer);
-        Address = "http://127.0.0.1:" + std::to_string(_http.bind_to_any_port("127.0.0.1"));
-        _thread = std::jthread([this] { _http.listen_after_bind(); });
-        while (!_http.is_running()) std::this_thread::yield();
-    }
-    ~ScriptedServer() { _http.stop(); }
-
-    std::string Address;
-
-private:
-    httplib::Server _http;
-    std::jthread _thread;
-};
-
-httplib::Server::Handler Answering(int status, std::string body, std::string encoding = "") {
-    return [=](const httplib::Request&, httplib::Response& response) {
-        response.status = status;
-        response.set_content(body, "application/octet-stream");
-        if (!encoding.empty()) response.set_header("Content-Encoding", encoding);
-    };
-}
 
 TEST_F(ServicesTest, EventsQueuedWhileTheServerIsDownArriveInOrderAfterARestart) {
     PointAt(NobodyListens);

@@ -12,17 +12,18 @@ namespace tolltown {
 /// An app that talks to real services over loopback.
 class ServicesTest : public EngineTest {
 protected:
-    void StartServices() {
+    void StartServices(const Template& scene = [](Object&) {}) {
         _services.emplace(Folder.Path(), 0, [this](const SdkServices::Received& request) {
             const std::scoped_lock lock(_mutex);
             _received.push_back(request);
         });
-        PointAt(_services->Address());
+        PointAt(_services->Address(), scene);
     }
 
-    void PointAt(std::string address) {
+    void PointAt(
+        std::string address, const Template& scene = [](Object&) {}) {
         Options.Services = std::move(address);
-        Launch();
+        Launch(scene);
     }
 
     void InitSdk() {
