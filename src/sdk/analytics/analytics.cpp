@@ -130,10 +130,11 @@ void Analytics::LogEvent(std::string_view name, int level) {
 }
 
 void Analytics::LogEvent(std::string_view name, const Json& data, int level) {
-    if (data.is_string()) return LogEvent(name, {{"label", data}}, 0);
-    const std::string text = data.is_null() ? "" : ToText(data);
-    if (enableDebugging) DevLog::Log("[Analytics] LogEvent {} {}", name, text);
-    MessageQueue().Enqueue({std::string(name), text, GetTimestamp()}, level);
+    const bool labelled = data.is_string();
+    const std::string given = labelled ? data.get<std::string>() : data.is_null() ? "" : ToText(data);
+    if (enableDebugging) DevLog::Log("[Analytics] LogEvent {}{}{}", name, given.empty() ? "" : " ", given);
+    const std::string stored = labelled ? ToText(Json{{"label", data}}) : given;
+    MessageQueue().Enqueue({std::string(name), stored, GetTimestamp()}, labelled ? 0 : level);
 }
 
 void Analytics::LogEventImmediately(std::string name, std::string data) {
