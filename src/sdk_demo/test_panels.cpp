@@ -59,7 +59,7 @@ void AnalyticsTest::CreateTest() {
     panel.AddSpacer(SpacerHeight);
 
     InfoRow& baseUrl = panel.AddInfoRow("BaseUrl", Analytics::BaseUrl());
-    baseUrl.ContentText->Alignment = Text::Align::Left;
+    baseUrl.AlignToUpperLeft();
     Analytics::onBaseUrlChange.Subscribe(baseUrl, [&baseUrl] {
         baseUrl.SetContent(ReplaceAll(ReplaceAll(Analytics::BaseUrl(), "?", "?\n"), "&", "&\n"));
     });

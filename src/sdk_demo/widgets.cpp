@@ -32,17 +32,31 @@ void Row::SetTitle(const std::string& title) {
 }
 
 void InfoRow::SetContent(std::string content) {
-    const auto extraLines = [](const std::string& text) { return static_cast<float>(std::ranges::count(text, '\n')); };
-    constexpr float LineSpacing = 1.3f;
-    Owner().Get<UiRect>()->Size.y +=
-        (extraLines(content) - extraLines(ContentText->Get())) * ContentText->FontSize * LineSpacing;
     ContentText->Set(std::move(content));
+    if (FramesFor && !_alignedToUpperLeft) {  // The text takes what the title leaves.
+        const auto [title, text] = FramesFor(TitleText->PreferredSize().x);
+        TitleText->Owner().Get<UiRect>()->SetFrame(title);
+        ContentText->Owner().Get<UiRect>()->SetFrame(text);
+    }
+    UiRect& row = *Owner().Get<UiRect>();
+    if (!_leastHeight) _leastHeight = row.Size.y;
+    const float margins = -ContentText->Owner().Get<UiRect>()->Size.y;  // The text's rectangle is stretched.
+    row.Size.y = std::max(*_leastHeight, ContentText->PreferredSize().y + margins);
+}
+
+void InfoRow::AlignToUpperLeft() {
+    ContentText->Alignment = Text::Align::Left;
+    ContentText->AlignTop = true;
+    _alignedToUpperLeft = true;
+    ContentText->Owner().Get<UiRect>()->SetFrame(UpperLeftFrame);
+    SetContent(ContentText->Get());
 }
 
 ControlRow& ControlRow::AddButton(const std::string& label, Action onClick, Action onPress, Action onCancel) {
     ButtonContainer->Spawn(label, ButtonPrefab)
         .GetInChildren<ControlButton>()
         ->Setup(label, std::move(onClick), std::move(onPress), std::move(onCancel));
+    if (TitleFrameFor) TitleText->Owner().Get<UiRect>()->SetFrame(TitleFrameFor(++_buttons));
     return *this;
 }
 

@@ -34,17 +34,30 @@ public:
 class InfoRow : public Row {
 public:
     Ref<Text> ContentText;
+    Frame UpperLeftFrame;  ///< Of the text once it is aligned to the upper left: below the title, across the row.
+    std::function<std::pair<Frame, Frame>(float titleWidth)> FramesFor;  ///< Of title and text, beside each other.
 
     /// The row grows to hold it.
     void SetContent(std::string content);
+
+    /// For a long text, which then starts under the title and may use the row's whole width.
+    void AlignToUpperLeft();
+
+private:
+    std::optional<float> _leastHeight;  // The row's height as it was made.
+    bool _alignedToUpperLeft = false;
 };
 
 class ControlRow : public Row {
 public:
     Template ButtonPrefab;
     Ref<Object> ButtonContainer;
+    std::function<Frame(int buttons)> TitleFrameFor;  ///< The title takes what that many buttons leave of the row.
 
     ControlRow& AddButton(const std::string& label, Action onClick, Action onPress = {}, Action onCancel = {});
+
+private:
+    int _buttons = 0;
 };
 
 /// One test's page. Rows appear in the order in which they are added.

@@ -13,6 +13,10 @@ namespace Demo = Harrowmere::Demo;
 
 constexpr float HeaderHeight = 76;
 constexpr float RowHeight = 60;
+constexpr float RowMargin = 14;
+constexpr float RowTitleHeight = 40;
+constexpr Vec2 ControlButtonSize{100, 46};
+constexpr float ControlButtonSpacing = 6;
 
 // A template is handed its object, so these fill that object with what the kit would have made.
 Object& AsElement(Object& object, const Frame& frame) {
@@ -20,10 +24,18 @@ Object& AsElement(Object& object, const Frame& frame) {
     return object;
 }
 
+// Along the top of the row, leaving `right` free at its end.
+Frame RowTitleFrame(float right) {
+    return {Anchor::TopLeft,
+            Anchor::TopRight,
+            {(RowMargin - right) / 2, -RowHeight / 2},
+            {-(RowMargin + right), RowTitleHeight}};
+}
+
 Text& RowCard(Object& row, float titleWidth) {
     Kit::Card(AsElement(row, Kit::Wide(RowHeight)), "Card", Fill()).Get<UiRect>()->IgnoresLayout = true;
-    Text& title = Kit::Label(row, "Title", At(Anchor::TopLeft, {14 + titleWidth / 2, -RowHeight / 2}, {titleWidth, 40}),
-                             "", {.Size = 17, .Align = Text::Align::Left});
+    const Frame frame = At(Anchor::TopLeft, {RowMargin + titleWidth / 2, -RowHeight / 2}, {titleWidth, RowTitleHeight});
+    Text& title = Kit::Label(row, "Title", frame, "", {.Size = 17, .Align = Text::Align::Left});
     title.Owner().Get<UiRect>()->IgnoresLayout = true;
     return title;
 }
@@ -36,7 +48,7 @@ Text& FillAsButton(Object& button, const Frame& frame, Color tint, float textSiz
 
 void ControlButtonTemplate(Object& button) {
     auto& control = button.Add<Demo::ControlButton>();
-    control.LabelText = FillAsButton(button, Sized(100, 46), Theme::Blue, 17);
+    control.LabelText = FillAsButton(button, Sized(ControlButtonSize.x, ControlButtonSize.y), Theme::Blue, 17);
     button.Get<Button>()->OnClick(control, &Demo::ControlButton::Click);
     button.Get<Button>()->Pressed.Subscribe(control, &Demo::ControlButton::Press);
     button.Get<Button>()->Cancelled.Subscribe(control, &Demo::ControlButton::Cancel);
@@ -47,9 +59,14 @@ void ControlRowTemplate(Object& object) {
     row.TitleText = RowCard(object, 168);
     row.ButtonContainer = object;
     row.ButtonPrefab = ControlButtonTemplate;
+    row.TitleFrameFor = [](int buttons) {
+        constexpr float Gap = 8;
+        return RowTitleFrame(static_cast<float>(buttons) * (ControlButtonSize.x + ControlButtonSpacing) +
+                             ControlButtonSpacing + Gap);
+    };
     auto& layout = object.Add<RowLayout>();
     layout.Alignment = Anchor::Right;
-    layout.Padding = layout.Spacing = 6;
+    layout.Padding = layout.Spacing = ControlButtonSpacing;
 }
 
 void InfoRowTemplate(Object& object) {
@@ -58,6 +75,16 @@ void InfoRowTemplate(Object& object) {
     row.ContentText = Kit::Label(object, "Content", Fill(170, 6, 14, 6), "",
                                  {.Size = Theme::SmallText, .Tint = Theme::Muted, .Align = Text::Align::Right});
     row.ContentText->ReadsMarks = false;
+    row.UpperLeftFrame = Fill(RowMargin, 8, RowMargin, RowMargin + RowTitleHeight);
+    row.FramesFor = [](float titleWidth) {
+        constexpr float LongestTitle = 220;
+        constexpr float Gap = 16;
+        constexpr float Slack = 4;  // Against rounding, which would shrink the title.
+        titleWidth = std::min(titleWidth + Slack, LongestTitle);
+        const Frame title =
+            At(Anchor::TopLeft, {RowMargin + titleWidth / 2, -RowHeight / 2}, {titleWidth, RowTitleHeight});
+        return std::pair(title, Fill(RowMargin + titleWidth + Gap, 6, RowMargin, 6));
+    };
 }
 
 void PanelTemplate(Object& page) {
