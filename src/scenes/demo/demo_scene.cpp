@@ -158,6 +158,7 @@ void FillRankingPanel(Demo::Panel& panel) {
         .AddButton("Show", [&ranking] { ranking.Show(); })
         .AddButton("Hide", [&ranking] { ranking.HideRanking(); });
     Object& body = Kit::Card(*panel.Layout, "RankBody", Sized(400, 300), Theme::Sand);
+    body.Get<UiRect>()->Pivot = Anchor::TopLeft;  // Its position is then the corner at which the host draws.
     Kit::Label(body, "Note", Fill(20), "🏆 排行榜由宿主平台绘制", {.Tint = Theme::Muted});
     body.Hide();
     ranking.RankBody = body.Get<Image>();
