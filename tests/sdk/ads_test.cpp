@@ -1,3 +1,4 @@
+#include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "scenes/ads/ad_side.h"
@@ -85,6 +86,17 @@ TEST_F(AdsTest, BannersKeepTheirShapeAndPlaceholdersNeedASetting) {
         banner.SetWidth(asked);
         EXPECT_EQ(std::pair(banner.Width(), banner.Height()), std::pair(width, height));
     }
+    IAA::EnableDebugging();
+    IAA::ShowBannerAd(BannerAdSize::MaxSizeBanner);
+    Step();
+    const auto& shown = *DebugCanvas::Instance->BannerAdLayer->GetAllInChildren<BannerAdDebugDisplay>().back();
+    const Rect area = shown.Owner().Get<UiRect>()->ScreenRect();
+    EXPECT_NEAR(area.Min.y, 0, 0.5f) << "along the bottom edge";
+    EXPECT_NEAR(area.Size().x, Device::ScreenSize().x, 0.5f);
+    IAA::HideBannerAd();
+    Step();
+    EXPECT_LE(shown.Owner().Get<UiRect>()->ScreenRect().Max.y, 0.5f) << "just below the screen";
+
     auto& placeholder = banner.Owner().Add<CustomAdPlaceholder>();
     placeholder.ConfigIdx = 99;
     placeholder.Show();

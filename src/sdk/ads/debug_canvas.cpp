@@ -60,9 +60,11 @@ void BannerAdDebugDisplay::SetStyle(int left, int top, int width, int height) {
     UpdateSizeAndPosition();
 }
 
+// Heights scale as tops do, so that a banner at the bottom of the design screen lies wholly on the canvas, along its
+// bottom edge, whatever the window's shape; the banner is then a little flatter or taller than designed.
 void BannerAdDebugDisplay::UpdateSizeAndPosition() {
     const Vec2 scale = UnitsPerPoint();
-    PlaceByTopLeft(Owner(), Anchor::TopLeft, Vec2(_left, -_top) * scale, Vec2(_width, _height) * scale.x);
+    PlaceByTopLeft(Owner(), Anchor::TopLeft, Vec2(_left, -_top) * scale, Vec2(_width, _height) * scale);
 }
 
 void CustomAdDebugDisplay::SetPositionAndSize(Vec2 position, Vec2 size) {
