@@ -7,7 +7,7 @@ namespace {
 
 constexpr float GroundLevel = -0.12f;
 constexpr float FacetSize = Site::Size / 2;
-constexpr int SitesPerChunk = 2;  // Along each side.
+constexpr int SitesPerBlock = 2;  // Along each side. Sites are laid out block by block.
 
 glm::ivec2 CellsOver(const Rect& ground, float cellSize) {
     return glm::max(glm::ivec2(glm::ceil(ground.Size() / cellSize)), 1);
@@ -64,24 +64,24 @@ Landscape BuildLandscape(const LandscapePlan& plan) {
     Landscape land{.Ground = BuildGround(plan.Ground, style, dice)};
 
     std::vector<SiteLayout> deck;
-    Chunk chunk;
+    ChunkGrid props(Site::Size);
     auto layOut = [&](glm::ivec2 cell) {
         if (deck.empty()) dice.Shuffle(deck = style.Layouts);
-        Site site(plan, plan.Ground.Min + (Vec2(cell) + 0.5f) * Site::Size, dice, chunk);
+        Site site(plan, plan.Ground.Min + (Vec2(cell) + 0.5f) * Site::Size, dice, props);
         deck.back()(site);
         deck.pop_back();
         style.Fill(site);
         land.Footprints.insert(land.Footprints.end(), site.Footprints().begin(), site.Footprints().end());
     };
 
-    const glm::ivec2 chunks = CellsOver(plan.Ground, Site::Size * SitesPerChunk);
-    for (int i = 0; i < chunks.x * chunks.y; ++i) {
-        const glm::ivec2 first = glm::ivec2{i % chunks.x, i / chunks.x} * SitesPerChunk;
-        for (int j = 0; j < SitesPerChunk * SitesPerChunk; ++j) {
-            layOut(first + glm::ivec2{j % SitesPerChunk, j / SitesPerChunk});
+    const glm::ivec2 blocks = CellsOver(plan.Ground, Site::Size * SitesPerBlock);
+    for (int i = 0; i < blocks.x * blocks.y; ++i) {
+        const glm::ivec2 first = glm::ivec2{i % blocks.x, i / blocks.x} * SitesPerBlock;
+        for (int j = 0; j < SitesPerBlock * SitesPerBlock; ++j) {
+            layOut(first + glm::ivec2{j % SitesPerBlock, j / SitesPerBlock});
         }
-        if (MeshRef mesh = chunk.Build()) land.Chunks.push_back(std::move(mesh));
     }
+    land.Props = props.Build();
     return land;
 }
 

@@ -30,8 +30,9 @@ struct Landscape {
     /// The ground lies just below y = 0, so roads from there upward cover it. It need not cast a shadow.
     MeshRef Ground;
 
-    /// What stands on it, in world space, merged into squares so that those off the screen are not drawn.
-    std::vector<MeshRef> Chunks;
+    /// What stands on it, in world space: one mesh in parts of a site's size, so that those off the screen are not
+    /// drawn. None on bare land.
+    MeshRef Props;
     std::vector<Footprint> Footprints;
 };
 

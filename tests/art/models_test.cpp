@@ -45,11 +45,10 @@ TEST(LandscapeTest, FillsTheLandButNothingRisesFromARoad) {
         EXPECT_GT(land.Footprints.size(), 200u);
         EXPECT_LT(land.Ground->Extent.Max.y, 0);
         float nearest = Infinity;
-        for (const MeshRef& chunk : land.Chunks) {
-            for (const Vertex& vertex : chunk->Vertices) {
-                const Vec3 point = vertex.Position;
-                if (point.y >= 0) nearest = std::min(nearest, distanceToRoad({point.x, point.z}));
-            }
+        ASSERT_TRUE(land.Props);
+        for (const Vertex& vertex : land.Props->Vertices) {
+            const Vec3 point = vertex.Position;
+            if (point.y >= 0) nearest = std::min(nearest, distanceToRoad({point.x, point.z}));
         }
         EXPECT_GE(nearest, HalfRoad - 0.01f);
     }

@@ -11,6 +11,7 @@ namespace Paint = Models::Paint;
 
 constexpr int CoastPoints = 160;
 constexpr int Boats = 26;
+constexpr int Slices = 16;
 constexpr float SeaLevel = -0.4f;
 
 /// A point `distance` off the land, a `share` of the way around it.
@@ -36,14 +37,14 @@ MeshRef SeaAround(const Rect& land) {
                                              {24, Paint::Water.Lighter(0.35f)},
                                              {44, Paint::Water.Lighter(0.15f)},
                                              {1500, Paint::Water}};
-    MeshBuilder sea;
+    std::array<MeshBuilder, Slices> slices;
     float inner = -8;
     for (const auto& [outer, color] : bands) {
         for (int i = 0; i < CoastPoints; ++i) {
             const float from = static_cast<float>(i) / CoastPoints;
             const float to = static_cast<float>((i + 1) % CoastPoints) / CoastPoints;
-            sea.Quad(Offshore(land, from, inner), Offshore(land, from, outer), Offshore(land, to, outer),
-                     Offshore(land, to, inner), color);
+            slices[i * Slices / CoastPoints].Quad(Offshore(land, from, inner), Offshore(land, from, outer),
+                                                  Offshore(land, to, outer), Offshore(land, to, inner), color);
         }
         inner = outer;
     }
@@ -52,9 +53,12 @@ MeshRef SeaAround(const Rect& land) {
     for (int i = 0; i < Boats; ++i) {
         const Placement place{Offshore(land, static_cast<float>(i) / Boats, dice.Range(30.0f, 110.0f)),
                               AxisY * dice.Range(0.0f, 360.0f)};
-        sea.Within(place, [&] { AddBoat(sea, i % 2 ? Paint::Coral : Paint::White); });
+        MeshBuilder& slice = slices[i * Slices / Boats];
+        slice.Within(place, [&] { AddBoat(slice, i % 2 ? Paint::Coral : Paint::White); });
     }
-    return sea.Build();
+    std::vector<MeshRef> sea;
+    for (MeshBuilder& slice : slices) sea.push_back(slice.Build());
+    return MeshBuilder::Merge(sea);
 }
 
 }  // namespace tolltown

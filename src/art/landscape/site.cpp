@@ -32,8 +32,20 @@ MeshRef Chunk::Build() {
     return _full.Empty() ? nullptr : _full.Build(_simplified.Build());
 }
 
-Site::Site(const LandscapePlan& plan, Vec2 center, RandomStream& dice, Chunk& chunk)
-    : Dice(dice), _plan(plan), _chunk(chunk), _center(center), _yaw(90 * float(dice.Range(0, 4))) {}
+void ChunkGrid::Add(const Mesh& mesh, const Placement& placement) {
+    const auto cell = [&](float at) { return static_cast<int>(std::floor(at / _cellSize)); };
+    _cells[{cell(placement.At.x), cell(placement.At.z)}].Add(mesh, placement);
+}
+
+MeshRef ChunkGrid::Build() {
+    std::vector<MeshRef> parts;
+    for (auto& [cell, chunk] : _cells) parts.push_back(chunk.Build());
+    _cells.clear();
+    return MeshBuilder::Merge(parts);
+}
+
+Site::Site(const LandscapePlan& plan, Vec2 center, RandomStream& dice, ChunkGrid& props)
+    : Dice(dice), _plan(plan), _props(props), _center(center), _yaw(90 * float(dice.Range(0, 4))) {}
 
 Vec2 Site::ToWorld(Vec2 at) const {
     const float sine = std::sin(glm::radians(_yaw)), cosine = std::cos(glm::radians(_yaw));
@@ -61,7 +73,7 @@ bool Site::IsUntaken(Vec2 at, float radius) const {
 bool Site::Put(const Mesh& mesh, float radius, Vec2 at, const Pose& pose) {
     if (!IsFree(at, radius * pose.Scale)) return false;
     const Vec2 world = ToWorld(at);
-    _chunk.Add(mesh, {{world.x, PropLevel, world.y}, {0, _yaw + pose.Yaw, 0}, Vec3(pose.Scale)});
+    _props.Add(mesh, {{world.x, PropLevel, world.y}, {0, _yaw + pose.Yaw, 0}, Vec3(pose.Scale)});
     _footprints.push_back({world, radius * pose.Scale});
     return true;
 }
@@ -112,7 +124,7 @@ void Site::Sprinkle(const MeshRef& flat, int count) {
     for (int i = 0; i < count; ++i) {
         const Vec2 world = ToWorld(Anywhere(1));
         const float yaw = Dice.Range(0.0f, 360.0f);
-        if (_plan.Ground.Contains(world)) _chunk.Add(*flat, {{world.x, SprinkleLevel, world.y}, {0, yaw, 0}});
+        if (_plan.Ground.Contains(world)) _props.Add(*flat, {{world.x, SprinkleLevel, world.y}, {0, yaw, 0}});
     }
 }
 

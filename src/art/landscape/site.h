@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "art/landscape.h"
 #include "art/models/props.h"
 #include "engine/platform/random.h"
@@ -18,6 +20,20 @@ private:
     MeshBuilder _simplified;
 };
 
+/// Gathers props into one mesh, in square parts by where they stand, so that the parts off the screen need not be
+/// drawn.
+class ChunkGrid {
+public:
+    explicit ChunkGrid(float cellSize) : _cellSize(cellSize) {}
+
+    void Add(const Mesh& mesh, const Placement& placement);
+    MeshRef Build();  ///< None when nothing was added. Starts anew.
+
+private:
+    float _cellSize;
+    std::map<std::pair<int, int>, Chunk> _cells;
+};
+
 /// One square of land that is laid out as a whole. Places on it count from its middle, and it is turned by some
 /// quarter turns, so that one layout reads differently from site to site. It refuses what would touch a road.
 class Site {
@@ -31,7 +47,7 @@ public:
         int Variant = AnyVariant;
     };
 
-    Site(const LandscapePlan& plan, Vec2 center, RandomStream& dice, Chunk& chunk);
+    Site(const LandscapePlan& plan, Vec2 center, RandomStream& dice, ChunkGrid& props);
 
     RandomStream& Dice;
 
@@ -62,7 +78,7 @@ private:
     bool Put(const Mesh& mesh, float radius, Vec2 at, const Pose& pose);
 
     const LandscapePlan& _plan;
-    Chunk& _chunk;
+    ChunkGrid& _props;
     Vec2 _center;
     float _yaw;
     std::vector<Footprint> _footprints;

@@ -22,11 +22,22 @@ inline std::array<std::uint8_t, 4> ToRgba(Color color) {
     return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
 }
 
+/// A run of a mesh's indices, with the extent of what they draw.
+struct MeshPart {
+    Bounds Extent;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+};
+
 /// Coloured triangles. A triangle (a, b, c) faces along cross(b - a, c - a): clockwise, seen from its front.
 struct Mesh {
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
     Bounds Extent;  ///< Around all vertices.
+
+    /// Optionally, the mesh cut into places that follow one another, so that those off the screen need not be drawn.
+    /// Neighbours follow one another too, so that what is seen is drawn in few runs.
+    std::vector<MeshPart> Parts;
 
     /// Optionally, the same thing in fewer triangles. It is drawn from far away, and casts the shadow unless close by.
     std::shared_ptr<const Mesh> Simplified;

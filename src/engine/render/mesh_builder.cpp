@@ -261,6 +261,26 @@ MeshBuilder& MeshBuilder::DropUndersides() {
     return *this;
 }
 
+MeshRef MeshBuilder::Merge(std::span<const MeshRef> parts) {
+    Mesh merged;
+    std::vector<MeshRef> simplified;
+    for (const MeshRef& part : parts) {
+        if (!part || part->Indices.empty()) continue;
+        const auto first = static_cast<std::uint32_t>(merged.Indices.size());
+        const auto offset = static_cast<std::uint32_t>(merged.Vertices.size());
+        merged.Vertices.insert(merged.Vertices.end(), part->Vertices.begin(), part->Vertices.end());
+        for (std::uint32_t index : part->Indices) merged.Indices.push_back(offset + index);
+        merged.Parts.push_back({part->Extent, first, static_cast<std::uint32_t>(part->Indices.size())});
+        merged.Extent.Include(part->Extent.Min);
+        merged.Extent.Include(part->Extent.Max);
+        simplified.push_back(part->Simplified ? part->Simplified : part);
+    }
+    if (merged.Parts.empty()) return nullptr;
+    const bool simplifies = std::ranges::any_of(parts, [](const MeshRef& part) { return part && part->Simplified; });
+    merged.Simplified = simplifies ? Merge(simplified) : nullptr;
+    return std::make_shared<const Mesh>(std::move(merged));
+}
+
 MeshRef MeshBuilder::Build(MeshRef simplified) {
     for (const Vertex& vertex : _mesh.Vertices) _mesh.Extent.Include(vertex.Position);
     _mesh.Simplified = std::move(simplified);

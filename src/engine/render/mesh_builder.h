@@ -67,6 +67,10 @@ public:
     /// Hands the mesh over and starts a new one.
     MeshRef Build(MeshRef simplified = nullptr);
 
+    /// One mesh of `parts`, each of them a MeshPart in this order, and the same of their simplified forms. None when
+    /// all are empty.
+    static MeshRef Merge(std::span<const MeshRef> parts);
+
 private:
     MeshBuilder& Capped(std::span<const Vec3> lower, std::span<const Vec3> upper, Color color);
     void Fill(const std::vector<Vec2>& clockwise, float y, Color color, float facing);

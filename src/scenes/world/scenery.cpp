@@ -19,6 +19,7 @@ constexpr Material Flat{.CastsShadow = false};
 constexpr Vec2 CityReach{90, 64};  // In (x, z), from its origin.
 constexpr float GrowthSpacing = 5.6f;
 constexpr float GrowthRadius = 1.8f;
+constexpr float GrowthPartSize = 30;  // About a fifth of the city camera's view across.
 
 LandTheme PlayedTheme() {
     constexpr std::array Themes{LandTheme::Suburb, LandTheme::Desert, LandTheme::City};
@@ -40,7 +41,7 @@ std::vector<Prop> GrowthOf(LandTheme theme) {
 MeshRef Growth(const CityPlan& plan, int stage, LandTheme theme) {
     const std::vector<Prop> props = GrowthOf(theme);
     RandomStream dice;
-    Chunk growth;
+    ChunkGrid growth(GrowthPartSize);
     for (Vec2 cell = -CityReach; cell.x < CityReach.x; cell.x += GrowthSpacing) {
         for (cell.y = -CityReach.y; cell.y < CityReach.y; cell.y += GrowthSpacing) {
             const Vec3 place = Level(Vec3{cell.x, 0, cell.y} + dice.InsideSphere() * GrowthSpacing * 0.45f);
@@ -78,7 +79,7 @@ public:
             built[_theme] = BuildLandscape({.Ground = WorldPlan::Get().Land, .Theme = _theme, .IsFree = isFree});
         }
         Owner().AddChild("Ground").Add<MeshRenderer>(built[_theme].Ground, Flat);
-        for (const MeshRef& chunk : built[_theme].Chunks) Owner().AddChild("Chunk").Add<MeshRenderer>(chunk);
+        Owner().AddChild("Props").Add<MeshRenderer>(built[_theme].Props);
     }
 
 private:

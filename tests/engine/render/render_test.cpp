@@ -123,6 +123,37 @@ TEST_F(RenderTest, DrawsLightShadowAndMaterials) {
     EXPECT_EQ(renderer.Draw().DrawCalls, before.DrawCalls);
 }
 
+TEST_F(RenderTest, PartsOfAMergedMeshOutOfViewAreLeftOut) {
+    const Window window("Test", Options.Size, Window::Kind::Offscreen);
+    Renderer renderer;
+    AddCamera({0, 380, -60});
+    auto box = [](float x) {
+        MeshBuilder coarse;
+        return MeshBuilder().Box({x, 1, 0}, {4, 2, 4}, {}).Build(coarse.Box({x, 1, 0}, {4, 2, 4}, {}).Build());
+    };
+    const MeshRef seen = box(0), besideIt = box(10), farAway = box(5000);
+    constexpr int BoxTriangles = 12;
+    struct Case {
+        std::vector<MeshRef> Parts;
+        int DrawCalls;
+    };
+    for (const auto& [parts, calls] : {Case{{seen, besideIt, farAway}, 1}, Case{{seen, farAway, besideIt}, 2}}) {
+        const MeshRef merged = MeshBuilder::Merge(parts);
+        ASSERT_EQ(merged->Parts.size(), 3u);
+        EXPECT_EQ(merged->Indices.size(), 3 * 3 * BoxTriangles);
+        ASSERT_TRUE(merged->Simplified);
+        EXPECT_EQ(merged->Simplified->Parts.size(), 3u);
+
+        Object& shown = AddMesh(merged, {}, {.CastsShadow = false});
+        const FrameStats stats = renderer.Draw();
+        EXPECT_EQ(stats.Triangles, 2 * BoxTriangles);
+        EXPECT_EQ(stats.DrawCalls, calls);
+        shown.Destroy();
+        Step();
+    }
+    EXPECT_FALSE(MeshBuilder::Merge(std::vector<MeshRef>{nullptr, MeshBuilder().Build()}));
+}
+
 TEST_F(RenderTest, ParticlesFollowTheirRateAndLeaveTheGameStreamAlone) {
     const ParticleStyle style{.Burst = 5, .Rate = 21, .Duration = 0.5f, .Life = {1, 1}};
     ParticleSystem& sparks = Spawn([](Object&) {}).Add<ParticleSystem>(style);

@@ -99,23 +99,46 @@ void MeshDrawer::Group(std::vector<DrawItem>& items) {
                       [](const DrawItem& item) { return std::pair(-item.Identity()->Extent.Max.y, BatchOf(item)); });
 }
 
-void MeshDrawer::Draw(std::span<const DrawItem> items, const MeshShader& shader, FrameStats& stats) {
+void MeshDrawer::Draw(std::span<const DrawItem> items, const MeshShader& shader, FrameStats& stats,
+                      const Frustum* seen) {
     if (items.empty()) return;
     Upload(items);
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const DrawItem& item = items[first];
         while (end < items.size() && BatchOf(items[end]) == BatchOf(item)) ++end;
-        const auto indices = GLsizei(item.Identity()->Indices.size());
         const auto copies = GLsizei(end - first);
+        const auto runs = RunsOf(item, copies == 1 ? seen : nullptr);
+        if (runs.empty()) continue;
 
         shader.Use(item.Look.CutOffHeight);
         Bind(*item.Shape, first);
         glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
-        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, copies);
-        ++stats.DrawCalls;
-        stats.Triangles += indices / 3 * copies;
+        for (const auto& [start, count] : runs) {
+            const auto offset = reinterpret_cast<const void*>(std::size_t{start} * sizeof(std::uint32_t));
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, offset, copies);
+            ++stats.DrawCalls;
+            stats.Triangles += int(count / 3) * copies;
+        }
     }
     glBindVertexArray(0);
+}
+
+std::span<const std::pair<std::uint32_t, std::uint32_t>> MeshDrawer::RunsOf(const DrawItem& item, const Frustum* seen) {
+    _runs.clear();
+    const Mesh& mesh = *item.Identity();
+    if (!seen || mesh.Parts.empty()) {
+        _runs.emplace_back(0, std::uint32_t(mesh.Indices.size()));
+        return _runs;
+    }
+    for (const MeshPart& part : mesh.Parts) {
+        if (!seen->Touches(part.Extent.Transformed(item.Matrix))) continue;
+        if (!_runs.empty() && _runs.back().first + _runs.back().second == part.FirstIndex) {
+            _runs.back().second += part.IndexCount;
+        } else {
+            _runs.emplace_back(part.FirstIndex, part.IndexCount);
+        }
+    }
+    return _runs;
 }
 
 void MeshDrawer::Upload(std::span<const DrawItem> items) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/render/frustum.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/draw_item.h"
@@ -35,7 +36,9 @@ public:
     /// then need not be shaded.
     static void Group(std::vector<DrawItem>& items);
 
-    void Draw(std::span<const DrawItem> items, const MeshShader& shader, FrameStats& stats);
+    /// Leaves out the parts of a lone mesh that lie outside `seen`, when given.
+    void Draw(std::span<const DrawItem> items, const MeshShader& shader, FrameStats& stats,
+              const Frustum* seen = nullptr);
 
     /// Call before each frame: a new mesh may have the address of a dead one.
     void ReleaseDeadMeshes();
@@ -57,11 +60,14 @@ private:
         GlBuffer Indices;
     };
 
+    /// The runs of `item`'s indices to draw, as (first, count).
+    std::span<const std::pair<std::uint32_t, std::uint32_t>> RunsOf(const DrawItem& item, const Frustum* seen);
     void Upload(std::span<const DrawItem> items);
     void Bind(const MeshRef& mesh, std::size_t firstInstance);
 
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::vector<Instance> _instances;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _runs;
     GlBuffer _instanceBuffer;
 };
 

@@ -69,6 +69,7 @@ void ShadowMap::Draw(const Camera& camera, std::span<const Vec3> seen, std::span
     const Mat4 before = _viewProjection;
     Fit(camera, seen);
     SortCasters(items);
+    const Frustum reach(_viewProjection);
 
     glViewport(0, 0, texels.x, texels.y);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -79,11 +80,11 @@ void ShadowMap::Draw(const Camera& camera, std::span<const Vec3> seen, std::span
     glBindFramebuffer(GL_FRAMEBUFFER, _layers->Scenery.Target);
     if (TakeImprints() || resized || before != _viewProjection) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        drawer.Draw(_scenery, _shader, stats);
+        drawer.Draw(_scenery, _shader, stats, &reach);
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _layers->Whole.Target);
     glBlitFramebuffer(0, 0, texels.x, texels.y, 0, 0, texels.x, texels.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    drawer.Draw(_movers, _shader, stats);
+    drawer.Draw(_movers, _shader, stats, &reach);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -133,7 +133,7 @@ void WorldPass::Draw(const Camera& camera, const WorldTarget& target, bool clear
     const MeshShader& shader = shadowSize > 0 ? _shadowed : _plain;
     SetUniforms(shader, camera, NearPlane(camera, corners));
     glBindTexture(GL_TEXTURE_2D, shadowSize > 0 ? _shadows.Texture() : 0);
-    DrawVisible(shader, stats);
+    DrawVisible(shader, Frustum(camera.Projection() * camera.View()), stats);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -175,18 +175,18 @@ void WorldPass::SetUniforms(const MeshShader& shader, const Camera& camera, floa
     });
 }
 
-void WorldPass::DrawVisible(const MeshShader& shader, FrameStats& stats) {
-    _drawer.Draw(_opaque, shader, stats);
+void WorldPass::DrawVisible(const MeshShader& shader, const Frustum& view, FrameStats& stats) {
+    _drawer.Draw(_opaque, shader, stats, &view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
-    _drawer.Draw(_transparent, shader, stats);
+    _drawer.Draw(_transparent, shader, stats, &view);
 
     // On-top items go through the world, but their own parts still hide each other.
     glDepthMask(GL_TRUE);
     if (!_onTop.empty()) glClear(GL_DEPTH_BUFFER_BIT);
-    _drawer.Draw(_onTop, shader, stats);
+    _drawer.Draw(_onTop, shader, stats, &view);
 }
 
 }  // namespace tolltown

@@ -15,7 +15,7 @@ public:
 private:
     Bounds SortVisible(const Camera& camera);  // Gives the box around them.
     void SetUniforms(const MeshShader& shader, const Camera& camera, float near) const;
-    void DrawVisible(const MeshShader& shader, FrameStats& stats);
+    void DrawVisible(const MeshShader& shader, const Frustum& view, FrameStats& stats);
 
     MeshShader _plain;
     MeshShader _shadowed;

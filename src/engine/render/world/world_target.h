@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/render/world/gl_name.h"
 
@@ -16,7 +18,7 @@ public:
     void Bind() const;
 
     /// Stretches the picture over the window's framebuffer.
-    void CopyToWindow(glm::ivec2 windowSize) const;
+    void CopyToWindow(glm::ivec2 windowSize);
 
 private:
     glm::ivec2 _size;
@@ -26,6 +28,7 @@ private:
     GlFramebuffer _drawn;
     GlRenderbuffer _resolvedColor;
     GlFramebuffer _resolved;
+    std::optional<bool> _resolvesIntoWindow;  // Unknown until tried.
 };
 
 }  // namespace tolltown
