@@ -79,6 +79,7 @@ void BuildGameScene(Object& root) {
     BuildRace(scene);
 
     BuildHiddenPanel(scene);
+    ListHintsInTurn(scene);
     ListPanelsThatHoldOffers(scene);
     ListScreensThatHoldToasts(scene);
 }

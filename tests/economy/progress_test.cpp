@@ -12,6 +12,7 @@
 #include "economy/upgrades/intersection_upgrade.h"
 #include "economy/wallet/money_manager.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
+#include "monetisation/shop/sub_iap_manager.h"
 #include "scenes/world/world.h"
 #include "shell/switches/switches.h"
 #include "support/game_test.h"
@@ -77,7 +78,15 @@ TEST_F(ProgressTest, MergeMissionsCountOnlyTheirOwnVehicle) {
 TEST_F(ProgressTest, ABuildingMissionIsDroppedOnceVideosHaveMadeItImpossible) {
     constexpr int FirstPurchaseMission = 8;
     Prefs::SetInt("CityMissionIndex", FirstPurchaseMission);
+    // Today's gift is taken: the calendar, like the shop of the start, would hold the mission back.
+    Prefs::SetInt("RewardCalenderDailyRewardCollected", 1);
+    Prefs::SetString("RewardCalenderDayOverTime", R"({"Second":0,"Minute":0,"Hour":0,"Day":1,"Month":1,"Year":2099})");
+    Prefs::SetString("RewardCalenderRewardMissedTime",
+                     R"({"Second":0,"Minute":0,"Hour":0,"Day":2,"Month":1,"Year":2099})");
+    Prefs::SetInt("RewardCalenderTotalLoginDays", 1);
     StartGame();
+    Run(1);
+    SubIAPManager::Instance->CloseAndMovePopUp();
     Run(6);
     Building(0, 0).BuyShop(true);
     Building(0, 1).BuyShop(true);

@@ -22,6 +22,7 @@ void BigMapMapButton::MapButtonClick() {
     BigMapCamController& camera = *BigMapCamController::Instance;
     if (camera.IsSlideTutorialShown()) return;
     SubIAPManager::Instance->HideNoAdsButton();
+    SDKManager::Instance->CloseCrossPromo();  // The map's tap enters a city, so a hint to tap for speed would mislead.
     SDKManager::Instance->SendCustomEventLevelAsValue("BigMapMapButtonClicked", 0);
 
     camera.CanMove = false;

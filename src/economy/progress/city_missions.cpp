@@ -4,6 +4,7 @@
 #include "economy/progress/mission_manager.h"
 #include "economy/saved_keys.h"
 #include "engine/scene/time.h"
+#include "monetisation/pacing/rewarded_ads_interval_manager.h"
 
 namespace tolltown {
 namespace {
@@ -49,6 +50,10 @@ void CityMissions::Update() {
     if (!_waiting || !MissionManager::Instance->MissionsActive || !IsTutorialCompleted()) return;
     _missionTimer += Time::Delta();
     if (_missionTimer < PauseSeconds) return;
+    // The card's entrance is meant to be seen, so a pop-up or a mode's screen holds it back as it holds the offers.
+    if (const RewardedAdsIntervalManager* offers = RewardedAdsIntervalManager::Instance;
+        offers && offers->IsPlayerBusy())
+        return;
     _waiting = false;
     SetNextMission();
 }

@@ -124,7 +124,10 @@ void CarMergeUpgrade::SettleMerges() {
 }
 
 void CarMergeUpgrade::CheckForMergedFirstTime(Merge merge) {
-    if (IsBigMapMode() && !_canShowFirstMerge) return;
+    // Away from the focused city, and in a state's first merge after a start, there is no popup; but the merge still
+    // counts toward a mission, or a mission of a vehicle's level could wait for ever in a state of many cities.
+    if (IsBigMapMode() && !_canShowFirstMerge)
+        return MissionManager::Instance->OnCarsUnlocked(merge.CarLevel, merge.Kind);
     const UpgradeManager& cities = *UpgradeManager::Instance;
     std::string kind(RoadMerge::KindName(merge.Kind));
     std::string key = fmt::format(

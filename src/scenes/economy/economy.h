@@ -14,6 +14,9 @@ void BuildTutorial(GameScene& scene);
 /// The map button, the map view and the signs above the cities. Needs the world to stand.
 void BuildMapView(GameScene& scene);
 
+/// Lets the hands of the map view and the city's tap hints take turns. Needs every one of them built.
+void ListHintsInTurn(GameScene& scene);
+
 /// The hint that reminds an idle player to tap. Needs the traffic's managers.
 void BuildTapReminder(GameScene& scene);
 

@@ -5,7 +5,10 @@
 #include "economy/states/map_manager.h"
 #include "economy/wallet/gain_per_sec_manager.h"
 #include "scenes/economy/economy.h"
+#include "shell/sdk_manager.h"
 #include "shell/switches/switches.h"
+#include "shell/ui/hints_in_turn.h"
+#include "traffic/speed_click_manager.h"
 #include "traffic/traffic_flow_by_time.h"
 
 namespace tolltown {
@@ -86,6 +89,17 @@ void BuildMapView(GameScene& scene) {
     BuildStatesButton(scene, map);
     BuildDragControls(scene, camera);
     for (CityData* city : camera.Cities) BuildCitySigns(*city);
+}
+
+void ListHintsInTurn(GameScene& scene) {
+    const BigMapMapButton& map = *BigMapMapButton::Instance;
+    const BigMapCamController& camera = *BigMapCamController::Instance;
+    auto& hints = scene.AddManager<HintsInTurn>("HintsInTurn");
+    for (const Ref<Object>& hint :
+         {camera.BuyCityTutorial, camera.SlideScreenTutorial, map.BigMapStatesMapButtonClickTutorial,
+          map.MapButtonTutorialHand, SDKManager::Instance->CrossPromoTapTutorial,
+          SpeedClickManager::Instance->TapTutorial})
+        hints.Queue(*hint);
 }
 
 }  // namespace tolltown

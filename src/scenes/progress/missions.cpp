@@ -5,6 +5,7 @@
 #include "scenes/progress/progress.h"
 #include "scenes/world/world.h"
 #include "shell/tuning/secret_settings.h"
+#include "shell/ui/in_game_notification.h"
 
 namespace tolltown {
 namespace {
@@ -42,7 +43,9 @@ void BuildMissions(GameScene& scene) {
     panel.Add<KeepsClear>();
     panel.Hide();
     missions.MissionPanel = panel;
-    BuildCard(AddElement(panel, "Card"), missions);
+    Object& card = AddElement(panel, "Card");
+    BuildCard(card, missions);
+    InGameNotification::Instance->Entrances.emplace_back(card);  // It enters through the toast's place.
     missions.MissionFirstShowTransform = Place(panel, "FirstShow", 220, 1.35f);
     missions.MissionShowTransform = Place(panel, "Show", 50, 1.12f);
     missions.MissionNormalTransform = Place(panel, "Normal", 0, 1);

@@ -1,9 +1,14 @@
 #include "shell/ui/in_game_notification.h"
 
+#include <algorithm>
+
 namespace tolltown {
 
 bool InGameNotification::IsHeld() const {
-    return IsAnyShown(HeldBy) && !IsAnyShown(Answers);
+    const bool entering = std::ranges::any_of(Entrances, [](const Ref<Object>& entrance) {
+        return entrance && entrance->IsActiveInScene() && Tweens::IsTweening(entrance);
+    });
+    return (entering || IsAnyShown(HeldBy)) && !IsAnyShown(Answers);
 }
 
 void InGameNotification::ActivateNotification(std::string text) {
@@ -11,7 +16,7 @@ void InGameNotification::ActivateNotification(std::string text) {
     _waiting = std::move(text);  // The newest replaces the last, as it would on the screen.
 }
 
-void InGameNotification::Update() {
+void InGameNotification::LateUpdate() {
     if (IsHeld()) {
         if (!Notification || !Notification->IsActive()) return;
         Tweens::Kill(Notification);
