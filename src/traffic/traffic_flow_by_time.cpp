@@ -30,7 +30,7 @@ void TrafficFlowByTime::ShowFlow() {
     constexpr int DisplaysPerMinute = 10;
     int perMinute = std::max(PassedCarCount, 1) * DisplaysPerMinute;
     if (perMinute > 1000) perMinute -= perMinute % 100;
-    if (CarPassPerMinute) CarPassPerMinute->Set(fmt::format("每分钟 {}+ 辆车", perMinute));
+    if (CarPassPerMinute) CarPassPerMinute->Set(fmt::format("{}+ Cars Per Min", perMinute));
     PassedCarCount = 0;
     _timeToDisplay = DisplaySeconds;
 }

@@ -204,7 +204,7 @@ TEST_F(Printer, PricesGrowInTiersAndSpeedComesBackAfterARestart) {
                                {"ThirdMultiplierLevel", 5}}) {
         SecretSettings::Instance->SetDefault(std::string("PrinterAdd") + name, value);
     }
-    for (const char* price : {"免费", "$10", "$20", "$40", "$60"}) {
+    for (const char* price : {"FREE", "$10", "$20", "$40", "$60"}) {
         EXPECT_EQ(AddPrinterHead::Instance->PriceText->Get(), price);
         AddPrinterHead::Instance->Upgrade();
     }

@@ -196,7 +196,7 @@ TEST_F(Driving, TheFlowDisplayRoundsDown) {
     for (const auto& [passed, shown] : {std::pair(13, 130), {0, 10}, {104, 1000}, {123, 1200}}) {
         flow.PassedCarCount = passed;
         Run(6);
-        EXPECT_EQ(flow.CarPassPerMinute->Get(), fmt::format("每分钟 {}+ 辆车", shown));
+        EXPECT_EQ(flow.CarPassPerMinute->Get(), fmt::format("{}+ Cars Per Min", shown));
     }
 }
 

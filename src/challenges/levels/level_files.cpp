@@ -2,20 +2,6 @@
 
 namespace tolltown {
 
-std::string LevelLabel(int number) {
-    return fmt::format("第 {} 关", number);
-}
-
-std::string ModeLabel(ChallengeLevelModes mode) {
-    switch (mode) {
-        case ChallengeLevelModes::EASY: return "简单";
-        case ChallengeLevelModes::NORMAL: return "普通";
-        case ChallengeLevelModes::HARD: return "困难";
-        case ChallengeLevelModes::EPIC: return "史诗";
-    }
-    return {};
-}
-
 int LevelFolder::Count() const {
     std::error_code absent;
     const std::filesystem::directory_iterator files(Content::Folder() / Path, absent);

@@ -15,10 +15,6 @@ namespace tolltown {
 
 TOLLTOWN_NAMED_ENUM(ChallengeLevelModes, EASY, NORMAL, HARD, EPIC)
 
-/// How a level's panel names the level and its mode to the player.
-std::string LevelLabel(int number);
-std::string ModeLabel(ChallengeLevelModes mode);
-
 /// What a level of either challenge mode pays and costs, apart from its own jokers or boosters.
 struct ChallengeLevelTerms {
     float LevelEndAutoClickReward = 0;  ///< Seconds. This and the next are shown, but nothing grants them.

@@ -29,11 +29,11 @@ void PJ_UiManager::SetGameState(PJ_GameStates state) {
 }
 
 void PJ_GamePanel::SetLevelNumber() {
-    LevelText->Set(LevelLabel(PJ_LevelController::Instance->LevelNumber));
+    LevelText->Set(fmt::format("LVL {}", PJ_LevelController::Instance->LevelNumber));
 }
 
 void PJ_GamePanel::SetLevelModeText(ChallengeLevelModes mode) {
-    LevelModeText->Set(ModeLabel(mode));
+    LevelModeText->Set(NameOf(mode));
 }
 
 void PJ_GamePanel::SettingsButton() {

@@ -27,8 +27,8 @@ void TE_UiManager::ChangeGameState(TE_GameState state) {
 }
 
 void TE_GamePanel::SetLevel(int number, ChallengeLevelModes mode) {
-    LevelName->Set(LevelLabel(number));
-    LevelModeText->Set(ModeLabel(mode));
+    LevelName->Set(fmt::format("LVL {}", number));
+    LevelModeText->Set(NameOf(mode));
 }
 
 void TE_LevelCompletePanel::NextLevelButton() {

@@ -118,7 +118,7 @@ void RewardCalenderManager::Refresh() {
         if (gift.View->RewardDay <= _totalLoginDays) gift.View->DayPassed();
     }
     RewardBar->FillAmount = static_cast<float>(_totalLoginDays) / static_cast<float>(RewardBarMaxValue);
-    TotalLoginDayText->Set(fmt::format("签到 {}/{} 天", _totalLoginDays, RewardBarMaxValue));
+    TotalLoginDayText->Set(fmt::format("Day: {}/{}", _totalLoginDays, RewardBarMaxValue));
     Claim2xPanel->SetActive(_rewardWaits && Claim2XActive);
     ClaimButton->Owner().SetActive(_rewardWaits && !Claim2XActive);
     ContinueButton->SetActive(!_rewardWaits);
@@ -127,7 +127,7 @@ void RewardCalenderManager::Refresh() {
 
 void RewardCalenderManager::SetRemainingTimeText() {
     const double seconds = SecondsBetween(Clock::Now(), _dayOverTime);
-    RemainingTimeText->Set(_rewardWaits || seconds < 1 ? "可以领取" : CountdownText(seconds));
+    RemainingTimeText->Set(_rewardWaits || seconds < 1 ? "COLLECT REWARD" : CountdownText(seconds));
 }
 
 void RewardCalenderManager::Claim(int times) {

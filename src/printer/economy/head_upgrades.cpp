@@ -73,7 +73,7 @@ void PrinterHeadUpgrade::SetPrice() {
     const Kind kind = GetKind();
     if (Level < kind.FreeLevels) {
         Price = 0;
-        return PriceText->Set("免费");
+        return PriceText->Set("FREE");
     }
     BasePrice = Tuning::Whole(fmt::format("{}BasePrice", kind.TuningFamily));
     Price = WithPriceFloor(Tiers::OfPrices(kind.TuningFamily).Grow(BasePrice, 1, Level - kind.FreeLevels + 1));
