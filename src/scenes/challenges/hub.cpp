@@ -7,7 +7,7 @@
 namespace tolltown {
 namespace {
 
-constexpr Vec2 CellSize{144, 172};
+constexpr Vec2 CellSize{144, 186};
 
 /// Gives a ModelView its mesh only once it is shown.
 class LazyModel : public Component {
@@ -55,8 +55,8 @@ void BuildCell(ChallengeLevelCell& cell, const std::string& prefix) {
         cell.Looks[type] = {tint, overlay};
         return overlay;
     };
-    const Frame foot = BottomBand(48, 8, 8);
-    const Frame middle = At(Anchor::Center, {0, -2}, {42, 42});
+    const Frame foot = BottomBand(Kit::FingerHeight, 8, 8);
+    const Frame middle = At(Anchor::Center, {0, 8}, {42, 42});
 
     Object& locked = look(Locked, "Locked", Theme::Grey, "");
     Kit::Icon(locked, "Lock", middle, "🔒");
@@ -107,7 +107,7 @@ Object& BuildMenu(Object& parent, ChallengeEntry& entry, ChallengeLevelMenu& men
     }
 
     const Content settings = ChallengeSettings(style.Section);
-    Kit::TabBar& tabs = Kit::Tabs(popup, "Tabs", TopBand(56, 100, 24), {"🔥 困难", "👑 史诗"});
+    Kit::TabBar& tabs = Kit::Tabs(popup, "Tabs", TopBand(Kit::FingerHeight, 96, 24), {"🔥 困难", "👑 史诗"});
     tabs.Pages = {BuildPage(popup, tabs.Tabs[0], menu.Hard, settings["hardUnlockLevels"]),
                   BuildPage(popup, tabs.Tabs[1], menu.Epic, settings["epicUnlockLevels"])};
     tabs.Select(0);
