@@ -97,9 +97,11 @@ Object& BuildGamePanel(Object& canvas) {
     bar.Settings.OnClick(game, [] { TE_UiManager::Instance->ChangeGameState(TE_GameState::Settings); });
 
     HelperTray(panel, 512);
-    Kit::RoundButton(panel, "Reload", {"🔄", "重来", Theme::Green}, At(Anchor::Bottom, {204, 68}, {60, 60}))
+    Kit::RoundButton(panel, "Reload", {"🔄", "重来", Theme::Green},
+                     At(Anchor::Bottom, {200, 70}, {Kit::SideButtonSide, Kit::SideButtonSide}))
         .OnClick(Hub(), &Challenge_TE_Manager::RestartLevel);
-    Kit::RoundButton(panel, "ExitLevel", {"🏠", "离开", Theme::Red}, At(Anchor::Bottom, {-204, 68}, {60, 60}))
+    Kit::RoundButton(panel, "ExitLevel", {"🏠", "离开", Theme::Red},
+                     At(Anchor::Bottom, {-200, 70}, {Kit::SideButtonSide, Kit::SideButtonSide}))
         .OnClick(game, [&game] { game.QuitMenu->Show(); });
     BuildJokers(panel);
     game.QuitMenu = BuildQuitMenu(panel);

@@ -61,7 +61,7 @@ void BuildCell(ChallengeLevelCell& cell, const std::string& prefix) {
     Object& locked = look(Locked, "Locked", Theme::Grey, "");
     Kit::Icon(locked, "Lock", middle, "🔒");
     Object& need = Kit::Box(locked, "Need", BottomBand(40, 10, 8), Theme::Sand, 12).Owner();
-    cell.LockTitleText = Kit::Label(need, "Title", Fill(6, 0, 40, 0), "", {.Size = 17, .Tint = Theme::Muted});
+    cell.LockTitleText = Kit::Label(need, "Title", Fill(4, 0, 36, 0), "", {.Size = 17, .Tint = Theme::Muted});
     cell.LockText = Kit::Label(need, "Level", Fill(84, 0, 6, 0), "", {.Size = 23});
 
     Object& forSale = look(LockedWithMoney, "LockedWithMoney", Theme::Teal, "");

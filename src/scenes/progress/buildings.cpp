@@ -14,7 +14,7 @@ namespace tolltown {
 namespace {
 
 constexpr float TapHeight = 8;
-constexpr Vec2 ButtonSize{140, Kit::FingerHeight};  // Wide enough for a price at the smallest size of text.
+constexpr Vec2 ButtonSize{150, Kit::FingerHeight};  // Wide enough for a price at the smallest size of text.
 constexpr Color BoostPurple = Color::Hex(0xE36BFF);
 
 /// Keeps a building's signs out of the way: faint while a road is drawn, and gone when its city is not the one in view.

@@ -42,7 +42,9 @@ void BuildMissions(GameScene& scene) {
     panel.Add<KeepsClear>();
     panel.Hide();
     missions.MissionPanel = panel;
-    BuildCard(AddElement(panel, "Card"), missions);
+    Object& card = AddElement(panel, "Card");
+    card.Add<RestingScale>();  // It grows in, and settles at its own size.
+    BuildCard(card, missions);
     missions.MissionFirstShowTransform = Place(panel, "FirstShow", 220, 1.35f);
     missions.MissionShowTransform = Place(panel, "Show", 50, 1.12f);
     missions.MissionNormalTransform = Place(panel, "Normal", 0, 1);

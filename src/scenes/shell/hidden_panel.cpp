@@ -15,7 +15,7 @@ namespace {
 using Cities = std::vector<Ref<CityData>>;
 
 constexpr Kit::TextStyle Heading{.Size = 17, .Align = Text::Align::Left};
-const Frame PageFrame = Fill(16, 22, 16, 108);
+const Frame PageFrame = Fill(16, 22, 16, 114);
 
 class PanelKey : public Component {
 public:
@@ -147,7 +147,8 @@ void BuildHiddenPanel(GameScene& scene) {
     panel.HideOnClose();
     canvas.Add<PanelKey>().Panel = panel;
 
-    auto& tabs = Kit::Tabs(panel, "Tabs", TopBand(50, 46, 20), {"🎚️ 数值", "💾 方案", "📝 表格", "🔄 重置"});
+    auto& tabs =
+        Kit::Tabs(panel, "Tabs", TopBand(Kit::FingerHeight, 40, 20), {"🎚️ 数值", "💾 方案", "📝 表格", "🔄 重置"});
     tabs.Pages = {BuildValuesPage(panel), BuildSetsPage(panel, cities), BuildTablesPage(panel, cities),
                   BuildResetPage(panel, reload)};
     tabs.Select(0);
