@@ -11,8 +11,8 @@ namespace {
 using namespace RaceLook;
 
 constexpr int RosterSize = Racer::LastPlace;  // The place texts go from 1st to 5th.
-constexpr Vec2 StripSize{84, 172};
-constexpr float StripRowHeight = 22;  // Its avatar at the smallest size of text on a narrow window.
+constexpr Vec2 StripSize{84, 186};
+constexpr float StripRowHeight = 25;  // Its avatar at the smallest size of text on a narrow window.
 
 /// The racers in the order that breaks ties.
 std::vector<Entrant> ReadRoster() {
