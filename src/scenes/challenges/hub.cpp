@@ -102,7 +102,8 @@ Object& BuildMenu(Object& parent, ChallengeEntry& entry, ChallengeLevelMenu& men
     entry.ChallengeMenu = popup;
     entry.WalletText = Kit::Pill(popup, "Balance", At(Anchor::Top, {0, -66}, {180, 40}), "💰").Value;
     if (DebugKeysAllowed()) {
-        Kit::RoundButton(popup, "UnlockAll", {"🔓", "全部解锁", Theme::Grey}, At(Anchor::TopLeft, {56, -66}, {52, 52}))
+        Kit::RoundButton(popup, "UnlockAll", {"🔓", "全部解锁", Theme::Grey},
+                         At(Anchor::TopLeft, {56, -66}, Vec2(Kit::SideButtonSide)))
             .OnClick(menu, &ChallengeLevelMenu::UnlockAllChallengeLevels);
     }
 

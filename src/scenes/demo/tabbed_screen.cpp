@@ -76,9 +76,10 @@ void DemoScene::BuildTabbedScreen(Object& page, Object& dialogs) {
         TabbedScreen screen(page, test);
 
         Object& events = screen.AddTab("Events");
-        test.EventNameDropdown =
-            Kit::Choice(events, "EventName", Kit::Wide(48), {"StartGame", "LevelStart", "LevelComplete"});
-        test.LogLevelDropdown = Kit::Choice(events, "LogLevel", Kit::Wide(48), {"Level 0", "Level 1", "Level 2"});
+        test.EventNameDropdown = Kit::Choice(events, "EventName", Kit::Wide(Kit::FingerHeight),
+                                             {"StartGame", "LevelStart", "LevelComplete"});
+        test.LogLevelDropdown =
+            Kit::Choice(events, "LogLevel", Kit::Wide(Kit::FingerHeight), {"Level 0", "Level 1", "Level 2"});
         screen.AddButtons(events, {{"📊", "LogEvent", &SdkTest::LogEvent}, {"🔌", "InitSDK", &SdkTest::InitSDK}});
 
         screen.AddButtons(screen.AddTab("Ads"), {{"📣", "ShowBannerAd", &SdkTest::ShowBannerAd},

@@ -62,7 +62,7 @@ void BuildSlot(Object& page, SaveSettingsSystem& sets, int slot) {
 
 void BuildClipboardRow(Object& page, const std::string& name, const std::string& what, Action copy,
                        std::function<bool()> paste) {
-    Object& row = Kit::Row(page, name, Kit::Wide(56));
+    Object& row = Kit::Row(page, name, Kit::Wide(Kit::FingerHeight));
     AddAction(row, "Copy", Fill(), {"📄", "复制" + what, Theme::Teal}, [copy = std::move(copy)] {
         copy();
         Say("已复制到剪贴板");
