@@ -74,6 +74,12 @@ Condition ParseCondition(Words& words) {
     if (words.Accept("stat")) return ParseFigureCondition(words, Stat);
     if (words.Accept("growth")) return ParseFigureCondition(words, GrowthPercent);
     if (words.Accept("pref")) return ParsePrefCondition(words);
+    if (words.Accept("legible")) {
+        return [](const Player&) {
+            const std::vector<std::string> found = Screen::Undersized();
+            return Unless(found.empty(), fmt::format("{}", fmt::join(found, "; ")));
+        };
+    }
     const std::string kind = words.Take("a condition");
     const std::string target = words.Take("a target");
     if (kind == "shown")

@@ -1,5 +1,6 @@
 #include "playtest/screen.h"
 
+#include "art/widgets/buttons.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/device.h"
@@ -87,6 +88,38 @@ std::string WhyOutOfReach(const Object& object) {
     return cover ? "is covered by " + cover->Owner().Path() : "is not on the screen";
 }
 
+bool IsJudgedAsItRests(const Object& object) {
+    for (const Object* above = &object; above && !above->Get<Canvas>(); above = above->Parent()) {
+        if (above->Get<RestingScale>()) return true;
+    }
+    return false;
+}
+
+float PixelsPerUnit(const Text& text, const UiRect& rect) {
+    if (IsJudgedAsItRests(text.Owner())) {
+        const float units = text.UnitsPerScreenPixel();
+        return units > 0 ? 1 / units : 0;
+    }
+    const float height = rect.LocalRect().Size().y;
+    return height > 0 ? rect.ScreenRect().Size().y / height : 0;
+}
+
+/// The smallest letter of a text, in pixels on the screen.
+std::optional<float> SmallestLetterPixels(const Text& text) {
+    const auto* rect = text.Owner().Get<UiRect>();
+    if (!rect || text.Get().empty() || text.Owner().Get<Ornament>()) return std::nullopt;
+    float smallest = Infinity;
+    for (const Letter& letter : text.Typeset(rect->LocalRect().Size()).Letters) {
+        if (letter.Code != U' ') smallest = std::min(smallest, letter.Size);
+    }
+    return smallest < Infinity ? std::optional(smallest * PixelsPerUnit(text, *rect)) : std::nullopt;
+}
+
+bool IsPressedByFinger(const Control& control) {
+    return control.Interactable && (dynamic_cast<const Button*>(&control) || dynamic_cast<const Toggle*>(&control) ||
+                                    dynamic_cast<const Dropdown*>(&control));
+}
+
 }  // namespace
 
 std::vector<Object*> Find(std::string_view target) {
@@ -156,6 +189,36 @@ std::vector<Button*> ReachableButtons() {
         return !element || !ReachElement(*element);
     });
     return buttons;
+}
+
+std::vector<std::string> Undersized() {
+    // Rounding of the layout to whole pixels, and signs in the world seen in perspective, aside.
+    constexpr float Slack = 0.3f;
+    std::vector<std::string> found;
+    std::vector<const Object*> judged;
+    const auto firstTime = [&](const Object& object) {
+        if (std::ranges::count(judged, &object) > 0) return false;
+        judged.push_back(&object);
+        return true;
+    };
+    for (const Ui::ShownGraphic& graphic : Ui::Shown()) {
+        const auto* control = graphic.Source->Owner().GetInParents<Control>();
+        if (control && IsPressedByFinger(*control) && firstTime(control->Owner())) {
+            const auto* rect = control->Owner().Get<UiRect>();
+            const float height = rect ? rect->ScreenRect().Size().y : 0;
+            if (rect && height + Slack < Kit::SmallestButtonPixels) {
+                found.push_back(fmt::format("{} is {:.1f} px high", control->Owner().Path(), height));
+            }
+        }
+        const auto* text = dynamic_cast<const Text*>(graphic.Source);
+        if (!text || !firstTime(text->Owner())) continue;
+        if (const std::optional<float> pixels = SmallestLetterPixels(*text);
+            pixels && *pixels + Slack < Text::SmallestPixels) {
+            found.push_back(
+                fmt::format("{} \"{}\" has letters of {:.1f} px", text->Owner().Path(), text->Plain(), *pixels));
+        }
+    }
+    return found;
 }
 
 std::vector<std::string> Texts(std::string_view target) {

@@ -33,6 +33,11 @@ std::vector<Button*> ShownButtons();
 /// Those of them that a press would reach now.
 std::vector<Button*> ReachableButtons();
 
+/// One line for each control on the screen that is lower than Kit::SmallestButtonPixels, and for each text with a
+/// letter under Text::SmallestPixels. Drawn sizes count, except below an element that declares its RestingScale, which
+/// is judged as it rests.
+std::vector<std::string> Undersized();
+
 /// The texts at and below the active objects that `target` names.
 std::vector<std::string> Texts(std::string_view target);
 

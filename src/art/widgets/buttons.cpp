@@ -73,7 +73,7 @@ Pressable CloseButton(Object& parent, std::string name, const Frame& frame) {
     Image& face = ButtonFace(root, Theme::Red, Round);
     face.BorderWidth = 3;
     for (float degrees : {45.0f, -45.0f}) {
-        Frame stroke = At(Anchor::Center, {0, 1.5f}, HeightOf(root) * Vec2{0.5f, 0.125f});
+        const Frame stroke{{0.25f, 0.4375f}, {0.75f, 0.5625f}, {0, 1.5f}, {}};  // Follows a cross that is resized.
         Box(root, "Stroke", stroke, Theme::White, Round).Owner().SetLocalRotation(Euler(0, 0, degrees));
     }
     return MakePressable(root);
@@ -101,7 +101,9 @@ BadgeView Badge(Object& parent, std::string name, std::string text) {
 
 Object& PlayMark(Object& parent, std::string name, const Frame& frame, Color tint) {
     Object& screen = Box(parent, std::move(name), frame, Theme::White, 6).Owner();
-    Label(screen, "Triangle", Fill(2, 0, 0, 0), "▶", {HeightOf(screen) * 0.6f, tint.Darker(0.08f)});
+    Label(screen, "Triangle", Fill(2, 0, 0, 0), "▶", {HeightOf(screen) * 0.6f, tint.Darker(0.08f)})
+        .Owner()
+        .Add<Ornament>();
     return screen;
 }
 

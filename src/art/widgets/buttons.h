@@ -27,6 +27,12 @@ Image& ButtonFace(Object& button, Color tint, float radius = Theme::CardRadius);
 /// White text for a surface of that colour.
 Text& FaceLabel(Object& parent, std::string name, const Frame& frame, std::string text, float size, Color surface);
 
+/// The least height in pixels at which a finger hits a button, on any window.
+inline constexpr float SmallestButtonPixels = 44;
+
+/// Units that give a button SmallestButtonPixels even on a window 360 wide, where a unit is two thirds of a pixel.
+inline constexpr float FingerHeight = 66;
+
 struct ButtonStyle {
     std::string Icon;  ///< An emoji. Without a title it stands alone in the middle.
     std::string Title;
@@ -39,7 +45,7 @@ struct ButtonView : Pressable {
     Text& Symbol;   ///< The child "Icon".
 };
 
-/// A chunky button; 200 by 64 is a good size.
+/// A chunky button; 200 by FingerHeight is a good size.
 ButtonView PushButton(Object& parent, std::string name, const Frame& frame, const ButtonStyle& style);
 
 /// An orange button with a play mark.
@@ -47,15 +53,14 @@ ButtonView VideoButton(Object& parent, std::string name, const Frame& frame, std
 
 /// A round red cross, by default on its parent's top right corner.
 Pressable CloseButton(Object& parent, std::string name = "Close",
-                      const Frame& frame = At(Anchor::TopRight, {-16, -16}, {52, 52}));
+                      const Frame& frame = At(Anchor::TopRight, {-18, -18}, {FingerHeight, FingerHeight}));
 
 struct RoundButtonView : ButtonView {
     Object& Badge;  ///< Starts hidden.
     Text& BadgeText;
 };
 
-/// Units; 44 pixels even on a window 360 wide, where a unit is two thirds of a pixel.
-inline constexpr float SideButtonSide = 66;
+inline constexpr float SideButtonSide = FingerHeight;
 
 /// A round icon with its title across its foot, for the sides of the screen.
 RoundButtonView RoundButton(Object& parent, std::string name, const ButtonStyle& style,

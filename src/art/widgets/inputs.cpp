@@ -55,7 +55,7 @@ Toggle& CheckBox(Object& parent, std::string name, const Frame& frame, std::stri
 
 Dropdown& Choice(Object& parent, std::string name, const Frame& frame, std::vector<std::string> options) {
     Object& box = EntryBox(parent, std::move(name), frame);
-    Label(box, "Arrow", At(Anchor::Right, {-20, 0}, {20, 20}), "▼", {14, Theme::Muted});
+    Label(box, "Arrow", At(Anchor::Right, {-20, 0}, {20, 20}), "▼", {14, Theme::Muted}).Owner().Add<Ornament>();
     auto& dropdown = box.Add<Dropdown>();
     dropdown.Caption = Label(box, "Caption", Fill(12, 2, 36, 2), "", Entry);
     dropdown.SetOptions(std::move(options));

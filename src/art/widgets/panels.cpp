@@ -108,7 +108,7 @@ RewardView RewardCard(Object& parent, std::string name, const Frame& frame, cons
     ModelView& preview = Model(card, "Preview", {{0.06f, 0.3f}, {0.94f, 0.94f}}, style.Shape);
     float size = std::clamp(HeightOf(card) * 0.19f, 17.0f, Theme::LargeText);
     // Tall enough, on a card of 90, for the smallest size of text on a narrow window.
-    Text& amount = Label(card, "Amount", {{0.05f, 0.02f}, {0.95f, 0.34f}}, style.Amount, {size});
+    Text& amount = Label(card, "Amount", {{0.02f, 0.02f}, {0.98f, 0.34f}}, style.Amount, {size});
     return {{card}, amount, symbol, preview};
 }
 

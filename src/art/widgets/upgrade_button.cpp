@@ -34,7 +34,7 @@ UpgradeButtonView UpgradeButton(Object& parent, std::string name, const ButtonSt
     Text& level = FaceLabel(root, "Level", TopBand(LevelHeight, 73, 6), "", 14, style.Tint);
     Box(root, "PricePlate", PriceSlot, Theme::Ink.WithAlpha(0.45f), SlotRadius);
     Text& price = Label(root, "Price", BottomBand(30, Theme::ButtonEdge + 5, 12), "", {Theme::BodyText, Theme::White});
-    Object& video = VideoButton(root, "Video", At(Anchor::Top, {0, 48}, {100, 44}), "免费");
+    Object& video = VideoButton(root, "Video", At(Anchor::Top, {0, 50}, {112, FingerHeight}), "免费");
     video.Hide();
     Object& ticket = Marker(root, "Ticket", Theme::Purple, "🎫");
     Object& coupon = Marker(root, "Coupon", Theme::Teal, "🎟️");

@@ -66,14 +66,20 @@ public:
     /// The characters in their places, from the top left corner of a rectangle of that size.
     const TextBlock& Typeset(Vec2 room) const;
 
+    /// Zero where the text is on no canvas that is seen. Pop-ins and dips aside: at the scale at which it rests.
+    float UnitsPerScreenPixel() const;
+
 private:
     Typesetting SettingFor(Vec2 room) const;
-    float UnitsPerScreenPixel() const;  ///< Zero where the text is on no canvas that is seen.
 
     std::string _text;
     mutable TextBlock _block;
     mutable std::optional<Typesetting> _blockSetting;  // None while the block is out of date.
 };
+
+/// Marks a text that is looked at as a picture, such as the triangle of a play mark or a sparkle, and not read: it is
+/// exempt from the least size of letters that a check of the screen asks for.
+class Ornament : public Component {};
 
 /// A lit 3D model, fitted into the rectangle.
 class ModelView : public Graphic {

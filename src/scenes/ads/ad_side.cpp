@@ -27,7 +27,8 @@ void BuildAdSide(Object& root, int canvasOrder) {
     Kit::Label(video, "Title", At(Anchor::Center, {0, 276}, {460, 44}), "广告时间",
                {.Size = Theme::TitleText, .Tint = Theme::White});
     Kit::Label(video, "Note", At(Anchor::Center, {0, -190}, {460, 36}), "🎁 看完即可获得奖励", {.Tint = Theme::White});
-    Kit::PushButton(video, "VideoSkip", At(Anchor::Center, {0, -280}, {230, 60}), {"⏭️", "放弃奖励", Theme::Grey})
+    Kit::PushButton(video, "VideoSkip", At(Anchor::Center, {0, -280}, {230, Kit::FingerHeight}),
+                    {"⏭️", "放弃奖励", Theme::Grey})
         .OnClick(standIn, &AdSideStandIn::Skip);
     video.Hide();
 }

@@ -66,7 +66,7 @@ void BuildJokers(Object& panel) {
     bar.Add<Kit::PopIn>();
     Kit::Icon(bar, "Icon", Kit::LeftSquare(68, 26), hammerStyle.Icon);
     Kit::Label(bar, "Text", Fill(104, 6, 90, 0), "点一辆车，把它敲走", {.Size = Theme::LargeText});
-    Kit::CloseButton(bar, "Cancel", At(Anchor::Right, {-52, 2}, {56, 56}))
+    Kit::CloseButton(bar, "Cancel", At(Anchor::Right, {-52, 2}, Vec2(Kit::FingerHeight)))
         .OnClick(hammer, &TE_HammerJoker::BottomHammerInfoExitButton);
     hammer.BottomHammerInfo = bar;
     hammer.HammerPrefab = BuildHammer;
@@ -97,9 +97,11 @@ Object& BuildGamePanel(Object& canvas) {
     bar.Settings.OnClick(game, [] { TE_UiManager::Instance->ChangeGameState(TE_GameState::Settings); });
 
     HelperTray(panel, 512);
-    Kit::RoundButton(panel, "Reload", {"🔄", "重来", Theme::Green}, At(Anchor::Bottom, {204, 68}, {60, 60}))
+    Kit::RoundButton(panel, "Reload", {"🔄", "重来", Theme::Green},
+                     At(Anchor::Bottom, {200, 70}, {Kit::SideButtonSide, Kit::SideButtonSide}))
         .OnClick(Hub(), &Challenge_TE_Manager::RestartLevel);
-    Kit::RoundButton(panel, "ExitLevel", {"🏠", "离开", Theme::Red}, At(Anchor::Bottom, {-204, 68}, {60, 60}))
+    Kit::RoundButton(panel, "ExitLevel", {"🏠", "离开", Theme::Red},
+                     At(Anchor::Bottom, {-200, 70}, {Kit::SideButtonSide, Kit::SideButtonSide}))
         .OnClick(game, [&game] { game.QuitMenu->Show(); });
     BuildJokers(panel);
     game.QuitMenu = BuildQuitMenu(panel);
@@ -108,7 +110,7 @@ Object& BuildGamePanel(Object& canvas) {
 
 Object& BuildLevelSettings(Object& canvas) {
     const bool forTesters = DebugKeysAllowed();
-    auto popup = Kit::Popup(canvas, "LevelSettingsPanel", {.Title = "设置", .Size = {400, forTesters ? 310 : 180}});
+    auto popup = Kit::Popup(canvas, "LevelSettingsPanel", {.Title = "设置", .Size = {400, forTesters ? 320 : 180}});
     auto& settings = popup.Root.Add<TE_SettingsPanel>();
     popup.OnClose(settings, &TE_SettingsPanel::ExitButtonOnClick);
     Object& list = Kit::Column(popup, "Rows", Fill(26, 26, 26, 62));
@@ -120,7 +122,7 @@ Object& BuildLevelSettings(Object& canvas) {
     row.OnClick(vibration, &TE_VibrateController::VibrateButtonOnClick);
 
     settings.LevelInput = Kit::InputBox(list, "LevelJump", Kit::Wide(48), "跳到第几关");
-    auto wipe = Kit::PushButton(list, "Wipe", Kit::Wide(56), {"🗑️", "清除存档", Theme::Red});
+    auto wipe = Kit::PushButton(list, "Wipe", Kit::Wide(Kit::FingerHeight), {"🗑️", "清除存档", Theme::Red});
     wipe.OnClick(settings, &TE_SettingsPanel::RestartGame);
     SetActive({settings.LevelInput->Owner(), wipe}, forTesters);
     return popup;

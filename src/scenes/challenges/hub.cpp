@@ -7,7 +7,7 @@
 namespace tolltown {
 namespace {
 
-constexpr Vec2 CellSize{144, 172};
+constexpr Vec2 CellSize{144, 186};
 
 /// Gives a ModelView its mesh only once it is shown.
 class LazyModel : public Component {
@@ -55,13 +55,13 @@ void BuildCell(ChallengeLevelCell& cell, const std::string& prefix) {
         cell.Looks[type] = {tint, overlay};
         return overlay;
     };
-    const Frame foot = BottomBand(48, 8, 8);
-    const Frame middle = At(Anchor::Center, {0, -2}, {42, 42});
+    const Frame foot = BottomBand(Kit::FingerHeight, 8, 8);
+    const Frame middle = At(Anchor::Center, {0, 8}, {42, 42});
 
     Object& locked = look(Locked, "Locked", Theme::Grey, "");
     Kit::Icon(locked, "Lock", middle, "🔒");
     Object& need = Kit::Box(locked, "Need", BottomBand(40, 10, 8), Theme::Sand, 12).Owner();
-    cell.LockTitleText = Kit::Label(need, "Title", Fill(6, 0, 40, 0), "", {.Size = 17, .Tint = Theme::Muted});
+    cell.LockTitleText = Kit::Label(need, "Title", Fill(4, 0, 36, 0), "", {.Size = 17, .Tint = Theme::Muted});
     cell.LockText = Kit::Label(need, "Level", Fill(84, 0, 6, 0), "", {.Size = 23});
 
     Object& forSale = look(LockedWithMoney, "LockedWithMoney", Theme::Teal, "");
@@ -102,12 +102,13 @@ Object& BuildMenu(Object& parent, ChallengeEntry& entry, ChallengeLevelMenu& men
     entry.ChallengeMenu = popup;
     entry.WalletText = Kit::Pill(popup, "Balance", At(Anchor::Top, {0, -66}, {180, 40}), "💰").Value;
     if (DebugKeysAllowed()) {
-        Kit::RoundButton(popup, "UnlockAll", {"🔓", "全部解锁", Theme::Grey}, At(Anchor::TopLeft, {56, -66}, {52, 52}))
+        Kit::RoundButton(popup, "UnlockAll", {"🔓", "全部解锁", Theme::Grey},
+                         At(Anchor::TopLeft, {56, -66}, Vec2(Kit::SideButtonSide)))
             .OnClick(menu, &ChallengeLevelMenu::UnlockAllChallengeLevels);
     }
 
     const Content settings = ChallengeSettings(style.Section);
-    Kit::TabBar& tabs = Kit::Tabs(popup, "Tabs", TopBand(56, 100, 24), {"🔥 困难", "👑 史诗"});
+    Kit::TabBar& tabs = Kit::Tabs(popup, "Tabs", TopBand(Kit::FingerHeight, 96, 24), {"🔥 困难", "👑 史诗"});
     tabs.Pages = {BuildPage(popup, tabs.Tabs[0], menu.Hard, settings["hardUnlockLevels"]),
                   BuildPage(popup, tabs.Tabs[1], menu.Epic, settings["epicUnlockLevels"])};
     tabs.Select(0);

@@ -35,7 +35,7 @@ LevelBarView LevelBar(Object& panel) {
     Text& level = Kit::Pill(panel, "Level", At(Anchor::TopLeft, {76, -36}, {124, 42}), "").Value;
     Text& mode = Kit::Pill(panel, "Mode", At(Anchor::TopLeft, {76, -76}, {104, 28}), "", "", Theme::Purple).Value;
     auto settings = Kit::RoundButton(panel, "LevelSettings", {.Icon = "⚙️", .Tint = Theme::Blue},
-                                     At(Anchor::TopRight, {-42, -42}, {54, 54}));
+                                     At(Anchor::TopRight, {-44, -44}, {Kit::SideButtonSide, Kit::SideButtonSide}));
     return {level, mode, moves, settings};
 }
 
@@ -50,7 +50,7 @@ HelperView HelperButton(Object& panel, std::string name, float side, const Kit::
     Kit::BadgeView count = Kit::Badge(holder, "Amount");
     count.Root.Get<Image>()->Paint = Theme::Green.Darker(0.1f);
     count.Root.SetLocalScale(1.25f);
-    auto refill = Kit::VideoButton(holder, "Refill", At(Anchor::Top, {0, 6}, {80, 44}), "+1");
+    auto refill = Kit::VideoButton(holder, "Refill", At(Anchor::Top, {0, -4}, {88, Kit::FingerHeight}), "+1");
     return {{holder}, use, count, refill};
 }
 
@@ -88,13 +88,13 @@ Object& FailTitle(Object& panel, std::string name, std::string icon, std::string
 FailView FailPanel(Object& canvas, int addedMoves) {
     auto popup = Kit::Popup(canvas, "LevelFail",
                             {.Title = "挑战失败", .Size = {420, 500}, .Tint = Theme::Red, .Closable = false});
-    Object& choices = Kit::Column(popup, "Choices", BottomBand(232, 28), 14, Anchor::Center);
+    Object& choices = Kit::Column(popup, "Choices", BottomBand(240, 24), 14, Anchor::Center);
     const Frame wide = Sized(WideButton.x, WideButton.y);
     return {{popup},
             FailTitle(popup, "OutOfMoves", "😵", "步数用完了"),
             Kit::VideoButton(choices, "AddMoves", wide, fmt::format("再走 {} 步", addedMoves)),
             Kit::VideoButton(choices, "Retry", wide, "重新开始"),
-            Kit::PushButton(choices, "NoThanks", Sized(220, 56), {"🏠", "不了，谢谢", Theme::Grey})};
+            Kit::PushButton(choices, "NoThanks", Sized(220, Kit::FingerHeight), {"🏠", "不了，谢谢", Theme::Grey})};
 }
 
 Camera& AddBoardCamera(Object& mode) {

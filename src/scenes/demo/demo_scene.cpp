@@ -12,10 +12,10 @@ namespace {
 namespace Demo = Harrowmere::Demo;
 
 constexpr float HeaderHeight = 76;
-constexpr float RowHeight = 60;
+constexpr float RowHeight = Kit::FingerHeight + 12;
 constexpr float RowMargin = 14;
-constexpr float RowTitleHeight = 40;
-constexpr Vec2 ControlButtonSize{100, 46};
+constexpr float RowTitleHeight = RowHeight - 8;
+constexpr Vec2 ControlButtonSize{112, Kit::FingerHeight};
 constexpr float ControlButtonSpacing = 6;
 
 // A template is handed its object, so these fill that object with what the kit would have made.
@@ -35,7 +35,7 @@ Frame RowTitleFrame(float right) {
 Text& RowCard(Object& row, float titleWidth) {
     Kit::Card(AsElement(row, Kit::Wide(RowHeight)), "Card", Fill()).Get<UiRect>()->IgnoresLayout = true;
     const Frame frame = At(Anchor::TopLeft, {RowMargin + titleWidth / 2, -RowHeight / 2}, {titleWidth, RowTitleHeight});
-    Text& title = Kit::Label(row, "Title", frame, "", {.Size = 17, .Align = Text::Align::Left});
+    Text& title = Kit::Label(row, "Title", frame, "", {.Size = 17, .Align = Text::Align::Left, .Wraps = true});
     title.Owner().Get<UiRect>()->IgnoresLayout = true;
     return title;
 }
@@ -49,6 +49,7 @@ Text& FillAsButton(Object& button, const Frame& frame, Color tint, float textSiz
 void ControlButtonTemplate(Object& button) {
     auto& control = button.Add<Demo::ControlButton>();
     control.LabelText = FillAsButton(button, Sized(ControlButtonSize.x, ControlButtonSize.y), Theme::Blue, 17);
+    control.LabelText->Wraps = true;  // Two lines keep a long name at the smallest size of text.
     button.Get<Button>()->OnClick(control, &Demo::ControlButton::Click);
     button.Get<Button>()->Pressed.Subscribe(control, &Demo::ControlButton::Press);
     button.Get<Button>()->Cancelled.Subscribe(control, &Demo::ControlButton::Cancel);
@@ -98,7 +99,7 @@ void PanelTemplate(Object& page) {
 
 void MenuItemTemplate(Object& entry) {
     auto& item = entry.Add<Demo::MenuItem>();
-    item.LabelText = FillAsButton(entry, Kit::Wide(52), Theme::Teal, Theme::BodyText);
+    item.LabelText = FillAsButton(entry, Kit::Wide(Kit::FingerHeight), Theme::Teal, Theme::BodyText);
     entry.Get<Button>()->OnClick(item, &Demo::MenuItem::OnClick);
 }
 
@@ -122,16 +123,17 @@ void BuildFrame(Object& root, Demo::TestManager& manager) {
 
     Object& header = Kit::Box(top, "Header", TopBand(HeaderHeight), Theme::Ink, 0).Owner();
     Kit::Label(header, "Title", Fill(), "SDK 演示", {.Size = Theme::LargeText, .Tint = Theme::White});
-    Kit::PushButton(header, "MenuButton", At(Anchor::Left, {76, 0}, {128, 54}), {"📋", "菜单", Theme::Blue})
+    Kit::PushButton(header, "MenuButton", At(Anchor::Left, {76, 0}, {128, Kit::FingerHeight}),
+                    {"📋", "菜单", Theme::Blue})
         .OnClick(manager, &Demo::TestManager::OnMenuButtonClick);
 }
 
 void BuildModals(Object& dialogs) {
     auto& modal = dialogs.Add<Demo::Modal>();
     auto message = Kit::Popup(dialogs, "Modal", {.Size = {460, 300}, .Closable = false});
-    Object& buttons = Kit::Row(message, "Buttons", BottomBand(64, 24));
-    auto cancel = Kit::PushButton(buttons, "Cancel", Sized(180, 60), {"✖️", "Cancel", Theme::Grey});
-    auto confirm = Kit::PushButton(buttons, "Confirm", Sized(180, 60), {"👌", "OK"});
+    Object& buttons = Kit::Row(message, "Buttons", BottomBand(Kit::FingerHeight, 24));
+    auto cancel = Kit::PushButton(buttons, "Cancel", Sized(180, Kit::FingerHeight), {"✖️", "Cancel", Theme::Grey});
+    auto confirm = Kit::PushButton(buttons, "Confirm", Sized(180, Kit::FingerHeight), {"👌", "OK"});
     cancel.OnClick(modal, &Demo::Modal::OnCancelButtonClick);
     confirm.OnClick(modal, &Demo::Modal::OnConfirmButtonClick);
     modal.Container = message;

@@ -36,10 +36,10 @@ void TextPageTemplate(Object& page) {
         field->EditingBegan.Subscribe(content, [&content, field] { content.SelectInput(*field); });
         field->EditingEnded.Subscribe(content, [&content](const std::string&) { content.UnSelectInput(); });
     }
-    Object& buttons = Kit::Row(page, "Buttons", BottomBand(64));
-    Kit::PushButton(buttons, "Back", Sized(170, 62), {"↩️", "返回", Theme::Grey})
+    Object& buttons = Kit::Row(page, "Buttons", BottomBand(Kit::FingerHeight));
+    Kit::PushButton(buttons, "Back", Sized(170, Kit::FingerHeight), {"↩️", "返回", Theme::Grey})
         .OnClick(content, &FeedbackContent::SelectFeedbackType);
-    Kit::PushButton(buttons, "Submit", Sized(200, 62), {"📨", "提交"})
+    Kit::PushButton(buttons, "Submit", Sized(200, Kit::FingerHeight), {"📨", "提交"})
         .OnClick(content, &FeedbackContent::SubmitFeedback);
     content.Notice = BuildToast(page);
 }

@@ -14,24 +14,32 @@ struct Handler {
     void (SdkTest::*Run)();
 };
 
+/// A long name breaks before its last capital, so that it keeps the smallest size of text on half the width.
+std::string InTwoLines(std::string_view name) {
+    constexpr std::size_t LongestLine = 16;
+    const std::size_t hump = name.find_last_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (name.size() <= LongestLine || hump == std::string_view::npos || hump == 0) return std::string(name);
+    return fmt::format("{}<br>{}", name.substr(0, hump), name.substr(hump));
+}
+
 class TabbedScreen {
 public:
     TabbedScreen(Object& page, SdkTest& test)
-        : _page(page), _bar(Kit::Row(page, "Tabs", TopBand(52), 6)), _test(test) {}
+        : _page(page), _bar(Kit::Row(page, "Tabs", TopBand(Kit::FingerHeight), 6)), _test(test) {}
 
     Object& AddTab(const std::string& title) {
         auto button = Kit::PushButton(_bar, title, Fill(), {"", title, Theme::Grey});
         _test.TabButtons.emplace_back(button.Control);
         _test.TabFaces.emplace_back(button.Face);
-        return *_test.Tabs.emplace_back(Kit::Column(_page, title + "Page", Fill(0, 0, 0, 72)));
+        return *_test.Tabs.emplace_back(Kit::Column(_page, title + "Page", Fill(0, 0, 0, 86)));
     }
 
     void AddButtons(Object& tab, std::initializer_list<Handler> handlers) {
-        constexpr Vec2 Cell{250, 58};
+        constexpr Vec2 Cell{250, Kit::FingerHeight};
         const std::size_t rows = (handlers.size() + 1) / 2;  // two to a row, the last one maybe alone
         Object& grid = Kit::Grid(tab, "Buttons", Kit::Wide(static_cast<float>(rows) * (Cell.y + 10)), 2, Cell);
         for (const Handler& handler : handlers) {
-            Kit::PushButton(grid, handler.Name, Fill(), {handler.Icon, handler.Name, Theme::Blue})
+            Kit::PushButton(grid, handler.Name, Fill(), {handler.Icon, InTwoLines(handler.Name), Theme::Blue})
                 .OnClick(_test, handler.Run);
         }
     }
@@ -68,9 +76,10 @@ void DemoScene::BuildTabbedScreen(Object& page, Object& dialogs) {
         TabbedScreen screen(page, test);
 
         Object& events = screen.AddTab("Events");
-        test.EventNameDropdown =
-            Kit::Choice(events, "EventName", Kit::Wide(48), {"StartGame", "LevelStart", "LevelComplete"});
-        test.LogLevelDropdown = Kit::Choice(events, "LogLevel", Kit::Wide(48), {"Level 0", "Level 1", "Level 2"});
+        test.EventNameDropdown = Kit::Choice(events, "EventName", Kit::Wide(Kit::FingerHeight),
+                                             {"StartGame", "LevelStart", "LevelComplete"});
+        test.LogLevelDropdown =
+            Kit::Choice(events, "LogLevel", Kit::Wide(Kit::FingerHeight), {"Level 0", "Level 1", "Level 2"});
         screen.AddButtons(events, {{"📊", "LogEvent", &SdkTest::LogEvent}, {"🔌", "InitSDK", &SdkTest::InitSDK}});
 
         screen.AddButtons(screen.AddTab("Ads"), {{"📣", "ShowBannerAd", &SdkTest::ShowBannerAd},
@@ -79,8 +88,9 @@ void DemoScene::BuildTabbedScreen(Object& page, Object& dialogs) {
                                                  {"🎬", "ShowRewardedVideoAd", &SdkTest::ShowRewardedVideoAd}});
 
         Object& cloud = screen.AddTab("Cloud");
-        test.MessageDropdown = Kit::Choice(cloud, "Message", Kit::Wide(48), {"Hello!", "你好！", "Goodbye!"});
-        test.NumDropdown = Kit::Choice(cloud, "Num", Kit::Wide(48), {"0", "1", "2", "3"});
+        test.MessageDropdown =
+            Kit::Choice(cloud, "Message", Kit::Wide(Kit::FingerHeight), {"Hello!", "你好！", "Goodbye!"});
+        test.NumDropdown = Kit::Choice(cloud, "Num", Kit::Wide(Kit::FingerHeight), {"0", "1", "2", "3"});
         test.MessageDropdown->Changed.Subscribe(test, [&test](int) { test.OnMessageChange(); });
         test.NumDropdown->Changed.Subscribe(test, [&test](int) { test.OnNumChange(); });
         screen.AddButtons(cloud, {{"📤", "TestSave", &SdkTest::TestSave}, {"📥", "TestLoad", &SdkTest::TestLoad}});

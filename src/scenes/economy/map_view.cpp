@@ -84,7 +84,7 @@ void BuildMapView(GameScene& scene) {
     map.MapViewCanvas = Hidden(AddElement(scene.Hud, "MapView"));
     Kit::OutlinedLabel(*map.MapViewCanvas, "Advice", BottomBand(34, 140), "点击一座城市进入", Theme::LargeText);
     TrafficFlowByTime::Instance->CarPassPerMinute =
-        Kit::Pill(*map.MapViewCanvas, "Flow", At(Anchor::Bottom, {0, 200}, {220, 32}), "🚗").Value;
+        Kit::Pill(*map.MapViewCanvas, "Flow", At(Anchor::Bottom, {0, 200}, {264, 34}), "🚗").Value;
     BuildMapButton(scene, map);
     BuildStatesButton(scene, map);
     BuildDragControls(scene, camera);

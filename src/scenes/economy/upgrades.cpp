@@ -114,7 +114,8 @@ void BuildUpgrades(GameScene& scene) {
     road.WaitingForDrawRoad = BuildDrawPrompt(scene);
 
     auto& addCar = BuildUpgrade<CarSpawnUpgrade>(scene, {"AddCar", {"🚗", "添加汽车"}, 5, "XpAddCar"});
-    Kit::OutlinedLabel(*addCar.MaxLevel, "Advice", TopBand(18, -20, -4), "先合并或修路", 14);
+    // Over the button, as wide as the slot allows, for the smallest size of text on a narrow window.
+    Kit::OutlinedLabel(*addCar.MaxLevel, "Advice", TopBand(26, -28, -10), "先合并或修路", 14);
 
     auto& merge = BuildUpgrade<CarMergeUpgrade>(scene, {"Merge", {"🔀", "合并汽车"}, 5, "XpMergeCar"});
     BuildEmptyMergeSlot(merge.BuyButton->Owner());

@@ -12,7 +12,9 @@ void BuildCoin(Object& coin) {
     Image& disc = Kit::Box(coin, "Disc", Fill(), Theme::Gold, Kit::Round);
     disc.BorderWidth = 4;
     disc.BorderColor = Theme::Orange;
-    Kit::Label(coin, "Sign", Fill(0, 2, 0, 0), "$", {.Size = 22, .Tint = Theme::Orange.Darker(0.25f)});
+    Kit::Label(coin, "Sign", Fill(0, 2, 0, 0), "$", {.Size = 22, .Tint = Theme::Orange.Darker(0.25f)})
+        .Owner()
+        .Add<Ornament>();  // The face of a flying coin.
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ namespace {
 constexpr Vec3 BlockerSize{2.6f, 2, 2};
 constexpr float MarkerHeight = 86;  // Pixels from the node up to the middle of the bubble.
 constexpr float BubbleSize = 78;
-constexpr float ButtonRowHeight = 50;
-constexpr float ButtonWidth = 92;
+constexpr float ButtonRowHeight = Kit::FingerHeight;
+constexpr float ButtonWidth = 100;
 constexpr float MarkerSideRoom = 232;    // A side column and half the row of buttons.
 constexpr float MarkerBottomRoom = 190;  // Above the upgrade buttons.
 constexpr float MarkerTopRoom = 360;     // The top bar, the mission and the marker itself.

@@ -26,7 +26,7 @@ TimerView BuildTimer(GameScene& scene, std::string name, const char* icon) {
     filler.FillMethod = Image::FillKind::Radial;
     Kit::Box(root, "Plate", Sized(42, 42), Theme::Cream, Kit::Round);
     Kit::Icon(root, "Icon", Sized(28, 28), icon);
-    Text& seconds = Kit::OutlinedLabel(root, "Seconds", BottomBand(22, -12), "", 18, filler.Paint);
+    Text& seconds = Kit::OutlinedLabel(root, "Seconds", BottomBand(26, -14), "", 18, filler.Paint);
     gold.Hide();
     root.Hide();
     return {root, {{plain}, gold, filler, seconds, filler.Paint, Theme::Gold}};

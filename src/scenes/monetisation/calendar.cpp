@@ -11,10 +11,11 @@ constexpr float SetUpDelay = 2.7f;  // After the state has loaded and the splash
 constexpr Vec2 TileSize{146, 134};
 constexpr float TileGap = 10;
 constexpr float BarWidth = 400;
+constexpr float GiftSide = 54;
 
-/// A clear button over its parent.
-Button& AddHotSpot(Object& parent, std::string name) {
-    return Kit::MakePressable(Kit::Box(parent, std::move(name), Fill(), Colors::Clear).Owner()).Control;
+/// A clear button over its parent, reaching `margin` units past its edges.
+Button& AddHotSpot(Object& parent, std::string name, float margin = 0) {
+    return Kit::MakePressable(Kit::Box(parent, std::move(name), Fill(-margin), Colors::Clear).Owner()).Control;
 }
 
 Object& AddTick(Object& parent, float size) {
@@ -95,7 +96,7 @@ void BuildGift(Object& screen, Object& flightTarget, const Content& entry) {
     Calendar& calendar = *Calendar::Instance;
     const int day = entry["day"].Int(1, calendar.RewardBarMaxValue);
     const float x = BarWidth * (static_cast<float>(day) / static_cast<float>(calendar.RewardBarMaxValue) - 0.5f);
-    Object& box = AddElement(screen, fmt::format("Gift{}", day), At(Anchor::Top, {x, -136}, {54, 54}));
+    Object& box = AddElement(screen, fmt::format("Gift{}", day), At(Anchor::Top, {x, -136}, Vec2(GiftSide)));
     auto& view = box.Add<RewardCalenderBarReward>();
     Calendar::Gift& gift = calendar.BarRewards.emplace_back(Calendar::Gift{view, Calendar::Prize::Read(entry)});
     Kit::Icon(box, "Icon", Fill(2), "🎁");
@@ -104,7 +105,9 @@ void BuildGift(Object& screen, Object& flightTarget, const Content& entry) {
         Kit::Label(box, "Day", BottomBand(24, -25, -10), fmt::format("{}天", day), {.Size = 16, .Tint = Theme::Muted})
             .Owner();
     view.Tick = AddTick(box, 32);
-    view.CollectButton = AddHotSpot(box, "Claim").OnClick(view, &RewardCalenderBarReward::CollectReward);
+    // A finger's height, although the box is smaller.
+    view.CollectButton = AddHotSpot(box, "Claim", (Kit::FingerHeight - GiftSide) / 2)
+                             .OnClick(view, &RewardCalenderBarReward::CollectReward);
     SetActive({view.Tick, view.CollectButton->Owner()}, false);
     view.TargetRefPos = flightTarget;
     view.PanelInOverlayCanvas = BuildReveal(*calendar.DailyRewardOverlay, gift.Contents, box.Name + "Reveal");

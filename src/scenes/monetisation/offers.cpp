@@ -55,9 +55,9 @@ OfferView<Rewarded> BuildOffer(Object& window, const OfferLook& look) {
     Kit::Label(view, "Pitch", TopBand(70, 258, 24), look.Pitch, {.Size = 22, .Wraps = true});
 
     auto& offer = AddRewarded<Rewarded>(
-        Kit::VideoButton(view, "Watch", At(Anchor::Bottom, {0, 132}, {280, 70}), look.Accept), look.Title);
-    const auto noThanks =
-        Kit::PushButton(view, "NoThanks", At(Anchor::Bottom, {0, 54}, {210, 52}), {"👋", look.Refuse, Theme::Grey});
+        Kit::VideoButton(view, "Watch", At(Anchor::Bottom, {0, 134}, {280, 70}), look.Accept), look.Title);
+    const auto noThanks = Kit::PushButton(view, "NoThanks", At(Anchor::Bottom, {0, 52}, {210, Kit::FingerHeight}),
+                                          {"👋", look.Refuse, Theme::Grey});
     noThanks.OnClick(offer, &RewardedVideoButton::OnRewardedDenied);
     return {popUp, view, offer, noThanks};
 }
@@ -150,7 +150,7 @@ void BuildOffers(GameScene& scene, const Content& settings) {
 }
 
 void BuildRentals(GameScene& scene, const Content& settings) {
-    const Frame above = At(Anchor::Center, {0, 52}, {148, 54});
+    const Frame above = At(Anchor::Center, {0, 58}, {156, Kit::FingerHeight});
     auto& rentals = scene.AddManager<SpecialCarsIntervalManager>("SpecialCarsIntervalManager");
     rentals.Frequency = settings["rentalOfferSeconds"].Float(1);
     rentals.RentTime = settings["rentalSeconds"].Float(1);
@@ -171,7 +171,7 @@ void BuildRentals(GameScene& scene, const Content& settings) {
     const auto keep = Kit::PushButton(*rentals.KeepButton, "KeepIt", above, {"🔑", "留下", Theme::Blue});
     keep.OnClick(keep.Root.Add<SpecialCarsKeepIt>(), &SpecialCarsKeepIt::OpenSpecialCars);
     rentals.RentTimeFiller =
-        Kit::ProgressBar(*rentals.KeepButton, "TimeLeft", At(Anchor::Center, {0, 88}, {110, 14})).Filler;
+        Kit::ProgressBar(*rentals.KeepButton, "TimeLeft", At(Anchor::Center, {0, 102}, {110, 14})).Filler;
 }
 
 }  // namespace tolltown

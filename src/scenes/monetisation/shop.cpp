@@ -11,9 +11,20 @@ namespace {
 
 using OfferData = IAPSpecialOffersManager::SpecialOffersData;
 
-constexpr Vec2 ShopSize{590, 960};
-constexpr float ShopScale = 0.85f;  // As it shows once open.
-constexpr float SetHeight = 164;
+// Once open it shows at ShopScale, so its own units are larger than the screen's. With its ribbon it fits a screen of
+// 540 by 960.
+constexpr Vec2 ShopSize{600, 1090};
+constexpr float ShopScale = 0.85f;
+constexpr float ButtonHeight = Kit::FingerHeight / ShopScale;
+constexpr float CardMargin = 8;
+constexpr float SetsTop = 48;
+constexpr float SetSpacing = 6;
+constexpr float ContentsRowHeight = 90;  // A reward card with room for its amount at the smallest size of text.
+constexpr float ContentsSpacing = 4;
+constexpr int MostCardsInARow = 5;
+constexpr float MostCardWidth = 104;
+constexpr Vec2 MicroCardSize{182, 172};
+constexpr float MicroSpacing = 8;
 
 Product& AddProduct(const Content& entry, Object& card) {
     Product& product = SubIAPManager::Instance->Products.emplace_back(Product::Read(entry));
@@ -27,35 +38,55 @@ void AddBuyButton(Object& card, Product& product, const Frame& frame) {
     if (product.Kind != Product::Kinds::Micro) product.PriceText = buy.Caption;
 }
 
+/// A set's card: its title and its button side by side, and below them its contents, in two rows when they are many.
+float BuildSet(Object& page, const Content& entry, Color tint) {
+    constexpr float HeaderHeight = ButtonHeight;
+    const float width = ShopSize.x - 2 * 18 - 2 * 10;
+    Object& card = Kit::Card(page, entry["name"].String(), Kit::Wide(0), tint.Lighter(0.8f));
+    card.Get<Image>()->BorderColor = tint;
+    Product& product = AddProduct(entry, card);
+    const float headerMiddle = -(CardMargin + HeaderHeight / 2);
+    Kit::Label(card, "Title", At(Anchor::TopLeft, {136, headerMiddle}, {240, 40}), entry["title"].String(),
+               {.Size = Theme::LargeText, .Tint = tint.Darker(0.35f), .Align = Text::Align::Left});
+    AddBuyButton(card, product, At(Anchor::TopRight, {-88, headerMiddle}, {160, HeaderHeight}));
+
+    const int count = static_cast<int>(PicturesOf(product.Contents, product.MoneyAmount > 0).size());
+    const int rows = (count + MostCardsInARow - 1) / MostCardsInARow;
+    const int columns = std::max((count + rows - 1) / std::max(rows, 1), 1);
+    const float gridHeight = static_cast<float>(rows) * (ContentsRowHeight + ContentsSpacing) - ContentsSpacing;
+    const Vec2 cell{std::min(MostCardWidth, width / static_cast<float>(columns) - ContentsSpacing), ContentsRowHeight};
+    Object& contents = Kit::Grid(card, "Contents", TopBand(gridHeight, CardMargin + HeaderHeight + 4, 10), columns,
+                                 cell, ContentsSpacing);
+    product.MoneyText = AddRewardCards(contents, product.Contents, product.MoneyAmount > 0, cell);
+    const float height = 2 * CardMargin + HeaderHeight + 4 + gridHeight;
+    card.Get<UiRect>()->SetFrame(Kit::Wide(height));
+    return height;
+}
+
 Object& BuildSets(Object& shop, std::string name, const Content& sets) {
     constexpr Color Tints[] = {Theme::Green, Theme::Blue, Theme::Purple};
-    Object& page = Kit::Column(shop, std::move(name), TopBand(3 * SetHeight + 20, 48, 18), 10);
+    Object& page = Kit::Column(shop, std::move(name), TopBand(0, SetsTop, 18), SetSpacing);
+    float height = -SetSpacing;
     for (const Content& entry : sets.Items()) {
-        const Color tint = Tints[page.ChildCount() % std::size(Tints)];
-        Object& card = Kit::Card(page, entry["name"].String(), Kit::Wide(SetHeight), tint.Lighter(0.8f));
-        card.Get<Image>()->BorderColor = tint;
-        Product& product = AddProduct(entry, card);
-        Kit::Label(card, "Title", At(Anchor::TopLeft, {146, -34}, {260, 40}), entry["title"].String(),
-                   {.Size = Theme::LargeText, .Tint = tint.Darker(0.35f), .Align = Text::Align::Left});
-        AddBuyButton(card, product, At(Anchor::TopRight, {-92, -35}, {164, 54}));
-        const auto count = static_cast<float>(PicturesOf(product.Contents, product.MoneyAmount > 0).size());
-        product.MoneyText =
-            AddRewardCards(Kit::Row(card, "Contents", BottomBand(88, 10, 10), 4, Anchor::Left), product.Contents,
-                           product.MoneyAmount > 0, {std::min(104.0f, 534 / count - 4), 88});
+        height += SetSpacing + BuildSet(page, entry, Tints[page.ChildCount() % std::size(Tints)]);
     }
+    page.Get<UiRect>()->SetFrame(TopBand(height, SetsTop, 18));
     return page;
 }
 
 void BuildMicroProducts(Object& shop, const Content& products) {
-    Object& grid = Kit::Grid(shop, "MicroProducts", BottomBand(370, 18, 18), 3, {178, 180});
+    constexpr int Columns = 3;
+    const int rows = (static_cast<int>(products.Items().size()) + Columns - 1) / Columns;
+    const float height = static_cast<float>(rows) * (MicroCardSize.y + MicroSpacing) - MicroSpacing;
+    Object& grid = Kit::Grid(shop, "MicroProducts", BottomBand(height, 12, 18), Columns, MicroCardSize, MicroSpacing);
     for (const Content& entry : products.Items()) {
         Object& card = Kit::Card(grid, entry["name"].String(), Fill());
         Product& product = AddProduct(entry, card);
         const Kit::RewardStyle picture = PicturesOf(product.Contents, false).at(0);
-        Kit::Label(card, "Title", TopBand(34, 8, 8), entry["title"].String(), {.Size = 22});
-        Kit::Icon(card, "Icon", At(Anchor::Top, {-38, -78}, {60, 60}), picture.Icon);
-        Kit::Label(card, "Amount", At(Anchor::Top, {38, -78}, {80, 40}), picture.Amount, {.Size = Theme::LargeText});
-        AddBuyButton(card, product, BottomBand(54, 10, 12));
+        Kit::Label(card, "Title", TopBand(30, CardMargin, 8), entry["title"].String(), {.Size = 22});
+        Kit::Icon(card, "Icon", At(Anchor::Top, {-40, -61}, {46, 46}), picture.Icon);
+        Kit::Label(card, "Amount", At(Anchor::Top, {34, -61}, {96, 40}), picture.Amount, {.Size = Theme::LargeText});
+        AddBuyButton(card, product, BottomBand(ButtonHeight, CardMargin, 10));
     }
 }
 
@@ -66,6 +97,7 @@ void BuildShopPopUp(GameScene& scene, const Content& content) {
     const auto popup = Kit::Popup(scene.Popups, "Shop",
                                   {.Title = "🛒 商城", .Size = ShopSize, .Tint = Theme::Orange, .Dims = false});
     popup.Root.Add<RestingScale>().Scale = ShopScale;
+    popup.Close.Root.Get<UiRect>()->SetFrame(At(Anchor::TopRight, {-16, -16}, Vec2(ButtonHeight)));
     popup.OnClose(shop, &SubIAPManager::CloseAndMovePopUp);
     shop.NoAdsPopUp = popup;
     shop.Flow1 = BuildSets(popup, "Flow1", content["setsFlow1"]);

@@ -8,8 +8,8 @@
 namespace tolltown {
 namespace {
 
-constexpr Vec2 CellSize{222, 208};
-const Frame ActionSlot = BottomBand(50, 10, 12);
+constexpr Vec2 CellSize{222, 224};
+const Frame ActionSlot = BottomBand(Kit::FingerHeight, 10, 12);
 
 Object& Notice(Object& cell, std::string name) {
     return Kit::Box(cell, std::move(name), ActionSlot, Theme::Sand).Owner();
@@ -98,7 +98,7 @@ void BuildCityButton(GameScene& scene, MainPrinterManager& mode) {
 void BuildPrinterMenu(GameScene& scene) {
     MainPrinterManager& mode = *MainPrinterManager::Instance;
     const Kit::PopupView menu =
-        Kit::Popup(scene.Popups, "PrinterMenu", {"🖨️ 汽车打印机", {490, 720}, Theme::Purple});
+        Kit::Popup(scene.Popups, "PrinterMenu", {"🖨️ 汽车打印机", {490, 768}, Theme::Purple});
     menu.HideOnClose();
     Object& grid = Kit::Grid(menu, "Models", Fill(18, 18, 18, 56), 2, CellSize);
     for (int id = 0; id < std::ssize(PrinterModels()); ++id) mode.MenuCells.emplace_back(BuildCell(grid, id));

@@ -55,7 +55,7 @@ PrinterCopierForBoosters::Timer BuildTimer(Object& column, std::string name, std
     Image& filler = Kit::Box(timer, "Filler", Fill(4), Theme::Green, Kit::Round);
     filler.FillMethod = Image::FillKind::Radial;
     Kit::Icon(timer, "Icon", Fill(13), std::move(icon));
-    return {timer, filler, Kit::OutlinedLabel(timer, "Seconds", BottomBand(20, -8), "", Theme::SmallText)};
+    return {timer, filler, Kit::OutlinedLabel(timer, "Seconds", BottomBand(26, -12), "", Theme::SmallText)};
 }
 
 /// The pill drifts along a path in front of the camera, and so across the screen however that turns.

@@ -49,7 +49,7 @@ Upgrade& BuildUpgrade(GameScene& scene, Object& row, const std::string& name, co
     Object& slot = AddElement(row, name + "Slot", Sized(Kit::UpgradeButtonSize.x, Kit::UpgradeButtonSize.y));
     Kit::UpgradeButtonView view = Kit::UpgradeButton(slot, name + "Button", style, Fill());
     view.StarBar.Root.Hide();
-    view.Video.Get<UiRect>()->SetFrame(At(Anchor::Top, {0, 28}, {100, 44}));
+    view.Video.Get<UiRect>()->SetFrame(At(Anchor::Top, {0, 38}, {112, Kit::FingerHeight}));
 
     auto& upgrade = scene.AddManager<Upgrade>(name + "Rules");
     upgrade.BuyButton = view.Control;
@@ -66,7 +66,8 @@ Upgrade& BuildUpgrade(GameScene& scene, Object& row, const std::string& name, co
 void BuildEmptyMergeSlot(Object& slot) {
     Image& ghost = Kit::Box(slot, "NoHeadsToMerge", Fill(2), Theme::Ink.WithAlpha(0.45f), 18);
     Kit::Icon(ghost.Owner(), "Icon", TopBand(36, 18), "🔀").Paint.A = 0.6f;
-    Kit::Label(ghost.Owner(), "Text", BottomBand(56, 16, 6), "3个同级喷头<br>可以合并", {17, Theme::White});
+    // The whole width of the slot, so that the longer line keeps the least size of text on a narrow window.
+    Kit::Label(ghost.Owner(), "Text", BottomBand(60, 12), "3个同级喷头<br>可以合并", {17, Theme::White});
     ghost.Owner().SetSiblingIndex(0);
 }
 
@@ -120,7 +121,8 @@ Object& BuildPrinterScreen(GameScene& scene, Object& place) {
     Object& canvas = Kit::ScreenCanvas(place, "PrinterCanvas", CanvasOrder::Mode);
     BuildWallet(canvas);
     BuildProgressBar(canvas);
-    Kit::PushButton(canvas, "Back", At(Anchor::TopLeft, {62, -38}, {104, 52}), {"🏙️", "返回", Theme::Blue})
+    Kit::PushButton(canvas, "Back", At(Anchor::TopLeft, {64, -42}, {112, Kit::FingerHeight}),
+                    {"🏙️", "返回", Theme::Blue})
         .OnClick(mode, &MainPrinterManager::HidePrinter);
     BuildUpgradesAndHints(scene, canvas);
     BuildFinishedCanvas(place);

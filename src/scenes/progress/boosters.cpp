@@ -18,7 +18,7 @@ void BuildTruckBubble(GameScene& scene) {
     Kit::Box(panel, "Tail", At(Anchor::Center, {0, 30}, {20, 20}), Theme::Orange.Darker(0.22f), 3)
         .Owner()
         .SetLocalRotation(Euler(0, 0, 45));
-    auto video = Kit::VideoButton(panel, "MoneyTruckButton", At(Anchor::Center, {0, 52}, {140, 50}), "");
+    auto video = Kit::VideoButton(panel, "MoneyTruckButton", At(Anchor::Center, {0, 60}, {140, Kit::FingerHeight}), "");
     video.Root.Add<Kit::Pulse>();
     AddRewarded<RewardedMoneyTruck>(video, "运钞车");
     Kit::BarView time = Kit::ProgressBar(video, "Time", TopBand(14, -16, 14), Theme::Gold);

@@ -14,7 +14,7 @@ namespace tolltown {
 namespace {
 
 constexpr float TapHeight = 8;
-constexpr Vec2 ButtonSize{124, 44};  // Wide enough for a price at the smallest size of text.
+constexpr Vec2 ButtonSize{150, Kit::FingerHeight};  // Wide enough for a price at the smallest size of text.
 constexpr Color BoostPurple = Color::Hex(0xE36BFF);
 
 /// Keeps a building's signs out of the way: faint while a road is drawn, and gone when its city is not the one in view.
@@ -62,10 +62,10 @@ void BuildPlotSigns(Object& signs, Shops& shop, const std::string& title) {
     Kit::OutlinedLabel(*shop.LockCanvas, "Name", At(Anchor::Center, {0, 14}, {110, 24}), "🔒" + title, 16);
     shop.LockText = Kit::Pill(*shop.LockCanvas, "Level", At(Anchor::Center, {0, -12}, {140, 26}), "").Value;
 
-    constexpr float Above = 58;
+    constexpr float Above = 76;
     Object& offer = AddElement(signs, "FirstBuy");
-    Kit::OutlinedLabel(offer, "Name", At(Anchor::Center, {0, 23}, {110, 24}), title, 17);
-    auto buy = BuyButton(offer, "Buy", -12, {"🏗️", "$"});
+    Kit::OutlinedLabel(offer, "Name", At(Anchor::Center, {0, 30}, {110, 24}), title, 17);
+    auto buy = BuyButton(offer, "Buy", -16, {"🏗️", "$"});
     shop.FirstBuyCanvas = offer;
     shop.FirstBuyButton = buy;
     shop.FirstBuyPriceText = buy.Caption;
@@ -76,12 +76,13 @@ void BuildPlotSigns(Object& signs, Shops& shop, const std::string& title) {
 
 /// In front of the building, so that they leave it in view.
 void BuildOwnedSigns(Object& signs, Shops& shop) {
-    constexpr float Front = -62;
+    constexpr float Front = -72;
     Object& cash = AddElement(signs, "Cash");
     shop.CashCanvas = cash;
     shop.CashFiller = Kit::ProgressBar(cash, "Timer", At(Anchor::Center, {0, -33}, {56, 10}), Theme::Gold).Filler;
     const auto floating = [&](std::string name, float y, Color tint) -> Text& {
         Object& start = AddElement(cash, std::move(name), At(Anchor::Center, {0, y}, {130, 30}));
+        start.Add<RestingScale>();  // It pops in from small.
         Text& text = Kit::OutlinedLabel(start, "Amount", Fill(), "", 22, tint);
         text.Owner().Hide();
         return text;

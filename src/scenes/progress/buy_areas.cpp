@@ -9,11 +9,11 @@ namespace tolltown {
 namespace {
 
 void BuildPlates(CityBuyArea& area, const std::string& title) {
-    Object& sign = Kit::WorldCanvas(area.Owner(), "Sign", AxisY * 6.0f, {176, 124});
+    Object& sign = Kit::WorldCanvas(area.Owner(), "Sign", AxisY * 6.0f, {176, 136});
     sign.Get<Canvas>()->GivesWay = true;
     Object& plate = Kit::Panel(sign, "Plate", Fill());
     Kit::Label(plate, "Name", TopBand(34, 10, 10), title, {.Size = 22});
-    const Frame lower = BottomBand(54, 18, 14);
+    const Frame lower = BottomBand(Kit::FingerHeight, 14, 14);
 
     Kit::PillView lock = Kit::Pill(plate, "Lock", BottomBand(40, 26, 4), "🔒");
     area.LockCanvas = lock;
@@ -25,7 +25,7 @@ void BuildPlates(CityBuyArea& area, const std::string& title) {
     area.BuyButton = buy;
     area.PriceText = buy.Caption;
 
-    auto video = Kit::VideoButton(sign, "Video", At(Anchor::Bottom, {0, -32}, {130, 50}), "0/0");
+    auto video = Kit::VideoButton(sign, "Video", At(Anchor::Bottom, {0, -38}, {136, Kit::FingerHeight}), "0/0");
     AddRewarded<RewardedBigMapCity>(video, "城市解锁");
     area.RewardedCanvas = video;
     area.AdAmountsText = video.Caption;

@@ -32,7 +32,7 @@ Object& BuildHalo(Object& stage) {
     for (int i = 0; i < Sparkles; ++i) {
         const float angle = 2 * Pi * static_cast<float>(i) / Sparkles;
         const Vec2 place = Vec2{std::cos(angle), std::sin(angle)} * (i % 2 == 0 ? 116.0f : 100.0f);
-        Kit::Icon(halo, "Sparkle", At(Anchor::Center, place, Vec2(i % 2 == 0 ? 32 : 22)), "✨");
+        Kit::Icon(halo, "Sparkle", At(Anchor::Center, place, Vec2(i % 2 == 0 ? 32 : 22)), "✨").Owner().Add<Ornament>();
     }
     auto& turning = halo.Add<UIAnimations>();
     turning.Rotation = true;
@@ -62,7 +62,8 @@ void BuildFirstMerge(GameScene& scene) {
     auto video = Kit::VideoButton(popup, "GetCar", At(Anchor::Bottom, {0, 134}, {290, 72}), "再来一辆");
     auto& offer = AddRewarded<RewardedGetCar>(video, "再来一辆");
     offer.Completed.Subscribe(panel, close);
-    Kit::PushButton(popup, "Continue", At(Anchor::Bottom, {0, 58}, {200, 56}), {"👍", "继续", Theme::Blue})
+    Kit::PushButton(popup, "Continue", At(Anchor::Bottom, {0, 54}, {200, Kit::FingerHeight}),
+                    {"👍", "继续", Theme::Blue})
         .OnClick(panel, [close, &offer] {
             close();
             offer.OnRewardedDenied();

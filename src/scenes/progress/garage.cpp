@@ -9,7 +9,7 @@
 namespace tolltown {
 namespace {
 
-constexpr float RowHeight = 104;
+constexpr float RowHeight = 112;
 constexpr float TextLeft = 140;
 
 void BuildOwnedPart(Object& card, CarDatas& row) {
@@ -21,9 +21,9 @@ void BuildOwnedPart(Object& card, CarDatas& row) {
     Kit::Label(part, "Owned", line(12, TextLeft), "拥有", {17, Theme::Muted, Text::Align::Left});
     row.CarCount = Kit::Label(part, "Count", line(12, TextLeft + 42), "", {19, Theme::Ink, Text::Align::Left});
 
-    auto video = Kit::VideoButton(part, "Video", At(Anchor::Right, {-68, 4}, {112, 56}), "+1");
+    auto video = Kit::VideoButton(part, "Video", At(Anchor::Right, {-68, 8}, {112, Kit::FingerHeight}), "+1");
     video.Root.Add<RewardedCarPanel>();
-    row.WatchedAdText = Kit::Label(part, "Watched", At(Anchor::Right, {-68, -37}, {100, 24}), "", {16, Theme::Muted});
+    row.WatchedAdText = Kit::Label(part, "Watched", At(Anchor::Right, {-68, -38}, {100, 24}), "", {16, Theme::Muted});
 }
 
 void BuildRow(Object& list, const VehicleFamily& family, int level, const Content& entry) {
@@ -55,7 +55,7 @@ void BuildTab(CarPanelTabs& tabs, Object& strip, const VehicleFamily& family, co
     tabs.TabImages.emplace_back(tab.Face);
     if (family.Kind == CarTypes::SPECIAL) tabs.TabsWithSpecial.emplace_back(tab.Root);
 
-    Kit::ListView list = Kit::ScrollList(tabs.Owner(), fmt::format("List{}", index + 1), Fill(16, 20, 16, 114), 8);
+    Kit::ListView list = Kit::ScrollList(tabs.Owner(), fmt::format("List{}", index + 1), Fill(16, 20, 16, 124), 8);
     tabs.Scrolls.emplace_back(list.Root);
     const std::vector<Content> rows = entry["rows"].Items();
     if (rows.size() != family.Levels.size()) entry["rows"].Fail("expected one row per level");
@@ -84,7 +84,7 @@ void BuildGarage(GameScene& scene) {
     tabs.TabUnselectedColor = Theme::Grey.Lighter(0.25f);
 
     const Content file = Content::Load("garage.json");
-    Object& strip = Kit::Row(popup, "Tabs", TopBand(54, 52, 20), 6);
+    Object& strip = Kit::Row(popup, "Tabs", TopBand(Kit::FingerHeight, 52, 20), 6);
     for (const VehicleFamily& family : MergingFamilies)
         BuildTab(tabs, strip, family, file[RoadMerge::KindName(family.Kind)]);
     BuildTab(tabs, strip, {CarTypes::SPECIAL, Models::SpecialCars}, file["SPECIAL"]);

@@ -44,6 +44,7 @@ void BuildMissions(GameScene& scene) {
     panel.Hide();
     missions.MissionPanel = panel;
     Object& card = AddElement(panel, "Card");
+    card.Add<RestingScale>();  // It grows in, and settles at its own size.
     BuildCard(card, missions);
     InGameNotification::Instance->Entrances.emplace_back(card);  // It enters through the toast's place.
     missions.MissionFirstShowTransform = Place(panel, "FirstShow", 220, 1.35f);

@@ -19,7 +19,7 @@ Text& NumberedStar(Object& parent, const Frame& frame) {
 }
 
 void BuildBar(GameScene& scene, LevelProgressionManager& stars) {
-    Object& bar = AddElement(scene.TopBar, "StarLevel", At(Anchor::TopLeft, {80, -34}, {140, 56}));
+    Object& bar = AddElement(scene.TopBar, "StarLevel", At(Anchor::TopLeft, {80, -40}, {140, Kit::FingerHeight}));
     stars.LevelProgressionBar = bar;
     stars.Filler = Kit::ProgressBar(bar, "Experience", At(Anchor::Right, {-52, -2}, {104, 24}), Theme::Gold).Filler;
     stars.LevelText = NumberedStar(bar, Kit::LeftSquare(58));
@@ -54,10 +54,11 @@ void BuildPopup(GameScene& scene, LevelProgressionManager& stars) {
 
     auto video = Kit::VideoButton(popup, "Triple", At(Anchor::Bottom, {0, 134}, {290, 72}), "金币 x3");
     auto& offer = AddRewarded<RewardedLevelProgressionReward>(video, "星级奖励");
-    Kit::PushButton(popup, "Claim", At(Anchor::Bottom, {0, 58}, {200, 56}), {"🎁", "领取"}).OnClick(stars, [&] {
-        stars.ClaimReward();
-        offer.OnRewardedDenied();
-    });
+    Kit::PushButton(popup, "Claim", At(Anchor::Bottom, {0, 54}, {200, Kit::FingerHeight}), {"🎁", "领取"})
+        .OnClick(stars, [&] {
+            stars.ClaimReward();
+            offer.OnRewardedDenied();
+        });
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ Object& AddSign(Object& shape) {
 void BuildPlates(States& state, const StatePlan& plan) {
     constexpr Vec2 Below{0, -13};
     Object& sign = AddSign(state.Owner());
-    state.NameText = Kit::OutlinedLabel(sign, "Name", At(Anchor::Center, {0, 19}, {124, 26}), plan.Title, 16);
+    state.NameText = Kit::OutlinedLabel(sign, "Name", At(Anchor::Center, {0, 24}, {124, 26}), plan.Title, 16);
     state.LockCanvas = Kit::Icon(sign, "Lock", At(Anchor::Center, {0, -8}, {24, 24}), "🔒").Owner();
     state.LevelText = Kit::OutlinedLabel(sign, "Level", At(Anchor::Center, {0, -32}, {120, 22}), "", Theme::SmallText);
 
@@ -103,7 +103,7 @@ void BuildPlates(States& state, const StatePlan& plan) {
     state.IncomeCanvas->Add<Kit::Pulse>();
     if (plan.Videos == 0) return;
 
-    auto video = Kit::VideoButton(sign, "Video", At(Anchor::Center, {0, -16}, {100, 44}), "0/0");
+    auto video = Kit::VideoButton(sign, "Video", At(Anchor::Center, {0, -24}, {110, Kit::FingerHeight}), "0/0");
     AddRewarded<RewardedState>(video, "解锁" + plan.Title);
     state.RewardedButton = video;
     state.RewardedText = video.Caption;
@@ -155,9 +155,10 @@ void BuildCountry(MapManager& manager) {
 void BuildScreen(GameScene& scene, MapManager& manager) {
     Object& screen = *manager.MapCanvas;
     Kit::Ribbon(screen, At(Anchor::Top, {0, -48}, {230, 62}), "🌎 州地图");
-    Kit::PillView total = Kit::Pill(screen, "StatesWallet", At(Anchor::Top, {0, -112}, {200, 46}), "💰", "$0");
+    Kit::PillView total =
+        Kit::Pill(screen, "StatesWallet", At(Anchor::Top, {0, -116}, {200, Kit::FingerHeight}), "💰", "$0");
     Kit::MakePressable(total).OnClick(manager, &MapManager::CollectMoneyFromStates);
-    Kit::OutlinedLabel(screen, "WalletNote", TopBand(24, 137), "所有州的资金总和", Theme::SmallText);
+    Kit::OutlinedLabel(screen, "WalletNote", TopBand(24, 152), "所有州的资金总和", Theme::SmallText);
     scene.AddManager<StateMoneyManager>("StateMoneyManager").MoneyText = total.Value;
     manager.MoneyFlowAnimationParent = AddElement(screen, "Coins");
     manager.MoneyFlowAnimationTarget = total.Symbol.Owner();
@@ -168,8 +169,8 @@ void BuildScreen(GameScene& scene, MapManager& manager) {
 
     // Single-city mode only; the big map's switch hides it.
     auto& tutorial = scene.AddManager<MapTutorialManager>("MapTutorialManager");
-    auto hint =
-        Kit::PushButton(screen, "SelectStateHint", At(Anchor::Bottom, {0, 180}, {260, 56}), {"👆", "选择一个州"});
+    auto hint = Kit::PushButton(screen, "SelectStateHint", At(Anchor::Bottom, {0, 180}, {260, Kit::FingerHeight}),
+                                {"👆", "选择一个州"});
     hint.OnClick(tutorial, &MapTutorialManager::TutorialCompleted);
     tutorial.SelectStateTutorial = ABBigMap::Instance->MapTutorial = hint;
 }

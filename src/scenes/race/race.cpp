@@ -11,8 +11,8 @@ namespace {
 using namespace RaceLook;
 
 constexpr int RosterSize = Racer::LastPlace;  // The place texts go from 1st to 5th.
-constexpr Vec2 StripSize{84, 150};
-constexpr float StripRowHeight = 18;
+constexpr Vec2 StripSize{84, 186};
+constexpr float StripRowHeight = 25;  // Its avatar at the smallest size of text on a narrow window.
 
 /// The racers in the order that breaks ties.
 std::vector<Entrant> ReadRoster() {
@@ -50,7 +50,7 @@ void BuildButton(GameScene& scene) {
     race.RaceButton = button;
     race.OfferTimerTextMenuButton = button.Caption;
     race.RaceButtonWarning = button.Badge;
-    const auto place = Kit::Pill(button, "Place", At(Anchor::Top, {0, -5}, {52, 24}), "", "", Theme::Gold);
+    const auto place = Kit::Pill(button, "Place", At(Anchor::Top, {0, -5}, {60, 28}), "", "", Theme::Gold);
     place.Value.FontSize = Theme::SmallText;
     race.PlayerPlaceTextMenuButton = place.Value;
     button.Root.Hide();
@@ -68,8 +68,8 @@ void BuildStrip(GameScene& scene, const std::vector<Entrant>& roster) {
     race.RacePanel2 = strip.Owner();
     race.RacePanel2VisibilityObjects.emplace_back(strip);
     race.OfferTimerTextSlider =
-        Kit::Label(strip.Owner(), "Timer", TopBand(22, 4, 4), "", {.Size = Theme::SmallText, .Tint = Theme::White});
-    Object& rows = Kit::Column(strip.Owner(), "Bars", Fill(4, 6, 6, 28), 6);
+        Kit::Label(strip.Owner(), "Timer", TopBand(26, 2, 2), "", {.Size = Theme::SmallText, .Tint = Theme::White});
+    Object& rows = Kit::Column(strip.Owner(), "Bars", Fill(4, 6, 6, 30), 6);
     for (std::size_t i = 0; i < roster.size(); ++i) {
         const Entrant& entrant = roster[i];
         Object& row = AddElement(rows, fmt::format("Bar{}", entrant.Id), Kit::Wide(StripRowHeight));

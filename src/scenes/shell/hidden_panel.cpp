@@ -15,7 +15,7 @@ namespace {
 using Cities = std::vector<Ref<CityData>>;
 
 constexpr Kit::TextStyle Heading{.Size = 17, .Align = Text::Align::Left};
-const Frame PageFrame = Fill(16, 22, 16, 108);
+const Frame PageFrame = Fill(16, 22, 16, 114);
 
 class PanelKey : public Component {
 public:
@@ -62,7 +62,7 @@ void BuildSlot(Object& page, SaveSettingsSystem& sets, int slot) {
 
 void BuildClipboardRow(Object& page, const std::string& name, const std::string& what, Action copy,
                        std::function<bool()> paste) {
-    Object& row = Kit::Row(page, name, Kit::Wide(56));
+    Object& row = Kit::Row(page, name, Kit::Wide(Kit::FingerHeight));
     AddAction(row, "Copy", Fill(), {"📄", "复制" + what, Theme::Teal}, [copy = std::move(copy)] {
         copy();
         Say("已复制到剪贴板");
@@ -147,7 +147,8 @@ void BuildHiddenPanel(GameScene& scene) {
     panel.HideOnClose();
     canvas.Add<PanelKey>().Panel = panel;
 
-    auto& tabs = Kit::Tabs(panel, "Tabs", TopBand(50, 46, 20), {"🎚️ 数值", "💾 方案", "📝 表格", "🔄 重置"});
+    auto& tabs =
+        Kit::Tabs(panel, "Tabs", TopBand(Kit::FingerHeight, 40, 20), {"🎚️ 数值", "💾 方案", "📝 表格", "🔄 重置"});
     tabs.Pages = {BuildValuesPage(panel), BuildSetsPage(panel, cities), BuildTablesPage(panel, cities),
                   BuildResetPage(panel, reload)};
     tabs.Select(0);

@@ -23,7 +23,7 @@ void BuildSettings(GameScene& scene) {
     ui.SoundButtonImage = SwitchRow(list, "SoundButton", "🎵", "音乐", &UIManager::OnClick_SoundButton);
     ui.HapticButtonImage = SwitchRow(list, "HapticButton", "📳", "振动", &UIManager::OnClick_HapticButton);
 
-    Frame corner = At(Anchor::Right, {-42, 0}, {54, 54});
+    Frame corner = At(Anchor::Right, {-44, 0}, {Kit::SideButtonSide, Kit::SideButtonSide});
     Kit::RoundButton(scene.TopBar, "SettingsButton", {.Icon = "⚙️", .Tint = Theme::Blue}, corner)
         .OnClick(popup.Root, [&panel = popup.Root] { panel.Show(); });
 }

@@ -49,7 +49,9 @@ void BuildMoneyTruck(Object& object) {
 }
 
 void BuildMoneyText(Object& object) {
-    constexpr Vec2 Size{130, 32};
+    // Room for the letters to grow, while the text pops in from small or the map is seen from high up, so that they
+    // keep their least size on the screen.
+    constexpr Vec2 Size{520, 160};
     constexpr float WorldUnitsPerUnit = 0.115f;
     Object& canvas = Kit::WorldCanvas(object, "Canvas", AxisY * 3.0f, Size, WorldUnitsPerUnit);
     canvas.Get<Canvas>()->GivesWay = true;
