@@ -19,6 +19,9 @@ using Condition = std::function<std::optional<std::string>(const Player&)>;
 
 constexpr float DefaultDragSeconds = 0.3f;
 
+/// The pixels that must lie between things that are kept apart, and between them and the window's edge.
+constexpr float ApartGap = 2;
+
 Json ToJson(const Prefs::Value& value) {
     return std::visit([](const auto& plain) { return Json(plain); }, value);
 }
@@ -70,7 +73,42 @@ Condition ParseFigureCondition(Words& words, double (*measure)(const Player&, co
     };
 }
 
+std::string Describe(const Rect& rect) {
+    const float top = Device::ScreenSize().y - rect.Max.y;
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.Min.x, top, rect.Size().x, rect.Size().y);
+}
+
+/// Neither shows anything on the other, nor touches it: `gap` pixels at least lie between them.
+Condition ParseApart(Words& words) {
+    const std::string first = words.Take("a target");
+    const std::string second = words.Take("a second target");
+    return [=](const Player&) -> std::optional<std::string> {
+        for (const Rect& one : Screen::DrawnRects(first)) {
+            const Rect grown{one.Min - ApartGap, one.Max + ApartGap};
+            for (const Rect& other : Screen::DrawnRects(second)) {
+                if (grown.Overlaps(other))
+                    return fmt::format("{} at {} meets {} at {}", first, Describe(one), second, Describe(other));
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+/// All of it lies inside the window, clear of its edges.
+Condition ParseInside(Words& words) {
+    return [target = words.Take("a target")](const Player&) -> std::optional<std::string> {
+        const Rect window{Vec2(ApartGap), Device::ScreenSize() - ApartGap};
+        for (const Rect& part : Screen::DrawnRects(target, false)) {
+            if (!window.Contains(part.Min) || !window.Contains(part.Max))
+                return fmt::format("{} reaches the window's edge at {}", target, Describe(part));
+        }
+        return std::nullopt;
+    };
+}
+
 Condition ParseCondition(Words& words) {
+    if (words.Accept("apart")) return ParseApart(words);
+    if (words.Accept("inside")) return ParseInside(words);
     if (words.Accept("stat")) return ParseFigureCondition(words, Stat);
     if (words.Accept("growth")) return ParseFigureCondition(words, GrowthPercent);
     if (words.Accept("pref")) return ParsePrefCondition(words);

@@ -120,6 +120,30 @@ bool IsPressedByFinger(const Control& control) {
                                     dynamic_cast<const Dropdown*>(&control));
 }
 
+// Of a letter's size, how far its ink reaches above and below the baseline.
+constexpr float InkAscent = 0.8f;
+constexpr float InkDescent = 0.15f;
+
+/// The part of `area`, the whole rectangle of `text`, that its letters and their outline cover.
+Rect InkOf(const Text& text, const Rect& area) {
+    const auto* rect = text.Owner().Get<UiRect>();
+    const Vec2 room = rect ? rect->LocalRect().Size() : Vec2{};
+    if (room.x <= 0 || room.y <= 0) return area;
+    Rect ink{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Letter& letter : text.Typeset(room).Letters) {
+        if (letter.Code == U' ') continue;
+        const float outline = text.OutlineWidth;
+        ink.Min = glm::min(ink.Min, Vec2(letter.Pen.x, letter.Pen.y - letter.Size * InkDescent) - outline);
+        ink.Max =
+            glm::max(ink.Max, Vec2(letter.Pen.x + letter.Advance, letter.Pen.y + letter.Size * InkAscent) + outline);
+    }
+    if (ink.Min.x > ink.Max.x) return area;
+    // The room's top left corner is its origin, with y up; the screen's y is up as well.
+    const Vec2 scale = area.Size() / room;
+    const Vec2 topLeft(area.Min.x, area.Max.y);
+    return {topLeft + ink.Min * scale, topLeft + ink.Max * scale};
+}
+
 }  // namespace
 
 std::vector<Object*> Find(std::string_view target) {
@@ -219,6 +243,20 @@ std::vector<std::string> Undersized() {
         }
     }
     return found;
+}
+
+std::vector<Rect> DrawnRects(std::string_view target, bool clipped) {
+    const std::vector<Object*> found = Find(target);
+    std::vector<Rect> rects;
+    for (const Ui::ShownGraphic& graphic : Ui::Shown()) {
+        const Object& owner = graphic.Source->Owner();
+        if (std::ranges::none_of(found, [&](const Object* object) { return owner.IsInside(*object); })) continue;
+        const auto* element = owner.Get<UiRect>();
+        const Rect area = clipped || !element ? graphic.Pixels : element->ScreenRect();
+        const auto* text = dynamic_cast<const Text*>(graphic.Source);
+        rects.push_back(text ? InkOf(*text, area) : area);
+    }
+    return rects;
 }
 
 std::vector<std::string> Texts(std::string_view target) {

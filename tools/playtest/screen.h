@@ -38,6 +38,10 @@ std::vector<Button*> ReachableButtons();
 /// is judged as it rests.
 std::vector<std::string> Undersized();
 
+/// What is drawn at and below the active objects that `target` names, in pixels: a text by its letters, anything else
+/// by its rectangle. With `clipped`, as the window cuts it; otherwise whole, so that it may reach past the window.
+std::vector<Rect> DrawnRects(std::string_view target, bool clipped = true);
+
 /// The texts at and below the active objects that `target` names.
 std::vector<std::string> Texts(std::string_view target);
 
