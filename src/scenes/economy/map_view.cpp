@@ -53,8 +53,10 @@ void BuildDragControls(GameScene& scene, BigMapCamController& camera) {
 
     Object& hint = AddElement(scene.Hud, "SlideScreenTutorial");
     Kit::DragHand(hint, "Hand", {-220, 0}, Anchor::Center, {110, 0});
-    Kit::Pill(hint, "Text", At(Anchor::Center, {0, 80}, {380, 52}), "↔️", "拖动屏幕，看看别的城市")
-        .Root.Add<Kit::Pulse>();
+    Object& pill =
+        Kit::Pill(hint, "Text", At(Anchor::Center, {0, 80}, {380, 52}), "↔️", "拖动屏幕，看看别的城市").Root;
+    pill.Add<Kit::Pulse>();
+    pill.Add<KeepsClear>();  // The signs of the buildings below it step aside.
     camera.SlideScreenTutorial = Hidden(hint);
 }
 

@@ -109,6 +109,7 @@ Object& BuildBubble(Object& layer, std::string name) {
     Kit::Box(bubble, "Tail", At(Anchor::Center, {0, 24}, {16, 16}), Theme::White, 2)
         .Owner()
         .SetLocalRotation(Euler(0, 0, 45));
+    bubble.Add<KeepsClear>();  // It follows the car past buildings, whose signs step aside.
     bubble.Hide();
     return bubble;
 }

@@ -12,6 +12,7 @@ void BuildToast(GameScene& scene) {
     Object& toast =
         Kit::Box(scene.Hints, "Toast", At(Anchor::Center, {0, 190}, {400, 76}), Theme::Ink.WithAlpha(0.9f), 24).Owner();
     toast.Add<RestingScale>();  // It pops in from small.
+    toast.Add<KeepsClear>();    // Signs in the world step aside rather than show through it.
     Kit::Icon(toast, "Icon", Kit::LeftSquare(40, 16), "💡");
     auto& notification = scene.AddManager<InGameNotification>("InGameNotification");
     notification.NotificationText =
