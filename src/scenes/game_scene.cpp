@@ -22,17 +22,14 @@ constexpr float BottomMargin = 14;
 constexpr float ColumnWidth = 84;
 constexpr float ColumnSpacing = 18;  // Room for the caption at the foot of a round button.
 constexpr float ColumnTop = 160;     // Below the top bar and the mission.
-// Keeps a badge and a wide caption, which reach past a round button's sides, off the window's edge.
-constexpr float ColumnEdgeMargin = 8;
 
 /// `side` is 0 for the left edge and 1 for the right.
 Object& AddColumn(Object& hud, std::string name, float side) {
-    Object& column =
-        AddElement(hud, std::move(name),
-                   {.AnchorMin = {side, 0},
-                    .AnchorMax = {side, 1},
-                    .Offset = {(0.5f - side) * (ColumnWidth + 2 * ColumnEdgeMargin), (BottomBarHeight - ColumnTop) / 2},
-                    .Size = {ColumnWidth, -BottomBarHeight - ColumnTop}});
+    Object& column = AddElement(hud, std::move(name),
+                                {.AnchorMin = {side, 0},
+                                 .AnchorMax = {side, 1},
+                                 .Offset = {(0.5f - side) * ColumnWidth, (BottomBarHeight - ColumnTop) / 2},
+                                 .Size = {ColumnWidth, -BottomBarHeight - ColumnTop}});
     auto& layout = column.Add<ColumnLayout>();
     layout.Alignment = Anchor::Top;
     layout.Spacing = ColumnSpacing;
