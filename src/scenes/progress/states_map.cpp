@@ -88,8 +88,11 @@ Object& AddSign(Object& shape) {
 
 void BuildPlates(States& state, const StatePlan& plan) {
     constexpr Vec2 Below{0, -13};
+    // A state bought with videos has a finger-high button under its name, which would reach into the state below.
+    const bool hasVideo = plan.Videos > 0;
+    const Vec2 name{0, hasVideo ? 40.0f : 24.0f};
     Object& sign = AddSign(state.Owner());
-    state.NameText = Kit::OutlinedLabel(sign, "Name", At(Anchor::Center, {0, 24}, {124, 26}), plan.Title, 16);
+    state.NameText = Kit::OutlinedLabel(sign, "Name", At(Anchor::Center, name, {124, 26}), plan.Title, 16);
     state.LockCanvas = Kit::Icon(sign, "Lock", At(Anchor::Center, {0, -8}, {24, 24}), "🔒").Owner();
     state.LevelText = Kit::OutlinedLabel(sign, "Level", At(Anchor::Center, {0, -32}, {120, 22}), "", Theme::SmallText);
 
@@ -101,9 +104,9 @@ void BuildPlates(States& state, const StatePlan& plan) {
 
     state.IncomeCanvas = Kit::Pill(sign, "Enter", At(Anchor::Center, Below, {96, 36}), "📍", "进入", Theme::Blue);
     state.IncomeCanvas->Add<Kit::Pulse>();
-    if (plan.Videos == 0) return;
+    if (!hasVideo) return;
 
-    auto video = Kit::VideoButton(sign, "Video", At(Anchor::Center, {0, -24}, {110, Kit::FingerHeight}), "0/0");
+    auto video = Kit::VideoButton(sign, "Video", At(Anchor::Center, {0, -8}, {110, Kit::FingerHeight}), "0/0");
     AddRewarded<RewardedState>(video, "解锁" + plan.Title);
     state.RewardedButton = video;
     state.RewardedText = video.Caption;
