@@ -17,7 +17,8 @@ constexpr Vec2 ShopSize{600, 1090};
 constexpr float ShopScale = 0.85f;
 constexpr float ButtonHeight = Kit::FingerHeight / ShopScale;
 constexpr float CardMargin = 8;
-constexpr float SetsTop = 48;
+constexpr float SetsTop = 56;
+constexpr float RibbonDrop = 14;  // The ribbon lies lower on the panel than elsewhere, or it would leave the screen.
 constexpr float SetSpacing = 6;
 constexpr float ContentsRowHeight = 90;  // A reward card with room for its amount at the smallest size of text.
 constexpr float ContentsSpacing = 4;
@@ -97,7 +98,10 @@ void BuildShopPopUp(GameScene& scene, const Content& content) {
     const auto popup = Kit::Popup(scene.Popups, "Shop",
                                   {.Title = "🛒 商城", .Size = ShopSize, .Tint = Theme::Orange, .Dims = false});
     popup.Root.Add<RestingScale>().Scale = ShopScale;
-    popup.Close.Root.Get<UiRect>()->SetFrame(At(Anchor::TopRight, {-16, -16}, Vec2(ButtonHeight)));
+    popup.Close.Root.Get<UiRect>()->SetFrame(At(Anchor::TopRight, {-26, -24}, Vec2(ButtonHeight)));
+    for (Object* ribbon : {popup.Root.Find("Ribbon"), &popup.Title.Owner()}) {
+        ribbon->SetLocalPosition(ribbon->LocalPosition() - AxisY * RibbonDrop);
+    }
     popup.OnClose(shop, &SubIAPManager::CloseAndMovePopUp);
     shop.NoAdsPopUp = popup;
     shop.Flow1 = BuildSets(popup, "Flow1", content["setsFlow1"]);
