@@ -284,5 +284,30 @@ TEST_F(UiTest, PaintsFillsClipsAndTextInFewCalls) {
     EXPECT_THAT((std::array{rgb(270, 900), rgb(270, 850), rgb(270, 480)}), ElementsAre(0x00FF00, 0, 0xFFFFFF));
 }
 
+TEST_F(UiTest, ASoftEdgeFallsOffSmoothlyOverItsWidth) {
+    Window window("test", {540, 960}, Window::Kind::Offscreen);
+    Renderer renderer;
+    Kit::Box(Screen, "Ground", Fill(), Colors::Black, 0);
+    Image& soft = Kit::Box(Screen, "Soft", Sized(300, 300), Colors::White, 0);
+    constexpr float Left = (540 - 300) / 2.0f;
+
+    // A button's narrow shadow and a wide glow. Straight pieces may stand for the smooth step, but not visibly so.
+    for (auto [softness, tolerance] : {std::pair{6.0f, 0.1f}, {48.0f, 0.03f}}) {
+        SCOPED_TRACE(softness);
+        soft.Softness = softness;
+        Step();
+        renderer.Draw();
+        Picture picture = renderer.ReadPixels();
+        float before = 0;  // Brightening towards the inside.
+        for (int x = ToInt(Left - softness); x < ToInt(Left + softness); ++x) {
+            float seen = picture.Pixels[(480 * picture.Width + x) * 4] / 255.0f;
+            float share = std::clamp((Left + softness / 2 - (float(x) + 0.5f)) / softness, 0.0f, 1.0f);
+            EXPECT_NEAR(seen, 1 - glm::smoothstep(0.0f, 1.0f, share), tolerance) << x;
+            EXPECT_GE(seen + 1 / 255.0f, before) << x;
+            before = seen;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolltown

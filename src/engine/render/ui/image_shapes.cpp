@@ -26,9 +26,14 @@ class ImageShape {
 public:
     ImageShape(UiBatch& batch, const Image& image, const Ui::PlacedGraphic& placed)
         : _batch(batch), _image(image), _whole(placed.Area), _pixel(1 / PixelsPerUnit(placed)) {
+        // Each of the chords that stand for a corner strays from its arc by radius * (pi / 4 / steps)^2 / 2 at most.
+        constexpr float ChordStray = Pi * Pi / 32;
+        constexpr float SharpStray = 0.16f;  // Pixels.
+        constexpr float SoftStray = 0.8f;    // Pixels: a blurred edge hides more.
         constexpr int MostCornerSteps = 16;
         float radius = RoundedRect(_whole, std::max(image.CornerRadius, image.Softness)).Radius + image.Softness;
-        _cornerSteps = std::min(MostCornerSteps, ToInt(std::ceil(1.4f * std::sqrt(radius / _pixel))));
+        float stray = image.Softness > 0 ? SoftStray : SharpStray;
+        _cornerSteps = std::min(MostCornerSteps, ToInt(std::ceil(std::sqrt(ChordStray * radius / _pixel / stray))));
     }
 
     void AddRounded() {
@@ -144,11 +149,14 @@ private:
     }
 
     void AddSoft(const RoundedRect& shape) {
-        constexpr int Bands = 6;
+        // The alpha falls off along a smooth step, drawn in straight pieces that are too short to show their joints.
+        constexpr float BandPixels = 3;
+        constexpr int MostBands = 6;
         float half = std::min(_image.Softness / 2, shape.Radius);
+        int bands = std::clamp(ToInt(std::ceil(2 * half / _pixel / BandPixels)), 1, MostBands);
         Index loop = FillLoop(AddLoop(shape.Inset(half), _image.Paint));
-        for (int band = 1; band <= Bands; ++band) {
-            float share = float(band) / Bands;
+        for (int band = 1; band <= bands; ++band) {
+            float share = float(band) / float(bands);
             Color color = _image.Paint.WithAlpha(_image.Paint.A * (1 - glm::smoothstep(0.0f, 1.0f, share)));
             loop = Bridge(loop, AddLoop(shape.Inset(Lerp(half, -half, share)), color));
         }
