@@ -11,6 +11,7 @@
 #include "challenges/traffic_escape/te_tutorials.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "scenes/challenges/challenges.h"
+#include "scenes/shell/shell.h"
 #include "shell/switches/features.h"
 
 namespace tolltown {
@@ -163,6 +164,7 @@ void BuildMode(Object& mode) {
     ui.GamePanel = BuildGamePanel(canvas);
     ui.SettingsPanel = BuildLevelSettings(canvas);
     BuildEndPanels(canvas, ui);
+    HoldToastsOnScreen(canvas);  // A level is no place for the city's news.
 }
 
 Object& BuildLockedCover(Object& menu) {

@@ -8,6 +8,7 @@
 #include "challenges/parking_jam/pj_manager.h"
 #include "challenges/parking_jam/pj_panels.h"
 #include "scenes/challenges/challenges.h"
+#include "scenes/shell/shell.h"
 
 namespace tolltown {
 namespace {
@@ -115,6 +116,7 @@ void BuildMode(Object& mode) {
     ui.GamePanel = BuildGamePanel(canvas);
     ui.SettingsPanel = BuildLevelSettings(canvas);
     BuildEndPanels(canvas, ui);
+    HoldToastsOnScreen(canvas);  // A level is no place for the city's news.
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ void ListScreensThatHoldToasts(GameScene& scene) {
     });
 }
 
+void HoldToastsOnScreen(Object& canvas) {
+    for (int i = 0; i < canvas.ChildCount(); ++i) InGameNotification::Instance->HeldBy.emplace_back(canvas.Child(i));
+}
+
 Object& BuildTapHint(GameScene& scene, std::string name) {
     Object& hint = AddElement(scene.Hud, std::move(name), At(Anchor::Bottom, {0, 290}, {260, 140}));
     Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});

@@ -18,6 +18,9 @@ Object& BuildTapHint(GameScene& scene, std::string name);
 /// Once the whole scene stands: the toast waits while any of its pop-ups and mode screens shows.
 void ListScreensThatHoldToasts(GameScene& scene);
 
+/// The same for a mode's screen canvas that is made later, when the mode first starts: each of its panels holds it.
+void HoldToastsOnScreen(Object& canvas);
+
 /// Needs the cities to stand.
 void BuildHiddenPanel(GameScene& scene);
 
