@@ -2,6 +2,7 @@
 // tempo in copies of the finished first city, so the traffic is equally dense at every size. Then the same for
 // the printer screen at its busiest. Then whole frames, drawn at 540x960 as a screenshot is, in the city, the printer,
 // a challenge level and the map view; the launch to the first picture; and the longest frame of a change of state.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -24,6 +25,7 @@
 #include "traffic/spawning/car_spawner.h"
 #include "traffic/speed_click_manager.h"
 #include "traffic/traffic_manager.h"
+#include "traffic/vehicles/car_controller.h"
 
 namespace {
 
@@ -98,14 +100,18 @@ void GameFrame(benchmark::State& state) {
     traffic.SetEnabled(false);
     std::int64_t inTrafficStep = 0;
     std::int64_t driving = 0;
+    std::int64_t heldByEvents = 0;  // A road event that blocks a road jams it, which costs more than free traffic.
     for ([[maybe_unused]] auto frame : state) {
         app.Step(FrameSeconds);
         const std::int64_t before = allocations;
         traffic.Update();
         inTrafficStep += allocations - before;
         for (int count : traffic.ActiveVehicleCounts) driving += count;
+        heldByEvents +=
+            std::ranges::count_if(traffic.Cars, [](const CarController* car) { return car->WaitingForProblem; });
     }
     state.counters["vehicles"] = {static_cast<double>(driving), benchmark::Counter::kAvgIterations};
+    state.counters["held_by_events"] = {static_cast<double>(heldByEvents), benchmark::Counter::kAvgIterations};
     state.counters["traffic_allocations"] = static_cast<double>(inTrafficStep);
 }
 
