@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/platform/device.h"
+#include "engine/render/ui/ui_layer.h"
 #include "engine/render/ui_painter.h"
 #include "engine/render/world/world_pass.h"
 
@@ -35,6 +36,7 @@ RenderQuality& RenderQuality::Current() {
 struct Renderer::Passes {
     WorldPass World;
     UiPainter Ui;
+    UiLayer Layer;
     std::optional<WorldTarget> Target;
 
     void DrawCameras(const std::vector<Camera*>& cameras, glm::ivec2 screen, FrameStats& stats) {
@@ -45,13 +47,17 @@ struct Renderer::Passes {
         for (const Camera* camera : cameras) {
             glDisable(GL_SCISSOR_TEST);
             World.Draw(*camera, *Target, camera == cameras.front(), stats);
-            // The last camera's canvases have nothing over them, so they can go straight to the window, and be sharp.
-            if (camera == cameras.back()) {
-                Target->CopyToWindow(screen);
-                BindWindow(screen);
-            }
-            Ui.DrawWorld(*camera, stats);
+            if (camera != cameras.back()) Ui.DrawWorld(*camera, stats);
         }
+        // The last camera's canvases have nothing over them but the screen's, so they go into the UI's layer, and
+        // are as sharp as it is.
+        Layer.Begin(screen);
+        const int worldCalls = stats.DrawCalls;
+        Ui.DrawWorld(*cameras.back(), stats);
+        Ui.DrawScreen(stats);
+        Target->CopyToWindow(screen);
+        BindWindow(screen);
+        if (stats.DrawCalls > worldCalls) Layer.DrawOver(stats);
     }
 };
 
@@ -68,10 +74,10 @@ FrameStats Renderer::Draw() {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        _passes->Ui.DrawScreen(stats);
     } else {
         _passes->DrawCameras(cameras, screen, stats);
     }
-    _passes->Ui.DrawScreen(stats);
     return stats;
 }
 

@@ -8,6 +8,10 @@
 namespace tolltown {
 namespace {
 
+// Without a GPU the rasteriser's threads start on a framebuffer's triangles only once they are handed over, and the
+// main thread sets up the rest of the world meanwhile. Each hand-over costs the main thread a little.
+constexpr int HandOverTriangles = 10'000;
+
 enum Attribute : GLuint { AtPosition, AtNormal, AtColor, AtRow0, AtPaint = AtRow0 + 3, AtGlow, AtLit, AttributeCount };
 
 constexpr std::string_view VertexPrelude = R"(
@@ -118,6 +122,11 @@ void MeshDrawer::Draw(std::span<const DrawItem> items, const MeshShader& shader,
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, offset, copies);
             ++stats.DrawCalls;
             stats.Triangles += int(count / 3) * copies;
+            _sinceHandOver += int(count / 3) * copies;
+            if (_sinceHandOver >= HandOverTriangles) {
+                glFlush();
+                _sinceHandOver = 0;
+            }
         }
     }
     glBindVertexArray(0);

@@ -30,6 +30,7 @@ private:
 };
 
 /// Keeps meshes on the GPU for as long as they live, and draws neighbouring items that share one in a single call.
+/// Every ten thousand triangles or so it hands what it has drawn over to the driver.
 class MeshDrawer {
 public:
     /// Orders items whose order is free into the fewest calls. Higher ones come first: they hide the ground, which
@@ -69,6 +70,7 @@ private:
     std::vector<Instance> _instances;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _runs;
     GlBuffer _instanceBuffer;
+    int _sinceHandOver = 0;  // Triangles.
 };
 
 }  // namespace tolltown
