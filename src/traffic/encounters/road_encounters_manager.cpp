@@ -93,7 +93,7 @@ void RoadEncountersManager::Update() {
 
     _createProblemTimer += step;
     _createProblemWaitTimer += step;
-    if (TestTimerText) TestTimerText->Set(fmt::format("Problem<br>Timer:{:.0f}", _createProblemTimer));
+    if (TestTimerText) TestTimerText->Set(fmt::format("ProblemTimer:{:.0f}", _createProblemTimer));
     if (_createProblemWaitTimer < SecondsBetweenChecks || CreateProblemIntervalTime <= 0) return;
     if (static_cast<int>(_createProblemTimer) % CreateProblemIntervalTime == 0) {
         WaitingForNode = true;

@@ -44,7 +44,7 @@ public:
     Ref<Object> Currency;  ///< Pays to fix it; carries a Button.
     Ref<Object> FixTextWithNoButton;
     Ref<Text> CurrencyText;
-    Ref<Text> TestTimerText;  ///< Shows the clock, for testers, in two lines that fit a side column.
+    Ref<Text> TestTimerText;  ///< Shows the clock, for testers.
 
     Ref<RouteNode> SpawnerOfProblemNode;  ///< Of the last event's route; never cleared.
     int Variant = 0;
