@@ -19,7 +19,6 @@ namespace {
 constexpr float TopBarHeight = 84;
 constexpr float BottomBarHeight = 180;
 constexpr float BottomMargin = 14;
-constexpr float ColumnWidth = 84;
 constexpr float ColumnSpacing = 18;  // Room for the caption at the foot of a round button.
 constexpr float ColumnTop = 160;     // Below the top bar and the mission.
 
@@ -28,8 +27,8 @@ Object& AddColumn(Object& hud, std::string name, float side) {
     Object& column = AddElement(hud, std::move(name),
                                 {.AnchorMin = {side, 0},
                                  .AnchorMax = {side, 1},
-                                 .Offset = {(0.5f - side) * ColumnWidth, (BottomBarHeight - ColumnTop) / 2},
-                                 .Size = {ColumnWidth, -BottomBarHeight - ColumnTop}});
+                                 .Offset = {(0.5f - side) * GameScene::ColumnWidth, (BottomBarHeight - ColumnTop) / 2},
+                                 .Size = {GameScene::ColumnWidth, -BottomBarHeight - ColumnTop}});
     auto& layout = column.Add<ColumnLayout>();
     layout.Alignment = Anchor::Top;
     layout.Spacing = ColumnSpacing;

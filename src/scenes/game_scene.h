@@ -11,6 +11,8 @@ enum : int { Hud = 10, Mode = 20, Popups = 30, Hints = 40, Splash = 50, Video = 
 
 /// The places into which each feature builds its objects.
 struct GameScene {
+    static constexpr float ColumnWidth = 84;  ///< Of each side column, in units, from the window's edge.
+
     Object& Managers;     ///< Always active.
     Object& World;        ///< The cities, their landscapes and their camera.
     Object& Hud;          ///< The city's screen, "GamePlayCanvas". The tutorial and the other modes hide it.

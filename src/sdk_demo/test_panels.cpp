@@ -58,11 +58,11 @@ void AnalyticsTest::CreateTest() {
     });
     panel.AddSpacer(SpacerHeight);
 
-    InfoRow& baseUrl = panel.AddInfoRow("BaseUrl", Analytics::BaseUrl());
+    // A line for each part of the query; a part that is wider than the row wraps inside it.
+    const auto readable = [] { return ReplaceAll(ReplaceAll(Analytics::BaseUrl(), "?", "?\n"), "&", "&\n"); };
+    InfoRow& baseUrl = panel.AddInfoRow("BaseUrl", readable());
     baseUrl.AlignToUpperLeft();
-    Analytics::onBaseUrlChange.Subscribe(baseUrl, [&baseUrl] {
-        baseUrl.SetContent(ReplaceAll(ReplaceAll(Analytics::BaseUrl(), "?", "?\n"), "&", "&\n"));
-    });
+    Analytics::onBaseUrlChange.Subscribe(baseUrl, [&baseUrl, readable] { baseUrl.SetContent(readable()); });
     Analytics::EnableDebugging();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/storage/content.h"
+#include "engine/ui/placement.h"
 #include "sdk/utilities.h"
 #include "sdk_demo/test_manager.h"
 
@@ -38,6 +39,10 @@ void InfoRow::SetContent(std::string content) {
         TitleText->Owner().Get<UiRect>()->SetFrame(title);
         ContentText->Owner().Get<UiRect>()->SetFrame(text);
     }
+    FitHeight();
+}
+
+void InfoRow::FitHeight() {
     UiRect& row = *Owner().Get<UiRect>();
     if (!_leastHeight) _leastHeight = row.Size.y;
     const float margins = -ContentText->Owner().Get<UiRect>()->Size.y;  // The text's rectangle is stretched.
@@ -50,6 +55,13 @@ void InfoRow::AlignToUpperLeft() {
     _alignedToUpperLeft = true;
     ContentText->Owner().Get<UiRect>()->SetFrame(UpperLeftFrame);
     SetContent(ContentText->Get());
+}
+
+void InfoRow::Update() {
+    const Vec2 fitTo{Ui::RectAround(ContentText->Owner()).Size().x, ContentText->UnitsPerScreenPixel()};
+    if (fitTo == _fittedTo) return;
+    _fittedTo = fitTo;
+    FitHeight();
 }
 
 ControlRow& ControlRow::AddButton(const std::string& label, Action onClick, Action onPress, Action onCancel) {

@@ -37,15 +37,22 @@ public:
     Frame UpperLeftFrame;  ///< Of the text once it is aligned to the upper left: below the title, across the row.
     std::function<std::pair<Frame, Frame>(float titleWidth)> FramesFor;  ///< Of title and text, beside each other.
 
-    /// The row grows to hold it.
+    /// The row grows to hold it. A text that is too wide for its room wraps, anywhere in a word that is wider than the
+    /// room, rather than shrink below the smallest size of letters.
     void SetContent(std::string content);
 
     /// For a long text, which then starts under the title and may use the row's whole width.
     void AlignToUpperLeft();
 
+    /// The text takes more or fewer lines when the window changes its width or its scale.
+    void Update() override;
+
 private:
+    void FitHeight();
+
     std::optional<float> _leastHeight;  // The row's height as it was made.
     bool _alignedToUpperLeft = false;
+    Vec2 _fittedTo;  // The text's width in units, and the units per pixel, when it was last wrapped.
 };
 
 class ControlRow : public Row {

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int ListOrder = 1000;
 constexpr float RowHeight = 44;
+constexpr float LeastRowPixels = 44;  // A fingertip's height on the screen, on a small or low window too.
 constexpr float ListPadding = 6;
 constexpr float ListRadius = 12;
 constexpr int MostRowsInView = 7;
@@ -13,10 +14,15 @@ constexpr Color ListColor = Colors::White;
 constexpr Color ListBorder = Color::Hex(0xB9C2CC);
 constexpr Color SelectedRow = Color::Hex(0xDCE9FF);
 
+/// In units of the list's canvas.
+float RowHeightNow() {
+    return std::max(RowHeight, LeastRowPixels / Ui::ScreenScale());
+}
+
 /// Below the box, or as near to that as the screen allows.
 Frame ListFrame(const Rect& boxPixels, int rows) {
     Rect box{boxPixels.Min / Ui::ScreenScale(), boxPixels.Max / Ui::ScreenScale()};
-    float height = float(std::min(rows, MostRowsInView)) * RowHeight + 2 * ListPadding;
+    float height = float(std::min(rows, MostRowsInView)) * RowHeightNow() + 2 * ListPadding;
     return At(Anchor::BottomLeft, {box.Center().x, std::max(box.Min.y, height) - height / 2}, {box.Size().x, height});
 }
 
@@ -75,7 +81,7 @@ void Dropdown::BuildList(Object& list) {
 }
 
 void Dropdown::BuildOption(Object& rows, int index) {
-    Object& row = AddElement(rows, fmt::format("Option{}", index + 1), TopBand(RowHeight));
+    Object& row = AddElement(rows, fmt::format("Option{}", index + 1), TopBand(RowHeightNow()));
     AddSurface(row, index == _selected ? SelectedRow : Colors::Clear).CornerRadius = ListRadius - ListPadding;
     row.Add<Button>().OnClick(this, [this, index] {
         CloseList();

@@ -73,8 +73,9 @@ void ControlRowTemplate(Object& object) {
 void InfoRowTemplate(Object& object) {
     auto& row = object.Add<Demo::InfoRow>();
     row.TitleText = RowCard(object, 150);
-    row.ContentText = Kit::Label(object, "Content", Fill(170, 6, 14, 6), "",
-                                 {.Size = Theme::SmallText, .Tint = Theme::Muted, .Align = Text::Align::Right});
+    row.ContentText =
+        Kit::Label(object, "Content", Fill(170, 6, 14, 6), "",
+                   {.Size = Theme::SmallText, .Tint = Theme::Muted, .Align = Text::Align::Right, .Wraps = true});
     row.ContentText->ReadsMarks = false;
     row.UpperLeftFrame = Fill(RowMargin, 8, RowMargin, RowMargin + RowTitleHeight);
     row.FramesFor = [](float titleWidth) {

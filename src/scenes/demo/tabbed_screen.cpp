@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "art/kit.h"
 #include "scenes/demo/demo_scene.h"
 #include "sdk_demo/sdk_test.h"
@@ -14,12 +16,20 @@ struct Handler {
     void (SdkTest::*Run)();
 };
 
-/// A long name breaks before its last capital, so that it keeps the smallest size of text on half the width.
+/// A long name breaks before the capital that halves it best, so that it keeps the smallest size of text on half the
+/// width.
 std::string InTwoLines(std::string_view name) {
     constexpr std::size_t LongestLine = 16;
-    const std::size_t hump = name.find_last_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    if (name.size() <= LongestLine || hump == std::string_view::npos || hump == 0) return std::string(name);
-    return fmt::format("{}<br>{}", name.substr(0, hump), name.substr(hump));
+    if (name.size() <= LongestLine) return std::string(name);
+    std::size_t best = 0;
+    const auto longerHalf = [&](std::size_t at) { return std::max(at, name.size() - at); };
+    for (std::size_t at = 1; at < name.size(); ++at) {
+        if (std::isupper(static_cast<unsigned char>(name[at])) && (best == 0 || longerHalf(at) < longerHalf(best))) {
+            best = at;
+        }
+    }
+    if (best == 0) return std::string(name);
+    return fmt::format("{}<br>{}", name.substr(0, best), name.substr(best));
 }
 
 class TabbedScreen {

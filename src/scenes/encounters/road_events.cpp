@@ -147,12 +147,26 @@ void BuildMarker(GameScene& scene) {
     events.FixTextWithNoButton->Hide();
 }
 
-/// For testers only: the clock, and a press on it starts an event at the next vehicle.
+/// For testers only: the clock, and a press on it starts an event at the next vehicle. Its caption is wider than a
+/// side button, so it runs from the window's margin, in a slot that keeps the column's next button clear.
 void BuildTesterClock(GameScene& scene) {
-    auto clock = Kit::RoundButton(scene.LeftColumn, "ProblemTimer", {"⏱️", "ProblemTimer:0", Theme::Purple});
+    constexpr float CaptionHeight = 32;  // A line at the smallest size of text on a window 360 wide.
+    constexpr float CaptionWidth = 200;  // "ProblemTimer:" and three digits, on the same window.
+    constexpr float WindowMargin = 8;    // Leaves the letters' outline clear of the edge.
+    constexpr float CaptionGap = 2;
+    Object& slot = AddElement(scene.LeftColumn, "ProblemTimerSlot",
+                              Sized(Kit::SideButtonSide, Kit::SideButtonSide + CaptionHeight));
+    const Frame button = At(Anchor::Top, {0, -Kit::SideButtonSide / 2}, Vec2(Kit::SideButtonSide));
+    auto clock = Kit::RoundButton(slot, "ProblemTimer", {"⏱️", "ProblemTimer:0", Theme::Purple}, button);
+    const float fromMargin = (GameScene::ColumnWidth - Kit::SideButtonSide) / 2 - WindowMargin;
+    clock.Caption.Owner().Get<UiRect>()->SetFrame(At(Anchor::BottomLeft,
+                                                     {CaptionWidth / 2 - fromMargin, -CaptionHeight / 2 - CaptionGap},
+                                                     {CaptionWidth, CaptionHeight}));
+    clock.Caption.Alignment = Text::Align::Left;
+    clock.Caption.AlignTop = true;
     clock.OnClick(Events(), &RoadEncountersManager::SetTimersForInstantProblem);
     Events().TestTimerText = clock.Caption;
-    clock.Root.SetActive(DebugKeysAllowed());
+    slot.SetActive(DebugKeysAllowed());
 }
 
 void ApplyAuthoredTimes(RoadEncountersManager& events) {
