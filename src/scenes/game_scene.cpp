@@ -32,6 +32,8 @@ Object& AddColumn(Object& hud, std::string name, float side) {
     auto& layout = column.Add<ColumnLayout>();
     layout.Alignment = Anchor::Top;
     layout.Spacing = ColumnSpacing;
+    // The captions' letters keep their least size on a small window and grow past the buttons' sides.
+    column.Add<KeepsInside>();
     return column;
 }
 

@@ -120,24 +120,12 @@ bool IsPressedByFinger(const Control& control) {
                                     dynamic_cast<const Dropdown*>(&control));
 }
 
-// Of a letter's size, how far its ink reaches above and below the baseline.
-constexpr float InkAscent = 0.8f;
-constexpr float InkDescent = 0.15f;
-
 /// The part of `area`, the whole rectangle of `text`, that its letters and their outline cover.
 Rect InkOf(const Text& text, const Rect& area) {
     const auto* rect = text.Owner().Get<UiRect>();
     const Vec2 room = rect ? rect->LocalRect().Size() : Vec2{};
     if (room.x <= 0 || room.y <= 0) return area;
-    Rect ink{Vec2(Infinity), Vec2(-Infinity)};
-    for (const Letter& letter : text.Typeset(room).Letters) {
-        if (letter.Code == U' ') continue;
-        const float outline = text.OutlineWidth;
-        ink.Min = glm::min(ink.Min, Vec2(letter.Pen.x, letter.Pen.y - letter.Size * InkDescent) - outline);
-        ink.Max =
-            glm::max(ink.Max, Vec2(letter.Pen.x + letter.Advance, letter.Pen.y + letter.Size * InkAscent) + outline);
-    }
-    if (ink.Min.x > ink.Max.x) return area;
+    const Rect ink = text.Ink(room);
     // The room's top left corner is its origin, with y up; the screen's y is up as well.
     const Vec2 scale = area.Size() / room;
     const Vec2 topLeft(area.Min.x, area.Max.y);

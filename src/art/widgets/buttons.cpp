@@ -90,6 +90,9 @@ RoundButtonView RoundButton(Object& parent, std::string name, const ButtonStyle&
     Text& caption = OutlinedLabel(root, "Caption", BottomBand(24, -10, -12), style.Title, Theme::SmallText);
     BadgeView badge = Badge(root);
     badge.Root.Hide();
+    // Both reach past the round face, so a column at the window's edge keeps them in sight.
+    caption.Owner().Add<Overhang>();
+    badge.Root.Add<Overhang>();
     return {{MakePressable(root), face, caption, symbol}, badge, badge.Count};
 }
 

@@ -28,6 +28,23 @@ const TextBlock& Text::Typeset(Vec2 room) const {
     return _block;
 }
 
+Rect Text::Ink(Vec2 room) const {
+    // Of a letter's size, how far its ink reaches above and below the baseline.
+    constexpr float InkAscent = 0.8f;
+    constexpr float InkDescent = 0.15f;
+
+    const Rect whole{{0, -room.y}, {room.x, 0}};
+    if (room.x <= 0 || room.y <= 0) return whole;
+    Rect ink{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Letter& letter : Typeset(room).Letters) {
+        if (letter.Code == U' ') continue;
+        ink.Min = glm::min(ink.Min, Vec2(letter.Pen.x, letter.Pen.y - letter.Size * InkDescent) - OutlineWidth);
+        ink.Max = glm::max(ink.Max,
+                           Vec2(letter.Pen.x + letter.Advance, letter.Pen.y + letter.Size * InkAscent) + OutlineWidth);
+    }
+    return ink.Min.x > ink.Max.x ? whole : ink;
+}
+
 Typesetting Text::SettingFor(Vec2 room) const {
     float left = Alignment == Align::Left ? 0 : Alignment == Align::Center ? 0.5f : 1;
     return {room, FontSize, SmallestPixels * UnitsPerScreenPixel(), {left, AlignTop ? 0 : 0.5f}, Wraps, ReadsMarks};

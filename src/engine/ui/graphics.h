@@ -66,6 +66,10 @@ public:
     /// The characters in their places, from the top left corner of a rectangle of that size.
     const TextBlock& Typeset(Vec2 room) const;
 
+    /// What the letters and their outline cover of a rectangle of that size, from its top left corner with y up; the
+    /// whole rectangle when nothing is written.
+    Rect Ink(Vec2 room) const;
+
     /// Zero where the text is on no canvas that is seen. Pop-ins and dips aside: at the scale at which it rests.
     float UnitsPerScreenPixel() const;
 

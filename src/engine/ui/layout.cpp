@@ -1,6 +1,8 @@
 #include "engine/ui/layout.h"
 
+#include "engine/platform/device.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/placement.h"
 
 namespace tolltown {
@@ -17,14 +19,68 @@ public:
             if (!rect) {
                 if (!child.Get<Canvas>()) PlaceChildren(child, area, nullptr);
             } else if (!rect->_isCanvas) {
-                if (!group || rect->IgnoresLayout) rect->PlaceByAnchors(area, Measure(*rect, area.Size()));
+                auto* inside = child.Get<KeepsInside>();
+                if (inside && !inside->Enabled()) inside = nullptr;
+                if (!group || rect->IgnoresLayout) {
+                    rect->PlaceByAnchors(area, Measure(*rect, area.Size()), inside ? inside->_shift : Vec2{});
+                }
                 if (child.ChildCount() > 0) PlaceChildren(child, rect->LocalRect(), rect->_group);
+                if (inside) KeepInside(*rect, *inside);
             }
         }
     }
 
 private:
     using Kind = LayoutGroup::Kind;
+
+    /// Grows `reach` onto the pixels of the active parts below `object` that are marked `Overhang`.
+    static void IncludeOverhangs(const Object& object, Rect& reach) {
+        for (const Object& child : object.Children()) {
+            if (!child.IsActive()) continue;
+            const auto* rect = child.Get<UiRect>();
+            if (rect && child.Get<Overhang>()) {
+                if (const std::optional<Mat4> toPixels = Ui::ToPixels(child)) {
+                    Rect part = rect->LocalRect();
+                    if (const auto* text = child.Get<Text>()) {
+                        // Its ink is measured from the rectangle's top left corner.
+                        const Vec2 topLeft(part.Min.x, part.Max.y);
+                        const Rect ink = text->Ink(part.Size());
+                        part = {topLeft + ink.Min, topLeft + ink.Max};
+                    }
+                    const Rect pixels = Ui::Project(*toPixels, part);
+                    reach = {glm::min(reach.Min, pixels.Min), glm::max(reach.Max, pixels.Max)};
+                }
+            }
+            IncludeOverhangs(child, reach);
+        }
+    }
+
+    /// Moves `rect`, which its anchors have placed with the shift of the last frame, so that its overhanging parts
+    /// keep their margin from the window's edges; see KeepsInside.
+    static void KeepInside(UiRect& rect, KeepsInside& inside) {
+        const Object* parent = rect.Owner().Parent();
+        const std::optional<Mat4> parentToPixels = parent ? Ui::ToPixels(*parent) : std::nullopt;
+        if (!parentToPixels) return;
+        const float pixelsPerUnit = glm::length(Vec2((*parentToPixels)[0]));
+        if (pixelsPerUnit <= 0) return;
+
+        Rect reach{Vec2(Infinity), Vec2(-Infinity)};
+        IncludeOverhangs(rect.Owner(), reach);
+        Vec2 shift{};  // Pixels, from where the anchors put it.
+        if (reach.Min.x <= reach.Max.x) {
+            // Where the parts would be without a shift.
+            const Vec2 unshifted = inside._shift * pixelsPerUnit;
+            const Rect window{Vec2(inside.Margin), Device::ScreenSize() - inside.Margin};
+            constexpr float Tolerance = 0.01f;  // Pixels; rounding of a layout that already lies clear moves nothing.
+            const Vec2 lack = glm::max(window.Min - (reach.Min - unshifted) - Tolerance, Vec2(0));
+            const Vec2 excess = glm::max((reach.Max - unshifted) - window.Max - Tolerance, Vec2(0));
+            shift = glm::ceil(lack) - glm::ceil(excess);
+        }
+        const Vec2 units = shift / pixelsPerUnit;
+        if (units == inside._shift) return;
+        rect.Place(rect._origin + units - inside._shift, rect._size);
+        inside._shift = units;
+    }
 
     /// The members of a row or a column, added up along it.
     struct Line {

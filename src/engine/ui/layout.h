@@ -45,6 +45,23 @@ public:
     Vec2 CellSize{100, 100};
 };
 
+/// Keeps what an element placed by its anchors draws beyond its own rectangle, the parts marked `Overhang`, off the
+/// edges of the window: the layout moves it inward by the least whole pixels that do it, and leaves it where its
+/// anchors put it while they lie clear. For an element on a screen canvas.
+class KeepsInside : public Component {
+public:
+    float Margin = 2;  ///< Pixels between the window's edge and the parts.
+
+private:
+    friend class LayoutPass;
+
+    Vec2 _shift;  // Units, from where the anchors put it.
+};
+
+/// Marks a part that may reach past the element which it belongs to, such as a badge on a button's corner or a caption
+/// wider than the button. A text counts by its letters and their outline, anything else by its rectangle.
+class Overhang : public Component {};
+
 /// Places everything that is shown below `top`, also while `top` itself is hidden.
 void LayOutChildren(const Object& top);
 

@@ -73,8 +73,8 @@ void UiRect::Place(Vec2 origin, Vec2 size) {
     Owner().SetOrigin(Vec3(origin, 0));
 }
 
-void UiRect::PlaceByAnchors(const Rect& parent, Vec2 size) {
-    Place(parent.Min + parent.Size() * glm::mix(AnchorMin, AnchorMax, Pivot), size);
+void UiRect::PlaceByAnchors(const Rect& parent, Vec2 size, Vec2 shift) {
+    Place(parent.Min + parent.Size() * glm::mix(AnchorMin, AnchorMax, Pivot) + shift, size);
 }
 
 Object& AddElement(Object& parent, std::string name, const Frame& frame) {

@@ -60,7 +60,7 @@ private:
     friend class LayoutPass;
 
     void Place(Vec2 origin, Vec2 size);
-    void PlaceByAnchors(const Rect& parent, Vec2 size);
+    void PlaceByAnchors(const Rect& parent, Vec2 size, Vec2 shift = {});
     Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (AnchorMax - AnchorMin) + Size; }
 
     Vec2 _origin;

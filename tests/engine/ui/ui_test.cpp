@@ -47,6 +47,27 @@ TEST_F(UiTest, ElementsFollowTheWindowAndKeepTheirOwnOffset) {
     EXPECT_EQ(corner.Position(), Vec3(875, 470, 0));
 }
 
+TEST_F(UiTest, AnElementMovesInOnlyAsFarAsItsOverhangingPartsNeed) {
+    // 12 units in from the right, with a marked part that reaches 10 past its side, and an unmarked one 20 past.
+    Object& column = AddElement(Screen, "Column", At(Anchor::Right, {-32, 0}, {40, 100}));
+    column.Add<KeepsInside>().Margin = 2;
+    AddElement(column, "Badge", At(Anchor::Right, {}, {20, 20})).Add<Overhang>();
+    AddElement(column, "Glow", Sized(80, 10));
+    const struct {
+        Vec2 Window;
+        float ColumnRight;  // Pixels.
+    } cases[] = {
+        {{540, 960}, 528},    // The badge lies 2 pixels off the edge: at its anchors.
+        {{360, 800}, 351},    // At two thirds of a pixel a unit, 8 pixels in, less 1 that brings the badge to 2.33.
+        {{1080, 1920}, 1056}  // Back at its anchors once the window is large enough.
+    };
+    for (const auto& [window, columnRight] : cases) {
+        Device::SetScreenSize(window);
+        Step();
+        EXPECT_NEAR(PixelsOf(column).Max.x, columnRight, 0.01f) << window.x << "x" << window.y;
+    }
+}
+
 TEST_F(UiTest, GroupsPlaceShownChildrenAndShareSpareRoom) {
     Object& row = Kit::Row(Screen, "Row", BottomBand(50), 10);
     Object& fixed = AddElement(row, "Fixed", At(Anchor::TopLeft, {7, 7}, {100, 30}));
