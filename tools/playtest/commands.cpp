@@ -118,6 +118,12 @@ Condition ParseCondition(Words& words) {
             return Unless(found.empty(), fmt::format("{}", fmt::join(found, "; ")));
         };
     }
+    if (words.Accept("pressable")) {
+        return [target = words.Take("a target")](const Player&) {
+            const std::vector<std::string> found = Screen::HardToPress(target);
+            return Unless(found.empty(), fmt::format("{}", fmt::join(found, "; ")));
+        };
+    }
     const std::string kind = words.Take("a condition");
     const std::string target = words.Take("a target");
     if (kind == "shown")

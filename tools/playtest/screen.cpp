@@ -3,6 +3,7 @@
 #include "art/widgets/buttons.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -245,6 +246,81 @@ std::vector<Rect> DrawnRects(std::string_view target, bool clipped) {
         rects.push_back(text ? InkOf(*text, area) : area);
     }
     return rects;
+}
+
+namespace {
+
+/// The pixels of the drawn corners of the meshes at and below `object`, each once.
+void CollectDrawnPoints(const Object& object, std::vector<Vec2>& points) {
+    if (!object.IsActiveInScene()) return;
+    const auto* mesh = object.Get<MeshRenderer>();
+    const Camera* camera = CameraOf(object);
+    if (mesh && mesh->IsRunning() && mesh->Shape && mesh->Look.Paint.A > 0 && camera) {
+        const Mat4 toWorld = object.Matrix();
+        for (const Vertex& vertex : mesh->Shape->Vertices) {
+            const Vec3 seen = camera->WorldToScreen(Vec3(toWorld * Vec4(vertex.Position, 1)));
+            if (seen.z > 0 && std::ranges::find(points, Vec2(seen)) == points.end()) points.emplace_back(seen);
+        }
+    }
+    for (const Object& child : object.Children()) CollectDrawnPoints(child, points);
+}
+
+/// The pixels that a press on `object` may land on: the outline of its box collider, or of its collider's bounds.
+Rect TapArea(const Object& object, const Camera& camera) {
+    Rect area{Vec2(Infinity), Vec2(-Infinity)};
+    const auto* box = object.Get<BoxCollider>();
+    const Collider* collider = box ? box : object.GetInChildren<Collider>();
+    if (!collider || !collider->IsRunning()) return area;
+    const Bounds world = collider->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec3 point =
+            box ? object.ToWorld(box->Center + (share - 0.5f) * box->Size) : glm::mix(world.Min, world.Max, share);
+        const Vec2 pixel(camera.WorldToScreen(point));
+        area = {glm::min(area.Min, pixel), glm::max(area.Max, pixel)};
+    }
+    return area;
+}
+
+/// Why a press on `object` is hard to land, if it is.
+void JudgePress(const Object& object, std::vector<std::string>& found) {
+    constexpr float Inset = 1;  // Pixels toward the middle, so that a point on the very rim is not judged by rounding.
+    const Camera* camera = CameraOf(object);
+    std::vector<Vec2> points;
+    CollectDrawnPoints(object, points);
+    if (!camera || points.empty()) return;
+
+    const Rect area = TapArea(object, *camera);
+    if (const Vec2 size = area.Size(); !(glm::min(size.x, size.y) >= Kit::SmallestButtonPixels))
+        found.push_back(fmt::format("{} is pressed on {:.1f} by {:.1f} px", object.Path(), size.x, size.y));
+
+    Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
+    for (Vec2 point : points) drawn = {glm::min(drawn.Min, point), glm::max(drawn.Max, point)};
+    int missed = 0;
+    for (Vec2 point : points) {
+        const Vec2 toMiddle = drawn.Center() - point;
+        const float length = glm::length(toMiddle);
+        const Vec2 pixel = length > Inset ? point + toMiddle * (Inset / length) : point;
+        const std::vector<Hit> hits = Physics::RaycastAll(camera->ScreenToRay(pixel), Infinity, MaskOf(object.Layer));
+        missed += std::ranges::none_of(hits, [&](const Hit& hit) { return hit.Shape->Owner().IsInside(object); });
+    }
+    if (missed > 0)
+        found.push_back(
+            fmt::format("a press misses {} at {} of its {} drawn points", object.Path(), missed, points.size()));
+}
+
+}  // namespace
+
+std::vector<std::string> HardToPress(std::string_view target) {
+    std::vector<std::string> found;
+    bool shown = false;
+    for (const Object* object : Find(target)) {
+        if (!FirstDrawnMesh(*object)) continue;
+        shown = true;
+        JudgePress(*object, found);
+    }
+    if (!shown) found.push_back(fmt::format("{} draws no mesh on the screen", target));
+    return found;
 }
 
 std::vector<std::string> Texts(std::string_view target) {

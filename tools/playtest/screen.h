@@ -42,6 +42,11 @@ std::vector<std::string> Undersized();
 /// by its rectangle. With `clipped`, as the window cuts it; otherwise whole, so that it may reach past the window.
 std::vector<Rect> DrawnRects(std::string_view target, bool clipped = true);
 
+/// For things in the world that are pressed through their colliders, such as a switch board: a line for each of those
+/// that `target` names and the screen shows whose collider is narrower or lower on the screen than
+/// Kit::SmallestButtonPixels, and for each that a press on some of its drawn points would miss.
+std::vector<std::string> HardToPress(std::string_view target);
+
 /// The texts at and below the active objects that `target` names.
 std::vector<std::string> Texts(std::string_view target);
 

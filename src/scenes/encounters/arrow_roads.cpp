@@ -22,6 +22,10 @@ constexpr float TriggerLength = 9;
 constexpr Vec3 TriggerSize{2.2f, 2, TriggerLength};
 constexpr float BoardScale = 2.2f;
 constexpr float BoardFaceHeight = 2.95f;
+// Units of the board, whose disc is 4.2 across: the press reaches a little past the disc, so that a finger's 44 pixels
+// fit on it also where a narrow or wide window shows the city smaller.
+constexpr float BoardTapSide = 6;
+constexpr float BoardTapHeight = 3.4f;  // From the foot of the post to above the arrows.
 constexpr float TurnoutAhead = 3.5f;
 constexpr float SideArrowTurn = 40;
 
@@ -67,8 +71,7 @@ ArrowBox& BuildBoard(Object& arrowRoad, Vec3 at, Vec3 forward, int side) {
     board.SetPosition(at).SetLocalScale(BoardScale).LookAt(at + forward);
     board.Add<MeshRenderer>(Models::ArrowSwitchBoard());
     auto& collider = board.Add<BoxCollider>();
-    collider.Size = {4.4f, 3.4f, 4.4f};
-    collider.Center = AxisY * 1.7f;
+    collider.StandOnGround({BoardTapSide, BoardTapHeight, BoardTapSide});
 
     auto& box = board.Add<ArrowBox>();
     const std::array<float, 3> yaws{-90, 0, 90};
