@@ -19,11 +19,11 @@ public:
             if (!rect) {
                 if (!child.Get<Canvas>()) PlaceChildren(child, area, nullptr);
             } else if (!rect->_isCanvas) {
-                auto* inside = child.Get<KeepsInside>();
+                const bool byAnchors = !group || rect->IgnoresLayout;
+                auto* inside = byAnchors ? child.Get<KeepsInside>() : nullptr;
                 if (inside && !inside->Enabled()) inside = nullptr;
-                if (!group || rect->IgnoresLayout) {
+                if (byAnchors)
                     rect->PlaceByAnchors(area, Measure(*rect, area.Size()), inside ? inside->_shift : Vec2{});
-                }
                 if (child.ChildCount() > 0) PlaceChildren(child, rect->LocalRect(), rect->_group);
                 if (inside) KeepInside(*rect, *inside);
             }
