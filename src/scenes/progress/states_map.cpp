@@ -4,6 +4,7 @@
 #include "economy/states/map_manager.h"
 #include "economy/states/state_money_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/device.h"
 #include "monetisation/ads/rewarded_progress_buttons.h"
 #include "scenes/progress/country.h"
 #include "scenes/progress/progress.h"
@@ -36,25 +37,88 @@ Vec3 Backward(float distance) {
     return CameraRotation() * -AxisZ * distance;
 }
 
-/// Opens on the whole country, and closes in on the played state.
+/// What the camera shows once it has closed in, for the window's shape.
+struct ClosedInView {
+    float Size = HalfViewHeight;  ///< The camera's orthographic size.
+    Vec2 Half;                    ///< Half the width and height that it shows, in map units.
+};
+
+/// As at the design size; but a window that would show the map at fewer pixels to a unit, such as a narrow or a low
+/// one, shows less of it at the design size's scale, so that the signs keep their look and stay clear of each other,
+/// and the player drags further.
+ClosedInView FitClosedIn(const Camera& camera) {
+    constexpr float LeastPixelsPerUnit = 1 / SignScale;  // A pixel for each unit of a sign.
+    const Vec2 screen = Device::ScreenSize();
+    const float pixelsPerUnitAtSizeOne = camera.PixelsPerUnit(1) * camera.OrthographicSize;
+    const float size = std::min(HalfViewHeight, pixelsPerUnitAtSizeOne / LeastPixelsPerUnit);
+    const float halfHeight = screen.y * size / (2 * pixelsPerUnitAtSizeOne);
+    return {size, {halfHeight * screen.x / screen.y, halfHeight}};
+}
+
+/// Opens on the whole country, and closes in on the played state. Holds the closed-in view, the reach of a drag and
+/// its speed to the window, which may change meanwhile.
 class MapFlyIn : public Component {
 public:
     void OnEnable() override {
-        constexpr float NorthSouthShare = 0.25f;  // The screen is tall enough for nearly all of the country.
-        const Vec3 played = MapManager::Instance->PlayedState().Owner().Position();
-        Owner().Get<MapCameraMovement>()->MoveTo(played.x, played.z * NorthSouthShare + Backward(CameraDistance).z);
         Ref<Camera> camera = Owner().Get<Camera>();
         camera->OrthographicSize = HalfViewOfCountry;
+        Fit(FitClosedIn(*camera));
+        const Vec2 aim = PlayedAim(FitClosedIn(*camera));
+        Owner().Get<MapCameraMovement>()->MoveTo(aim.x, aim.y);
+        _closeness = 0;
         Tweens::Kill(this);
-        Tweens::Value(this, HalfViewOfCountry, HalfViewHeight, 1.1f,
-                      [camera](float size) { camera->OrthographicSize = size; })
+        Tweens::Value(this, 0, 1, 1.1f, [this](float closeness) { _closeness = closeness; })
             .Delayed(0.5f)
             .Eased(Ease::InOutCubic);
+    }
+
+    void Update() override {
+        Camera& camera = *Owner().Get<Camera>();
+        const ClosedInView view = FitClosedIn(camera);
+        camera.OrthographicSize = glm::mix(HalfViewOfCountry, view.Size, _closeness);
+        Fit(view);
+    }
+
+private:
+    float _closeness = 0;
+
+    /// Where the camera aims first. A view as tall as at the design size has room for nearly all of the country, and
+    /// aims between the state and the country's middle; a lower one shows less of the country, and aims nearer the
+    /// state, which it centres from three quarters of that height down.
+    static Vec2 PlayedAim(const ClosedInView& view) {
+        constexpr float NorthSouthShare = 0.25f;
+        constexpr float CentredBelow = 0.75f;
+        const float lowness = (1 - view.Half.y / HalfViewHeight) / (1 - CentredBelow);
+        const float share = glm::mix(NorthSouthShare, 1.0f, std::clamp(lowness, 0.0f, 1.0f));
+        const Vec3 played = MapManager::Instance->PlayedState().Owner().Position();
+        return {played.x, played.z * share + Backward(CameraDistance).z};
+    }
+
+    /// A smaller view than at the design size may aim further out, and a larger one less far, so that a drag reaches
+    /// the same part of the map; a drag across the screen carries the map with the finger.
+    void Fit(const ClosedInView& view) {
+        constexpr float TravelAtSpeedOne = 50;
+        const Vec2 designHalf{HalfViewHeight * Canvas::DesignSize.x / Canvas::DesignSize.y, HalfViewHeight};
+        const float groundPerView = 1 / std::sin(glm::radians(Pitch));
+        const Vec2 slack = (designHalf - view.Half) * Vec2{1, groundPerView};
+        const float offset = Backward(CameraDistance).z;
+        auto& movement = *Owner().Get<MapCameraMovement>();
+        std::tie(movement.MinX, movement.MaxX) = Reach(AimBounds.Min.x, AimBounds.Max.x, slack.x);
+        std::tie(movement.MinZ, movement.MaxZ) = Reach(AimBounds.Min.y + offset, AimBounds.Max.y + offset, slack.y);
+        movement.SideSpeed = 2 * view.Half.x / TravelAtSpeedOne;
+        movement.ForwardSpeed = 2 * view.Half.y * groundPerView / TravelAtSpeedOne;
+        const Vec3 aim = Owner().Position();
+        movement.MoveTo(aim.x, aim.z);
+    }
+
+    /// Widened by `slack` on both sides; narrowed to its middle at the most.
+    static std::pair<float, float> Reach(float min, float max, float slack) {
+        if (max - min + 2 * slack <= 0) return {(min + max) / 2, (min + max) / 2};
+        return {min - slack, max + slack};
     }
 };
 
 Camera& BuildCamera(Object& map) {
-    constexpr float TravelAtSpeedOne = 50;
     const Vec3 offset = Backward(CameraDistance);
     Object& eye = map.AddChild("MapCamera", offset).SetLocalRotation(CameraRotation());
     auto& camera = eye.Add<Camera>();
@@ -62,14 +126,7 @@ Camera& BuildCamera(Object& map) {
     camera.Near = CameraDistance / 2;
     camera.Far = CameraDistance * 1.5f;
     camera.Sees = MaskOf(Layers::Default);
-
-    auto& movement = eye.Add<MapCameraMovement>();
-    movement.SideSpeed = SignScale * Canvas::DesignSize.x / TravelAtSpeedOne;
-    movement.ForwardSpeed = 2 * HalfViewHeight / std::sin(glm::radians(Pitch)) / TravelAtSpeedOne;
-    movement.MinX = AimBounds.Min.x;
-    movement.MaxX = AimBounds.Max.x;
-    movement.MinZ = AimBounds.Min.y + offset.z;
-    movement.MaxZ = AimBounds.Max.y + offset.z;
+    eye.Add<MapCameraMovement>();
     eye.Add<MapFlyIn>();
     return camera;
 }
