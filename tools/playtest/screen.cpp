@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/placement.h"
 #include "playtest/script.h"
 
 namespace tolltown::Screen {
@@ -51,6 +52,21 @@ const MeshRenderer* FirstDrawnMesh(const Object& object) {
         if (const MeshRenderer* found = FirstDrawnMesh(child)) return found;
     }
     return nullptr;
+}
+
+/// The pixels of the drawn corners of the meshes at and below `object`, each once.
+void CollectDrawnPoints(const Object& object, std::vector<Vec2>& points) {
+    if (!object.IsActiveInScene()) return;
+    const auto* mesh = object.Get<MeshRenderer>();
+    const Camera* camera = CameraOf(object);
+    if (mesh && mesh->IsRunning() && mesh->Shape && mesh->Look.Paint.A > 0 && camera) {
+        const Mat4 toWorld = object.Matrix();
+        for (const Vertex& vertex : mesh->Shape->Vertices) {
+            const Vec3 seen = camera->WorldToScreen(Vec3(toWorld * Vec4(vertex.Position, 1)));
+            if (seen.z > 0 && std::ranges::find(points, Vec2(seen)) == points.end()) points.emplace_back(seen);
+        }
+    }
+    for (const Object& child : object.Children()) CollectDrawnPoints(child, points);
 }
 
 bool PressReaches(const Object& element, Vec2 pixel) {
@@ -237,6 +253,14 @@ std::vector<std::string> Undersized() {
 std::vector<Rect> DrawnRects(std::string_view target, bool clipped) {
     const std::vector<Object*> found = Find(target);
     std::vector<Rect> rects;
+    for (const Object* object : found) {
+        std::vector<Vec2> points;
+        if (FirstDrawnMesh(*object)) CollectDrawnPoints(*object, points);
+        if (points.empty()) continue;
+        Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
+        for (Vec2 point : points) drawn = {glm::min(drawn.Min, point), glm::max(drawn.Max, point)};
+        rects.push_back(clipped ? Ui::Intersection(drawn, {{}, Device::ScreenSize()}) : drawn);
+    }
     for (const Ui::ShownGraphic& graphic : Ui::Shown()) {
         const Object& owner = graphic.Source->Owner();
         if (std::ranges::none_of(found, [&](const Object* object) { return owner.IsInside(*object); })) continue;
@@ -249,21 +273,6 @@ std::vector<Rect> DrawnRects(std::string_view target, bool clipped) {
 }
 
 namespace {
-
-/// The pixels of the drawn corners of the meshes at and below `object`, each once.
-void CollectDrawnPoints(const Object& object, std::vector<Vec2>& points) {
-    if (!object.IsActiveInScene()) return;
-    const auto* mesh = object.Get<MeshRenderer>();
-    const Camera* camera = CameraOf(object);
-    if (mesh && mesh->IsRunning() && mesh->Shape && mesh->Look.Paint.A > 0 && camera) {
-        const Mat4 toWorld = object.Matrix();
-        for (const Vertex& vertex : mesh->Shape->Vertices) {
-            const Vec3 seen = camera->WorldToScreen(Vec3(toWorld * Vec4(vertex.Position, 1)));
-            if (seen.z > 0 && std::ranges::find(points, Vec2(seen)) == points.end()) points.emplace_back(seen);
-        }
-    }
-    for (const Object& child : object.Children()) CollectDrawnPoints(child, points);
-}
 
 /// The pixels that a press on `object` may land on: the outline of its box collider, or of its collider's bounds.
 Rect TapArea(const Object& object, const Camera& camera) {

@@ -38,8 +38,9 @@ std::vector<Button*> ReachableButtons();
 /// is judged as it rests.
 std::vector<std::string> Undersized();
 
-/// What is drawn at and below the active objects that `target` names, in pixels: a text by its letters, anything else
-/// by its rectangle. With `clipped`, as the window cuts it; otherwise whole, so that it may reach past the window.
+/// What is drawn at and below the active objects that `target` names, in pixels: a text by its letters, a thing in the
+/// world by the rectangle around the drawn corners of its meshes, anything else by its rectangle. With `clipped`, as
+/// the window cuts it; otherwise whole, so that it may reach past the window.
 std::vector<Rect> DrawnRects(std::string_view target, bool clipped = true);
 
 /// For things in the world that are pressed through their colliders, such as a switch board: a line for each of those

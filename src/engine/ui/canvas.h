@@ -48,7 +48,8 @@ public:
     void SetTint(Color color) override { Alpha = color.A; }
 };
 
-/// Marks a screen element, with everything drawn below it, as ground that world canvases which give way keep off.
+/// Marks a screen element, with everything drawn below it, or a thing in the world, by the meshes drawn at and below
+/// it, as ground that world canvases which give way keep off.
 class KeepsClear : public Listed<KeepsClear> {};
 
 /// Cuts everything below it to its rectangle, for drawing and for the pointer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/device.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 
 namespace tolltown::Ui {
@@ -92,7 +93,35 @@ void IncludeDrawn(const Object& object, const Mat4& toPixels, Rect& bounds) {
     }
 }
 
-/// Where the marked screen elements are drawn: a rectangle for each part of them, such as each button of a column.
+/// The pixels that the meshes at and below a thing in the world cover, as the topmost camera that sees it shows them.
+std::optional<Rect> DrawnInWorld(const Object& object) {
+    const Camera* topmost = nullptr;
+    for (const Camera* camera : VisibleCameras()) {
+        if (camera->Sees & MaskOf(object.Layer)) topmost = camera;
+    }
+    if (!topmost) return std::nullopt;
+    Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
+    const auto include = [&](const auto& self, const Object& part) -> void {
+        if (!part.IsActive()) return;
+        const auto* mesh = part.Get<MeshRenderer>();
+        if (mesh && mesh->Enabled() && mesh->Shape) {
+            const Bounds world = mesh->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+                const Vec3 seen = topmost->WorldToScreen(glm::mix(world.Min, world.Max, share));
+                if (seen.z < topmost->Near) continue;
+                bounds = {glm::min(bounds.Min, Vec2(seen)), glm::max(bounds.Max, Vec2(seen))};
+            }
+        }
+        for (const Object& child : part.Children()) self(self, child);
+    };
+    include(include, object);
+    if (!(bounds.Min.x < bounds.Max.x)) return std::nullopt;
+    return bounds;
+}
+
+/// Where the marked screen elements and things in the world are drawn: a rectangle for each part of an element, such
+/// as each button of a column, and one for a thing in the world.
 std::vector<Rect> ClearGround() {
     std::vector<Rect> ground;
     const auto include = [&](const Object& part, const Mat4& toPixels) {
@@ -103,7 +132,11 @@ std::vector<Rect> ClearGround() {
     for (const KeepsClear* mark : KeepsClear::Running()) {
         const Object& owner = mark->Owner();
         const std::optional<Mat4> toPixels = ToPixels(owner);
-        if (!toPixels) continue;
+        if (!toPixels) {
+            if (const std::optional<Rect> drawn = owner.Get<UiRect>() ? std::nullopt : DrawnInWorld(owner))
+                ground.push_back(*drawn);
+            continue;
+        }
         if (owner.ChildCount() == 0) include(owner, *toPixels);
         for (const Object& part : owner.Children()) {
             if (part.IsActive() && !part.Get<Canvas>()) include(part, *toPixels * ToParent(part, part.Get<UiRect>()));
@@ -112,12 +145,13 @@ std::vector<Rect> ClearGround() {
     return ground;
 }
 
-/// The least move that takes `area` off `ground`.
+/// The least move that takes `area` off `ground`, and a little clear of it.
 Vec2 MoveOff(const Rect& area, const Rect& ground) {
-    const Vec2 moves[] = {{ground.Min.x - area.Max.x, 0},
-                          {ground.Max.x - area.Min.x, 0},
-                          {0, ground.Min.y - area.Max.y},
-                          {0, ground.Max.y - area.Min.y}};
+    const float gap = 4 * ScreenScale();  // Units; a sign moved flush against a button would seem to be a part of it.
+    const Vec2 moves[] = {{ground.Min.x - gap - area.Max.x, 0},
+                          {ground.Max.x + gap - area.Min.x, 0},
+                          {0, ground.Min.y - gap - area.Max.y},
+                          {0, ground.Max.y + gap - area.Min.y}};
     return *std::ranges::min_element(moves, {}, [](Vec2 move) { return glm::length(move); });
 }
 
@@ -187,6 +221,15 @@ void PlaceWorld(const Camera& camera, Purpose purpose, std::vector<PlacedGraphic
         }
     }
     PlaceCanvases(canvases, purpose, placed, ClearGround());
+}
+
+std::optional<Rect> DrawnArea(const Object& object) {
+    const std::optional<Mat4> toPixels = ToPixels(object);
+    if (!toPixels) return object.Get<UiRect>() ? std::nullopt : DrawnInWorld(object);
+    Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
+    IncludeDrawn(object, *toPixels, bounds);
+    if (!(bounds.Min.x < bounds.Max.x)) return std::nullopt;
+    return bounds;
 }
 
 std::vector<const Camera*> VisibleCameras() {

@@ -27,6 +27,10 @@ enum class Purpose { Drawing, Pointing };
 void PlaceScreen(Purpose purpose, std::vector<PlacedGraphic>& placed);
 void PlaceWorld(const Camera& camera, Purpose purpose, std::vector<PlacedGraphic>& placed);
 
+/// The pixels that what is drawn at and below `object` covers: the graphics of a screen element, or the meshes of a
+/// thing in the world as the topmost camera that sees it shows them. None when nothing of it is drawn.
+std::optional<Rect> DrawnArea(const Object& object);
+
 /// The cameras whose picture reaches the screen, in drawing order.
 std::vector<const Camera*> VisibleCameras();
 

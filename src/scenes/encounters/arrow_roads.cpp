@@ -73,6 +73,7 @@ ArrowBox& BuildBoard(Object& arrowRoad, Vec3 at, Vec3 forward, int side) {
     auto& collider = board.Add<BoxCollider>();
     collider.StandOnGround({BoardTapSide, BoardTapHeight, BoardTapSide});
 
+    board.Add<KeepsClear>();  // The signs of the buildings around the fork step aside, so the board is in sight.
     auto& box = board.Add<ArrowBox>();
     const std::array<float, 3> yaws{-90, 0, 90};
     for (int arrow = ArrowBox::LEFT; arrow <= ArrowBox::RIGHT; ++arrow) {

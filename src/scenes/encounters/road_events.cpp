@@ -104,7 +104,8 @@ void BuildMarker(GameScene& scene) {
     RoadEncountersManager& events = Events();
     Object& marker = AddElement(scene.Hud, "RoadEventMarker", Sized(0, 0));
     // Over the bubbles that follow vehicles, since its buttons are what the player is to press; it keeps clear of
-    // the bars and columns by itself.
+    // the bars and columns by itself. The signs of the buildings step aside from its bubble, hint and buttons.
+    marker.Add<KeepsClear>();
     marker.Hide();
     events.ProblemPanel = marker;
     events.MarkerRoom = {MarkerSideRoom, MarkerBottomRoom, MarkerTopRoom};

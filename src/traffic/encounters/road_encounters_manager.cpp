@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/placement.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "shell/state/game_state_manager.h"
 #include "shell/switches/switches.h"
@@ -160,13 +161,51 @@ std::pair<Vec2, Vec2> Within(Vec3 room) {
     return {least, glm::max(least, screen - Vec2(room.x, room.z) * scale)};
 }
 
+/// The least move that takes every one of `parts` off `board`, trying for each part the moves up and to the sides that
+/// take it off; of those, one that keeps `at` within `least` to `most` if any does. Down would cover the node that the
+/// marker stands over.
+Vec2 KeptOff(Vec2 at, const std::vector<Rect>& parts, const Rect& board, Vec2 least, Vec2 most) {
+    constexpr float Gap = 4;  // Pixels between the marker and the board.
+    const auto clear = [&](Vec2 move) {
+        return std::ranges::none_of(parts, [&](const Rect& part) {
+            return Rect{part.Min + move - Gap, part.Max + move + Gap}.Overlaps(board);
+        });
+    };
+    if (clear({})) return at;
+    std::vector<Vec2> moves;
+    for (const Rect& part : parts) {
+        for (Vec2 move : {Vec2{0, board.Max.y + Gap - part.Min.y}, Vec2{board.Min.x - Gap - part.Max.x, 0},
+                          Vec2{board.Max.x + Gap - part.Min.x, 0}}) {
+            if (clear(move)) moves.push_back(move);
+        }
+    }
+    if (moves.empty()) return at;
+    const auto fits = [&](Vec2 move) { return at + move == glm::clamp(at + move, least, most); };
+    return at +
+           *std::ranges::min_element(moves, {}, [&](Vec2 move) { return std::pair(!fits(move), glm::length(move)); });
+}
+
 }  // namespace
 
 void RoadEncountersManager::PlaceMarker() const {
     if (!ProblemPanel || !_selectedNode || !_cam) return;
     const auto [least, most] = Within(MarkerRoom);
     const Vec2 pixel = Vec2(_cam->WorldToScreen(_selectedNode->Owner().Position()));
-    ProblemPanel->SetPosition({glm::clamp(pixel, least, most), 0});
+    const Vec2 at = glm::clamp(pixel, least, most);
+    ProblemPanel->SetPosition({at, 0});
+    // The switch that the hint tells the player to tap stays in sight, also while the marker pulses at its largest.
+    const ArrowBox* box =
+        _selectedNode->ArrowRoadNode ? _selectedNode->ArrowRoadNode->Owner().GetInChildren<ArrowBox>() : nullptr;
+    const std::optional<Rect> board =
+        box && box->Owner().IsActiveInScene() ? Ui::DrawnArea(box->Owner()) : std::nullopt;
+    if (!board) return;
+    std::vector<Rect> parts;  // The bubble and the hint or the buttons, each as the pulse grows it at its largest.
+    const float grown = MarkerPulseScale / std::max(ProblemPanel->LocalScale().x, 1.0f);
+    for (const Object& part : ProblemPanel->Children()) {
+        if (const std::optional<Rect> drawn = part.IsActive() ? Ui::DrawnArea(part) : std::nullopt)
+            parts.push_back({at + (drawn->Min - at) * grown, at + (drawn->Max - at) * grown});
+    }
+    ProblemPanel->SetPosition({KeptOff(at, parts, *board, least, most), 0});
 }
 
 bool RoadEncountersManager::IsInSight(const RouteNode& node) const {

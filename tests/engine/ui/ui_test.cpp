@@ -3,8 +3,11 @@
 #include "art/kit.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
+#include "engine/ui/placement.h"
 #include "support/engine_test.h"
 
 namespace tolltown {
@@ -183,6 +186,34 @@ TEST_F(UiTest, AWorldSignGivesWayToTheScreenOrIsNotShown) {
     const Vec2 atEdge = signAt();
     Tap({10, atEdge.y});
     EXPECT_EQ(std::exchange(Clicks, 0), 0) << "its place is off the window, at " << atEdge.x;
+}
+
+TEST_F(UiTest, AWorldSignGivesWayToAThingInTheWorldThatKeepsClear) {
+    auto& camera = Scene::Root().AddChild("Camera", {0, 20, -20}).LookAt({}).Add<Camera>();
+    Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {3, 0, 4}, {100, 50});
+    sign.Get<Canvas>()->GivesWay = true;
+    CountingButton(sign, Fill());
+    Object& post = Scene::Root().AddChild("Post", sign.Position());
+    post.Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(1), {}).Build());
+    post.Add<KeepsClear>();
+    Step();
+    const Vec2 place = camera.WorldToScreen(sign.Position());
+    Tap(place);
+    EXPECT_EQ(std::exchange(Clicks, 0), 0) << "its place is under the post";
+
+    // The post stands 20 pixels into the sign's right side.
+    for (int step = 0; step < 400 && Ui::DrawnArea(post).value_or(Rect{}).Min.x < place.x + 30; ++step)
+        post.SetPosition(post.Position() + AxisX * 0.05f);
+    Step();
+    Tap(place + Vec2{40, 0});
+    EXPECT_EQ(std::exchange(Clicks, 0), 0) << "moved to the left, off the post";
+    Tap(place + Vec2{-60, 0});
+    EXPECT_EQ(std::exchange(Clicks, 0), 1) << "moved to the left, off the post";
+
+    post.Hide();
+    Step();
+    Tap(place + Vec2{40, 0});
+    EXPECT_EQ(std::exchange(Clicks, 0), 1) << "back at its place";
 }
 
 TEST_F(UiTest, SliderDropdownAndFieldTakeTheirValues) {
