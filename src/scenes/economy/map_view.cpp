@@ -8,6 +8,7 @@
 #include "shell/sdk_manager.h"
 #include "shell/switches/switches.h"
 #include "shell/ui/hints_in_turn.h"
+#include "traffic/encounters/arrow_road.h"
 #include "traffic/speed_click_manager.h"
 #include "traffic/traffic_flow_by_time.h"
 
@@ -97,6 +98,9 @@ void ListHintsInTurn(GameScene& scene) {
     const BigMapMapButton& map = *BigMapMapButton::Instance;
     const BigMapCamController& camera = *BigMapCamController::Instance;
     auto& hints = scene.AddManager<HintsInTurn>("HintsInTurn");
+    // The arrow road's switch first: its road event runs out.
+    const ArrowRoadTutorialManager* arrowRoad = ArrowRoadTutorialManager::Instance;
+    if (arrowRoad && arrowRoad->Panel) hints.Queue(*arrowRoad->Panel);
     for (const Ref<Object>& hint :
          {camera.BuyCityTutorial, camera.SlideScreenTutorial, map.BigMapStatesMapButtonClickTutorial,
           map.MapButtonTutorialHand, SDKManager::Instance->CrossPromoTapTutorial,
