@@ -1,6 +1,8 @@
 #include "engine/ui/placement.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/platform/device.h"
 #include "engine/render/mesh_renderer.h"
@@ -145,14 +147,23 @@ std::vector<Rect> ClearGround() {
     return ground;
 }
 
-/// The least move that takes `area` off `ground`, and a little clear of it.
-Vec2 MoveOff(const Rect& area, const Rect& ground) {
+/// The four moves, left, right, down and up, that take `area` off `ground`, and a little clear of it.
+std::array<Vec2, 4> MovesOff(const Rect& area, const Rect& ground) {
     const float gap = 4 * ScreenScale();  // Units; a sign moved flush against a button would seem to be a part of it.
-    const Vec2 moves[] = {{ground.Min.x - gap - area.Max.x, 0},
-                          {ground.Max.x + gap - area.Min.x, 0},
-                          {0, ground.Min.y - gap - area.Max.y},
-                          {0, ground.Max.y + gap - area.Min.y}};
-    return *std::ranges::min_element(moves, {}, [](Vec2 move) { return glm::length(move); });
+    return {Vec2{ground.Min.x - gap - area.Max.x, 0}, Vec2{ground.Max.x + gap - area.Min.x, 0},
+            Vec2{0, ground.Min.y - gap - area.Max.y}, Vec2{0, ground.Max.y + gap - area.Min.y}};
+}
+
+/// From `start`, `area` steps off each piece of `ground` that it then lies on, in turn, by the least move.
+Vec2 StepOff(const Rect& area, const std::vector<Rect>& ground, Vec2 start) {
+    Vec2 move = start;
+    for (const Rect& g : ground) {
+        const Rect moved{area.Min + move, area.Max + move};
+        if (!g.Overlaps(moved)) continue;
+        const std::array<Vec2, 4> moves = MovesOff(moved, g);
+        move += *std::ranges::min_element(moves, {}, [](Vec2 step) { return glm::length(step); });
+    }
+    return move;
 }
 
 /// Moves the graphics of a canvas that gives way, from `first` on, or takes them away; see `Canvas::GivesWay`.
@@ -169,20 +180,34 @@ void GiveWay(const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::s
         const Rect pixels = Project(placed[i].ToPixels, placed[i].Area);
         area = {glm::min(area.Min, pixels.Min), glm::max(area.Max, pixels.Max)};
     }
-    bool seen = window.Contains(anchor) && !under({anchor, anchor});
-    Vec2 move = glm::max(window.Min - area.Min, Vec2(0)) + glm::min(window.Max - area.Max, Vec2(0));
-    for (const Rect& g : ground) {
+    const auto fits = [&](Vec2 move) {
         const Rect moved{area.Min + move, area.Max + move};
-        if (g.Overlaps(moved)) move += MoveOff(moved, g);
-    }
-    const Rect moved{area.Min + move, area.Max + move};
-    seen = seen && glm::length(move) <= FarthestMove * ScreenScale() && !under(moved) && moved.Min.x >= window.Min.x &&
-           moved.Min.y >= window.Min.y && moved.Max.x <= window.Max.x && moved.Max.y <= window.Max.y;
-    if (!seen) {
+        return glm::length(move) <= FarthestMove * ScreenScale() && !under(moved) && moved.Min.x >= window.Min.x &&
+               moved.Min.y >= window.Min.y && moved.Max.x <= window.Max.x && moved.Max.y <= window.Max.y;
+    };
+    if (!window.Contains(anchor) || under({anchor, anchor})) {
         placed.resize(first);
         return;
     }
-    const Mat4 shift = glm::translate(Mat4(1), Vec3(move, 0));
+    const Vec2 intoWindow = glm::max(window.Min - area.Min, Vec2(0)) + glm::min(window.Max - area.Max, Vec2(0));
+    std::optional<Vec2> move = StepOff(area, ground, intoWindow);
+    if (!fits(*move)) {
+        // Between two pieces of ground the least moves can push a sign from one onto the other and back; it then
+        // tries each way off each piece first, and takes the shortest way that fits.
+        move.reset();
+        const Rect start{area.Min + intoWindow, area.Max + intoWindow};
+        for (const Rect& g : ground) {
+            for (Vec2 opening : MovesOff(start, g)) {
+                const Vec2 tried = StepOff(area, ground, intoWindow + opening);
+                if (fits(tried) && (!move || glm::length(tried) < glm::length(*move))) move = tried;
+            }
+        }
+    }
+    if (!move) {
+        placed.resize(first);
+        return;
+    }
+    const Mat4 shift = glm::translate(Mat4(1), Vec3(*move, 0));
     for (std::size_t i = first; i < placed.size(); ++i) placed[i].ToPixels = shift * placed[i].ToPixels;
 }
 

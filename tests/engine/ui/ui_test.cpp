@@ -216,6 +216,37 @@ TEST_F(UiTest, AWorldSignGivesWayToAThingInTheWorldThatKeepsClear) {
     EXPECT_EQ(std::exchange(Clicks, 0), 1) << "back at its place";
 }
 
+TEST_F(UiTest, ASignSqueezedBetweenTwoThingsThatKeepClearGoesRoundThem) {
+    auto& camera = Scene::Root().AddChild("Camera", {0, 20, -20}).LookAt({}).Add<Camera>();
+    Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {}, {100, 50});
+    sign.Get<Canvas>()->GivesWay = true;
+    CountingButton(sign, Fill());
+    Step();
+    const Vec2 place = camera.WorldToScreen(sign.Position());
+    const Rect drawn = *Ui::DrawnArea(sign);
+
+    // Two posts taller than the sign stand 20 pixels into either side: stepping off one sideways lands on the other.
+    for (float side : {-1.0f, 1.0f}) {
+        Object& post = Scene::Root().AddChild("Post", {side * 3, 0, 0});
+        post.Add<MeshRenderer>(MeshBuilder().Box({}, {1, 2, 1}, {}).Build());
+        post.Add<KeepsClear>();
+        const auto reaches = [&] {
+            const Rect at = Ui::DrawnArea(post).value_or(Rect{});
+            return side < 0 ? at.Max.x > drawn.Min.x + 20 : at.Min.x < drawn.Max.x - 20;
+        };
+        for (int step = 0; step < 400 && !reaches(); ++step) post.SetPosition(post.Position() - AxisX * side * 0.05f);
+    }
+    Step();
+    Tap(place);
+    EXPECT_EQ(std::exchange(Clicks, 0), 0) << "moved off its place";
+    int found = 0;
+    for (float dy = -200; dy <= 200; dy += 5) {
+        Tap(place + Vec2{0, dy});
+        found += std::exchange(Clicks, 0);
+    }
+    EXPECT_GT(found, 0) << "shown above or below the posts";
+}
+
 TEST_F(UiTest, SliderDropdownAndFieldTakeTheirValues) {
     Object& column = Kit::Column(Screen, "Form", Fill());
     Slider& slider = Kit::SliderBar(column, "Slider", Kit::Wide(44), 10, 20);
