@@ -13,6 +13,7 @@
 #include "economy/upgrades/income_upgrade.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/modal.h"
 #include "playtest/button_kinds.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
@@ -37,6 +38,10 @@ constexpr double RestAfterOffer = 60;
 constexpr double ShareOfRoadPrice = 0.25;
 
 /// A pixel of open land; none while a pop-up covers the city.
+bool IsWindowWaiting() {
+    return std::ranges::any_of(Modal::Running(), &Modal::Waiting);
+}
+
 std::optional<Vec2> OpenLand() {
     for (Vec2 share : {Vec2{0.5f, 0.42f}, Vec2{0.3f, 0.6f}, Vec2{0.7f, 0.3f}}) {
         if (Vec2 pixel = share * Device::ScreenSize(); !Ui::HitTest(pixel)) return pixel;
@@ -60,7 +65,7 @@ public:
     /// One look at the screen, and at most one deed.
     void Act() {
         if (SecondsBetween(_lastInCity, Clock::Now()) > LongestDetour) throw LineFailure(WhatIsInTheWay());
-        if (Screen::FindShown("VideoSkip")) return;
+        if (Screen::FindShown("VideoSkip") || IsWindowWaiting()) return;  // The window that comes is read first.
         _buttons = Screen::ShownButtons();
         const std::optional<Vec2> land = OpenLand();
         if (!land) return AnswerPopup();
@@ -261,7 +266,8 @@ private:
 
 void Dismiss(Player& player) {
     constexpr int MostTries = 20;
-    for (int tries = 0; !OpenLand(); ++tries) {
+    // A window that waits its turn comes as soon as the last one is closed and the finger has rested.
+    for (int tries = 0; !OpenLand() || IsWindowWaiting(); ++tries) {
         if (tries == MostTries) throw LineFailure("a pop-up does not go away");
         const std::vector<Button*> buttons = Screen::ReachableButtons();
         const auto wayOut = std::ranges::find_if(

@@ -19,6 +19,7 @@ float Wheel();
 
 /// Keys go by the names on them: "A", "1", "F10", "Space", "Return", "Backspace", "Escape", "Left", "Left Ctrl".
 bool KeyDown(std::string_view key);
+bool AnyKeyDown();
 bool KeyHeld(std::string_view key);
 const std::string& TypedText();  ///< UTF-8.
 

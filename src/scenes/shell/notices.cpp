@@ -1,5 +1,6 @@
 #include "art/kit.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/modal.h"
 #include "scenes/shell/shell.h"
 #include "shell/sdk_manager.h"
 #include "shell/ui/in_game_notification.h"
@@ -27,6 +28,7 @@ void BuildNoNetworkScreen(GameScene& scene) {
     auto popup = Kit::Popup(canvas, "NoNetwork",
                             {.Title = "没有网络", .Size = {400, 340}, .Tint = Theme::Red, .Closable = false});
     popup.Root.Show();
+    popup.Root.Get<Modal>()->Queues = false;
     Kit::Icon(popup, "Icon", TopBand(116, 60), "📡").Owner().Add<Kit::Pulse>();
     Kit::Label(popup, "Headline", TopBand(40, 196, 24), "游戏已暂停", {.Size = Theme::LargeText});
     Kit::Label(popup, "Advice", TopBand(60, 240, 24), "请检查网络连接。<br>连上后游戏会自动继续。",
