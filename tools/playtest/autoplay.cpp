@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "art/widgets/buttons.h"
 #include "economy/big_map/city_buy_area.h"
 #include "economy/buildings/shops.h"
 #include "economy/city/upgrade_manager.h"
@@ -18,6 +19,7 @@
 #include "playtest/screen.h"
 #include "playtest/script.h"
 #include "traffic/drawing/drawable_road.h"
+#include "traffic/encounters/fix_it/fix_it_game.h"
 
 namespace tolltown {
 namespace {
@@ -132,10 +134,18 @@ private:
     }
 
     /// Does as the hand shows.
+    /// A little way past the fingertip, along the finger: on the piece that the hand points at from beside it.
+    static Vec2 PointedAt(const Object& hand) {
+        constexpr float IntoThePiece = Kit::SmallestButtonPixels / 4;
+        const Object* finger = hand.Find("Finger");
+        const Vec2 along = finger ? glm::normalize(Vec2(finger->Rotation() * AxisY)) : Vec2{};
+        return Vec2(hand.Position()) + along * (FixItGame::HintGapPixels + IntoThePiece);
+    }
+
     void PlayFixItGame() {
-        if (const Object* hand = Screen::FindShown("TapHint")) _player.Tap(Vec2(hand->Position()));
+        if (const Object* hand = Screen::FindShown("TapHint")) _player.Tap(PointedAt(*hand));
         if (const Object* hand = Screen::FindShown("DragHint")) {
-            const Vec2 from(hand->Position());
+            const Vec2 from = PointedAt(*hand);
             const float height = Device::ScreenSize().y;
             _player.Drag(from, {from.x, height * (from.y < height / 2 ? 0.78f : 0.22f)}, 2 * ThinkingSeconds);
         }
