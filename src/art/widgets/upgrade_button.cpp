@@ -6,7 +6,7 @@ namespace {
 const Frame PriceSlot = BottomBand(30, Theme::ButtonEdge + 5, 7);
 constexpr float SlotRadius = 11;
 constexpr float LevelHeight = 24;  // Room for the level at the smallest size of text on a narrow window.
-constexpr float VideoLift = 68;    // From the top of the button to the middle of its video button, clear of the star bar.
+constexpr float VideoLift = 68;  // From the top of the button to the middle of its video button, clear of the star bar.
 
 /// A hidden plate over the price, which says what pays for the upgrade instead.
 Object& Marker(Object& button, std::string name, Color tint, std::string icon) {
