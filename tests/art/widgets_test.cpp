@@ -45,7 +45,6 @@ TEST_F(WidgetsTest, OneHintAtATimeIsDrawnAndACallToTapKeepsQuietUnderAFinger) {
                                    [&](const Ui::ShownGraphic& shown) { return shown.Source->Owner().IsInside(hint); });
     };
     Object& call = AddElement(screen, "CallToTap", Sized(200, 100));
-    call.Add<CanvasGroup>();
     auto& quiet = call.Add<Hint>();
     quiet.Rank = -1;
     quiet.RestsUnderFinger = true;

@@ -1,6 +1,5 @@
 #include "art/widgets/motion.h"
 
-#include "engine/platform/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/modal.h"
 
@@ -66,33 +65,8 @@ void Pulse::OnDisable() {
     SetZoom(*this, 1);
 }
 
-void Hint::OnEnable() {
-    Listed::OnEnable();
-    _shownOrder = ++_shown;
-}
-
-bool Hint::IsCandidate() const {
-    if (RestsUnderFinger && Input::PointerHeld()) return false;
-    const Object* parent = Owner().Parent();
-    return !parent || !parent->GetInParents<Hint>();
-}
-
-void Hint::LateUpdate() {
-    const Hint* chosen = nullptr;
-    for (const Hint* hint : Running()) {
-        if (!hint->IsCandidate()) continue;
-        if (!chosen || std::pair(hint->Rank, hint->_shownOrder) > std::pair(chosen->Rank, chosen->_shownOrder)) {
-            chosen = hint;
-        }
-    }
-    const Object* parent = Owner().Parent();
-    const bool drawn = this == chosen || (parent && parent->GetInParents<Hint>());
-    if (auto* group = Owner().Get<CanvasGroup>()) group->Alpha = drawn ? 1 : 0;
-}
-
 Object& Hand(Object& parent, std::string name, Vec2 anchor, Vec2 offset) {
     Object& hand = AddElement(parent, std::move(name), At(anchor, offset, {2, 2}));
-    hand.Add<CanvasGroup>().CatchesPointer = false;
     hand.Add<Hint>();
     hand.Get<UiRect>()->IgnoresLayout = true;
     Object& finger = AddElement(hand, "Finger");

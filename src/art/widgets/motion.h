@@ -2,9 +2,8 @@
 // scale to the rules' tweens.
 #pragma once
 
-#include <cstdint>
-
 #include "art/widgets/basics.h"
+#include "engine/ui/hint.h"
 
 namespace tolltown::Kit {
 
@@ -26,23 +25,6 @@ public:
 
     void Update() override;
     void OnDisable() override;
-};
-
-/// Marks a hint, such as a hand or a line that asks for a tap. However many are shown, one at a time is drawn: the
-/// one of the highest Rank, and of equals the one shown last. A hint inside another is a part of that one.
-class Hint : public Listed<Hint> {
-public:
-    int Rank = 0;
-    bool RestsUnderFinger = false;  ///< Not drawn while a finger is down: it would speak of something else.
-
-    void OnEnable() override;
-    void LateUpdate() override;
-
-private:
-    bool IsCandidate() const;
-
-    std::uint64_t _shownOrder = 0;
-    static inline std::uint64_t _shown = 0;
 };
 
 /// A hand whose fingertip is on the returned object's position. It never catches the pointer. It is a Hint.

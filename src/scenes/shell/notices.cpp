@@ -1,5 +1,6 @@
 #include "art/kit.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hint.h"
 #include "engine/ui/modal.h"
 #include "scenes/shell/shell.h"
 #include "shell/sdk_manager.h"
@@ -68,11 +69,8 @@ void HoldToastsOnScreen(Object& canvas) {
 
 Object& BuildTapHint(GameScene& scene, std::string name) {
     Object& hint = AddElement(scene.Hud, std::move(name), At(Anchor::Bottom, {0, 290}, {260, 140}));
-    // It asks for nothing in particular, so any other hint goes first, and it keeps quiet while a road is drawn.
-    hint.Add<CanvasGroup>();
-    auto& arbiter = hint.Add<Kit::Hint>();
-    arbiter.Rank = -1;
-    arbiter.RestsUnderFinger = true;
+    // It keeps quiet while a finger is down, drawing a road perhaps.
+    hint.Add<Hint>().RestsUnderFinger = true;
     Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});
     Object& text = Kit::OutlinedLabel(hint, "Text", BottomBand(32), "点击屏幕，汽车加速！", 22).Owner();
     text.Add<Kit::Pulse>();
