@@ -67,9 +67,10 @@ public:
     /// One look at the screen, and at most one deed.
     void Act() {
         if (SecondsBetween(_lastInCity, Clock::Now()) > LongestDetour) throw LineFailure(WhatIsInTheWay());
-        if (Screen::FindShown("VideoSkip") || IsWindowWaiting()) return;  // The window that comes is read first.
+        if (Screen::FindShown("VideoSkip")) return;
         _buttons = Screen::ShownButtons();
         const std::optional<Vec2> land = OpenLand();
+        if (land && IsWindowWaiting()) return;  // The window that is about to come is read first.
         if (!land) return AnswerPopup();
         if (MapManager::Instance->IsOpen()) return VisitStatesMap();
         if (Screen::FindShown("FixItScreen")) return PlayFixItGame();
