@@ -3,6 +3,7 @@
 #include "economy/boosters/money_truck_controller.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui.h"
 
 namespace tolltown {
 
@@ -18,7 +19,10 @@ void MoneyTruckCanvasUI::MoveOutOfSight() {
 void MoneyTruckCanvasUI::Follow(CarController& truck) {
     const MoneyTruckController& visit = *MoneyTruckController::Instance;
     Truck = truck;
-    Panel->SetPosition({Vec2(Camera::Main()->WorldToScreen(truck.Owner().Position())), 0});
+    // Clear of the side columns and of the bands at the top and the bottom, as the rentals' bubble is.
+    constexpr float SideMargin = 160, BottomMargin = 250, TopMargin = 250;
+    const Vec2 pixel(Camera::Main()->WorldToScreen(truck.Owner().Position()));
+    Panel->SetPosition({Ui::KeepWithin(pixel, SideMargin, BottomMargin, TopMargin), 0});
     MoneyText->Set(visit.GetGainText());
     TimerText->Set(FormatFixed(visit.GetTimer(), 0));
     Filler->FillAmount = visit.GetTimer() / visit.MoneyTruckAppearTimer;

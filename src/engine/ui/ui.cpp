@@ -136,6 +136,14 @@ float ScreenScale() {
     return std::min(fit.x, fit.y);
 }
 
+Vec2 KeepWithin(Vec2 pixel, float sideUnits, float bottomUnits, float topUnits) {
+    const Vec2 screen = Device::ScreenSize();
+    const float scale = ScreenScale();
+    const Vec2 lowest(sideUnits * scale, bottomUnits * scale);
+    const Vec2 highest = glm::max(lowest, screen - Vec2(sideUnits, topUnits) * scale);
+    return glm::clamp(pixel, lowest, highest);
+}
+
 std::vector<ShownGraphic> Shown() {
     std::vector<ShownGraphic> shown;
     for (const PlacedGraphic& placed : PlaceAll()) {

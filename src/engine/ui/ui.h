@@ -17,6 +17,10 @@ bool IsPointerOverUi();
 /// Pixels per unit of a screen canvas.
 float ScreenScale();
 
+/// `pixel`, moved no less than these many units of a screen canvas in from the window's sides, bottom and top: for
+/// something that follows a thing in the world but must stay clear of the bands along the window's edges.
+Vec2 KeepWithin(Vec2 pixel, float sideUnits, float bottomUnits, float topUnits);
+
 struct ShownGraphic {
     Graphic* Source;
     Rect Pixels;  ///< After clipping.

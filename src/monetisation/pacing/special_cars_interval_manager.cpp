@@ -3,7 +3,6 @@
 #include "economy/city/upgrade_manager.h"
 #include "economy/garage/car_panel_tabs.h"
 #include "engine/core/text.h"
-#include "engine/platform/device.h"
 #include "engine/platform/random.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
@@ -45,11 +44,8 @@ void SpecialCarsIntervalManager::Update() {
 void SpecialCarsIntervalManager::SetRewardedButtonPosToCar() {
     const Camera* camera = Camera::Main();
     if (!SelectedCar || !camera) return;
-    const Vec2 screen = Device::ScreenSize();
-    const float scale = Ui::ScreenScale();
-    const Vec2 lowest(SideMargin * scale, BottomMargin * scale);
-    const Vec2 highest = glm::max(lowest, screen - Vec2(SideMargin, TopMargin) * scale);
-    const Vec3 pixel(glm::clamp(Vec2(camera->WorldToScreen(SelectedCar->Position())), lowest, highest), 0);
+    const Vec3 pixel(
+        Ui::KeepWithin(Vec2(camera->WorldToScreen(SelectedCar->Position())), SideMargin, BottomMargin, TopMargin), 0);
     RewardedButton->SetPosition(pixel);
     KeepButton->SetPosition(pixel);
 }
