@@ -2,6 +2,7 @@
 
 #include "economy/city/upgrade_manager.h"
 #include "economy/garage/car_panel_tabs.h"
+#include "economy/upgrades/intersection_upgrade.h"
 #include "engine/core/text.h"
 #include "engine/platform/random.h"
 #include "engine/scene/time.h"
@@ -48,6 +49,14 @@ void SpecialCarsIntervalManager::SetRewardedButtonPosToCar() {
         Ui::KeepWithin(Vec2(camera->WorldToScreen(SelectedCar->Position())), SideMargin, BottomMargin, TopMargin), 0);
     RewardedButton->SetPosition(pixel);
     KeepButton->SetPosition(pixel);
+}
+
+void SpecialCarsIntervalManager::LateUpdate() {
+    SetRewardedButtonPosToCar();
+    if (!Bubbles) return;
+    const bool roadWaits = !IntersectionUpgrade::Instance->GetHasRoadDrawed();
+    Bubbles->Alpha = roadWaits ? 0 : 1;
+    Bubbles->CatchesPointer = !roadWaits;
 }
 
 void SpecialCarsIntervalManager::SetKeepTimer() {

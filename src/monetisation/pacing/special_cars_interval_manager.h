@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "monetisation/ads/rewarded_video_button.h"
 
@@ -18,6 +19,8 @@ public:
     Ref<Object> RewardedButton;
     Ref<Object> FreeText;    ///< On the video button, while the rental is free.
     Ref<Object> KeepButton;  ///< Shown exactly while a rental runs.
+    Ref<CanvasGroup>
+        Bubbles;  ///< Over both; they fade away while a road waits to be drawn, whose ends they would cover.
     Ref<Image> RentTimeFiller;
     Ref<Text> SpecialCarTimerText;  ///< An optional read-out for testers.
     float TopMargin = 0;     ///< Layout units at the edges of the screen that the buttons leave to the HUD, however
@@ -42,7 +45,7 @@ public:
     void SkipDay();
 
     void Update() override;
-    void LateUpdate() override { SetRewardedButtonPosToCar(); }
+    void LateUpdate() override;
 
 private:
     static bool HasDayOver();

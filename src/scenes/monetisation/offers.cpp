@@ -163,6 +163,7 @@ void BuildRentals(GameScene& scene, const Content& settings) {
     rentals.SideMargin = 160;
     Object& layer = AddElement(scene.Hud, "Rental");
     layer.SetSiblingIndex(0);
+    rentals.Bubbles = layer.Add<CanvasGroup>();
 
     rentals.RewardedButton = BuildBubble(layer, "RentalOffer");
     AddRewarded<RewardedSpecialCar>(Kit::VideoButton(*rentals.RewardedButton, "Rent", above, "试驾"), "特殊车辆");
