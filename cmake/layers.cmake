@@ -7,12 +7,12 @@ target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
   <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 
-# add_layer(NAME FOLDERS folder... [USES layer...] [LIBRARIES library...])
+# add_layer(NAME FOLDERS folder... [EXCLUDING folder...] [USES layer...] [LIBRARIES library...])
 #
-# A static library of all sources in the folders. Its include path holds links to its own folders and to those of the
+# A static library of all sources in the folders, but for those in the folders EXCLUDING, which are a layer of their own. Its include path holds links to its own folders and to those of the
 # layers that it uses, and to nothing else, so an include that points the wrong way does not build.
 function(add_layer name)
-  cmake_parse_arguments(LAYER "" "" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(LAYER "" "" "FOLDERS;EXCLUDING;USES;LIBRARIES" ${ARGN})
   set(links ${PROJECT_BINARY_DIR}/layers/${name})
   file(MAKE_DIRECTORY ${links})
   set(sources ${PROJECT_BINARY_DIR}/precompiled.cpp)
@@ -22,6 +22,10 @@ function(add_layer name)
     file(CREATE_LINK ${path} ${links}/${leaf} SYMBOLIC)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${path}/*.cpp)
     list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+    foreach(excluded IN LISTS LAYER_EXCLUDING)
+      get_filename_component(excluded ${excluded} ABSOLUTE)
+      list(FILTER found EXCLUDE REGEX "^${excluded}/")
+    endforeach()
     list(APPEND sources ${found})
   endforeach()
   add_library(${name} STATIC ${sources})

@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "challenges/authoring/read_google_sheet.h"
 #include "levels/challenges/importers.h"
 #include "levels/challenges/level_writer.h"
-#include "levels/challenges/sheet_reader.h"
 #include "levels/subcommands.h"
 
 namespace tolltown {
@@ -27,7 +27,7 @@ SheetRows FetchRows(ImportOptions& options) {
     if (options.Reader.Service.empty() || !key)
         throw std::runtime_error(fmt::format("the spreadsheet service needs --service and {}", KeyVariable));
     options.Reader.API_Key = key;
-    options.Reader.ReadSheet();
+    options.Reader.ReadSheetNow();
     return options.Reader.Rows;
 }
 

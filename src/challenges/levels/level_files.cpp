@@ -3,8 +3,12 @@
 namespace tolltown {
 
 int LevelFolder::Count() const {
+    return CountIn(Content::Folder());
+}
+
+int LevelFolder::CountIn(const std::filesystem::path& assets) const {
     std::error_code absent;
-    const std::filesystem::directory_iterator files(Content::Folder() / Path, absent);
+    const std::filesystem::directory_iterator files(assets / Path, absent);
     return static_cast<int>(
         std::count_if(begin(files), end(files), [](const auto& file) { return file.path().extension() == ".json"; }));
 }

@@ -40,7 +40,8 @@ struct ChallengeLevelTerms {
 struct LevelFolder {
     std::string_view Path;
 
-    int Count() const;
+    int Count() const;  ///< Of the game's own assets.
+    int CountIn(const std::filesystem::path& assets) const;
     std::string FileOf(int number) const;
 };
 

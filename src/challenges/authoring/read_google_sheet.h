@@ -1,0 +1,35 @@
+// Reads the cells of one sheet from the spreadsheet web service, for designers who keep level layouts there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tolltown {
+
+using SheetRows = std::vector<std::vector<std::string>>;
+
+class ReadGoogleSheet : public Component {
+public:
+    std::string Service;  ///< The service's base address.
+    std::string API_Key;  ///< Never appears in a message.
+    std::string SheetID;
+    std::string SheetName;
+
+    SheetRows Rows;
+    std::string SheetData;  ///< All cells, row by row, joined by "/".
+
+    /// Starts the reading as a routine. A failure is logged as "ERROR: …", and leaves Rows and SheetData as they were.
+    void ReadSheet();
+
+    /// Waits for the answer, for a program without a frame loop. Throws std::runtime_error ("ERROR: …") on a failure.
+    void ReadSheetNow();
+
+private:
+    std::string Address() const;
+    void Take(int status, const std::string& failure, const std::string& body);  // Throws on a failure.
+    Routine<> Read();
+};
+
+}  // namespace tolltown

@@ -1,0 +1,71 @@
+// What the inspector shows of the traffic-escape tools.
+
+#include "challenges/authoring/editor_spline_creator.h"
+#include "challenges/authoring/level_counters.h"
+#include "challenges/authoring/level_generator.h"
+#include "levels/edit/escape_editor.h"
+
+namespace tolltown {
+namespace {
+
+/// The level's own fields live in the generator's LevelData.
+template <class M, class Level>
+void LevelField(PanelOf<LevelGenerator>& panel, std::string label, M Level::*member) {
+    panel.Value<M>(
+        std::move(label), [member](LevelGenerator& tool) { return *tool.LevelData.*member; },
+        [member](LevelGenerator& tool, M value) { *tool.LevelData.*member = value; });
+}
+
+ToolPanel GeneratorPanel() {
+    PanelOf<LevelGenerator> panel("LevelGenerator");
+    LevelField(panel, "LevelCarType", &LevelData::LevelCarType);
+    LevelField(panel, "Mode", &LevelData::Mode);
+    LevelField(panel, "LevelEndHammerJokerReward", &LevelData::LevelEndHammerJokerReward);
+    LevelField(panel, "LevelEndHintJokerReward", &LevelData::LevelEndHintJokerReward);
+    panel.Field("GridCode", &LevelGenerator::GridCode)
+        .Operation("GenerateLevel", &LevelGenerator::GenerateLevel)
+        .Operation("OverrideLevel", [](LevelGenerator& tool) { tool.OverrideLevel(); });
+    return panel;
+}
+
+}  // namespace
+
+std::vector<ToolPanel> EscapePanels() {
+    const auto creator = [] { return EditorSplineCreator::Instance.Get(); };
+    return {
+        PanelOf<Tiles>("Tiles")
+            .Field("TileType", &Tiles::TileType)
+            .Field("CarColor", &Tiles::CarColor)
+            .Field("HasLocked", &Tiles::HasLocked)
+            .AfterSet(&Tiles::SetTile)
+            .Value<std::string>("Code", [](Tiles& tile) { return tile.CreateCodeName(); })
+            .Operation("AddTile", [creator](Tiles& tile) { creator()->AddTile(tile); })
+            .Operation("RemoveTile", [creator](Tiles& tile) { creator()->RemoveTile(tile); })
+            .Operation("ClearTile", &Tiles::ClearTile),
+        PanelOf<EditorSplineCreator>("EditorSplineCreator")
+            .Field("IsRoad", &EditorSplineCreator::IsRoad)
+            .Field("IsDual", &EditorSplineCreator::IsDual)
+            .Field("SelectedTilesColor", &EditorSplineCreator::SelectedTilesColor)
+            .Value<int>("SelectedTiles", [](EditorSplineCreator& tool) { return int(tool.SelectedTiles.size()); })
+            .Value<int>("CreatedSplineDatas",
+                        [](EditorSplineCreator& tool) { return int(tool.CreatedSplineDatas.size()); })
+            .Operation("SaveSplineData", &EditorSplineCreator::SaveSplineData),
+        GeneratorPanel(),
+        PanelOf<TE_LevelDataCarCounter>("TE_LevelDataCarCounter")
+            .Field("addedMoveCount", &TE_LevelDataCarCounter::addedMoveCount)
+            .Value<int>("MoveCount",
+                        [](TE_LevelDataCarCounter& tool) {
+                            return tool.LevelDatas.empty() ? 0 : tool.LevelDatas.front().MoveCount;
+                        })
+            .Operation("CalculateLevelDatasCarCount",
+                       [creator](TE_LevelDataCarCounter& tool) {
+                           // It counts the level being drawn.
+                           LevelData level = *LevelGenerator::Instance->LevelData;
+                           level.SplinePointList = creator()->CreatedSplineDatas;
+                           tool.LevelDatas = {level};
+                           tool.CalculateLevelDatasCarCount();
+                       }),
+    };
+}
+
+}  // namespace tolltown

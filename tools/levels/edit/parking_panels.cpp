@@ -1,0 +1,96 @@
+// What the inspector shows of the parking-jam tools and of the pieces in their holders.
+
+#include "challenges/authoring/level_counters.h"
+#include "challenges/authoring/level_editor.h"
+#include "challenges/authoring/selection_base_helper.h"
+#include "challenges/parking_jam/pj_car.h"
+#include "challenges/parking_jam/pj_flow.h"
+#include "challenges/parking_jam/pj_hazards.h"
+#include "levels/edit/editor_window.h"
+#include "levels/edit/parking_editor.h"
+
+namespace tolltown {
+namespace {
+
+/// The level's own fields, apart from its pieces, live in the loader's Level.
+template <class M, class Level>
+void LevelField(PanelOf<LevelUploader>& panel, std::string label, M Level::*member) {
+    panel.Value<M>(
+        std::move(label), [member](LevelUploader& tool) { return *tool.Level.*member; },
+        [member](LevelUploader& tool, M value) { *tool.Level.*member = value; });
+}
+
+ToolPanel UploaderPanel() {
+    PanelOf<LevelUploader> panel("LevelUploader");
+    LevelField(panel, "ThemeType", &PJ_Level::ThemeType);
+    LevelField(panel, "AddMoveCount", &PJ_Level::AddMoveCount);
+    LevelField(panel, "Mode", &PJ_Level::Mode);
+    LevelField(panel, "LevelEndHintBoosterReward", &PJ_Level::LevelEndHintBoosterReward);
+    LevelField(panel, "LevelEndSkipLevelBoosterReward", &PJ_Level::LevelEndSkipLevelBoosterReward);
+    // New scenery takes the theme at once.
+    panel.AfterSet([](LevelUploader& tool) { PJ_LevelController::Instance->CurrentLevelData = tool.Level; })
+        .Operation("UploadLevel", &LevelUploader::UploadLevel);
+    return panel;
+}
+
+}  // namespace
+
+ToolPanel TransformPanel() {
+    return PanelOf<SelectionBaseHelper>("Transform")
+        .Value<Vec3>(
+            "Position", [](SelectionBaseHelper& piece) { return piece.Owner().Position(); },
+            [](SelectionBaseHelper& piece, Vec3 at) { piece.Owner().SetPosition(at); })
+        .Value<Vec3>(
+            "Rotation", [](SelectionBaseHelper& piece) { return ToEuler(piece.Owner().Rotation()); },
+            [](SelectionBaseHelper& piece, Vec3 angles) { piece.Owner().SetRotation(Euler(angles)); })
+        .Value<Vec3>(
+            "Scale", [](SelectionBaseHelper& piece) { return piece.Owner().LocalScale(); },
+            [](SelectionBaseHelper& piece, Vec3 scale) { piece.Owner().SetLocalScale(scale); });
+}
+
+std::vector<ToolPanel> ParkingPanels(ParkingEditor& editor) {
+    const auto rebuild = [&editor](Component& tool) { editor.Rebuild(tool.Owner()); };
+    return {
+        TransformPanel(),
+        PanelOf<PJ_CarController>("PJ_CarController")
+            .Field("CarType", &PJ_CarController::CarType)
+            .Field("MyLookDirection", &PJ_CarController::MyLookDirection)
+            .AfterSet(rebuild),
+        PanelOf<PJ_Obstacle>("PJ_Obstacle")
+            .Field("Type", &PJ_Obstacle::Type)
+            .Field("MyLookDirection_OBSTACLE", &PJ_Obstacle::MyLookDirection_OBSTACLE)
+            .AfterSet(rebuild),
+        PanelOf<PJ_EnvironmentPieceController>("PJ_EnvironmentPieceController")
+            .Field("Type", &PJ_EnvironmentPieceController::Type)
+            .AfterSet(rebuild),
+        PanelOf<PJ_RoadSplineMeshCount>("LevelSpline")
+            .Field("ChannelZeroMeshCount", &PJ_RoadSplineMeshCount::ChannelZeroMeshCount)
+            .Value<int>("Points", [](PJ_RoadSplineMeshCount& road) { return road.Owner().Get<Spline>()->PointCount(); })
+            .AfterSet(rebuild),
+        PanelOf<Camera>("Camera").Field("FieldOfView", &Camera::FieldOfView),
+        PanelOf<LevelEditorObjectSpawner>("LevelEditorObjectSpawner")
+            .Field("DataType", &LevelEditorObjectSpawner::DataType)
+            .Operation("CreateObject", &LevelEditorObjectSpawner::CreateObject)
+            .Operation("CreateParents", &LevelEditorObjectSpawner::CreateParents)
+            .Operation("DestroyParents", &LevelEditorObjectSpawner::DestroyParents),
+        PanelOf<PJ_LevelEditor>("PJ_LevelEditor")
+            .Value<bool>(
+                "_isEpic", [](PJ_LevelEditor& tool) { return tool.IsEpic(); },
+                [](PJ_LevelEditor& tool, bool epic) { tool.SetEpic(epic); })
+            .Value<std::string>("_willSaveToPath", [](PJ_LevelEditor& tool) { return tool.WillSaveToPath(); })
+            .Operation("SetPath", &PJ_LevelEditor::SetPath)
+            .Operation("CreateLevel", &PJ_LevelEditor::CreateLevel)
+            .Operation(
+                "SaveNewLevel",
+                [&editor](PJ_LevelEditor&) { EditorWindow::Instance->Attempt([&editor] { editor.SaveNew(); }); }),
+        UploaderPanel(),
+        PanelOf<PJ_LevelDataMoveCountSetter>("PJ_LevelDataMoveCountSetter")
+            .Value<int>("MoveCount",
+                        [](PJ_LevelDataMoveCountSetter& tool) {
+                            return tool.Levels.empty() ? 0 : tool.Levels.front().MoveCount;
+                        })
+            .Operation("SetMoveCountOfLevels", [&editor](PJ_LevelDataMoveCountSetter&) { editor.Current(); }),
+    };
+}
+
+}  // namespace tolltown
