@@ -1,6 +1,7 @@
 #include "levels/edit/editor_kind.h"
 #include "levels/edit/escape_editor.h"
 #include "levels/edit/parking_editor.h"
+#include "levels/edit/printer_editor.h"
 
 namespace tolltown {
 
@@ -8,7 +9,7 @@ const std::vector<EditorEntry>& EditorKinds() {
     static const std::vector<EditorEntry> kinds{
         {"escape", "a traffic-escape level: hard:N, epic:N or new", MakeEscapeEditor},
         {"parking", "a parking-jam level: hard:N, epic:N or new", MakeParkingEditor},
-        {"printer", "the thread lines of a printer model: its index or name", nullptr},
+        {"printer", "the thread lines of a printer model: its index or name", MakePrinterEditor},
     };
     return kinds;
 }
