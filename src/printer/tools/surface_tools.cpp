@@ -94,12 +94,16 @@ ThreadPathData ReducePoints(const ThreadPathData& points, float threshold) {
     return kept;
 }
 
+ThreadPathData SortPointsByY(ThreadPathData points) {
+    std::ranges::stable_sort(points, {}, [](const ThreadPoint& point) { return point.Position.y; });
+    return points;
+}
+
 std::vector<PointGroup> CreateSlicedGroups(const Mesh& mesh, float sliceHeight, float reduceThreshold) {
     constexpr float SameVertex = 0.01f;
     ThreadPathData points;
     for (const Vertex& vertex : mesh.Vertices) points.push_back({vertex.Position, vertex.Normal});
-    points = ReducePoints(points, SameVertex);
-    std::ranges::stable_sort(points, {}, [](const ThreadPoint& point) { return point.Position.y; });
+    points = SortPointsByY(ReducePoints(points, SameVertex));
 
     std::vector<PointGroup> groups;
     for (const ThreadPoint& point : points) {

@@ -54,6 +54,9 @@ void PlaceMarkers(PointGroup& group, float threshold);
 /// Without those that lie closer than `threshold` to an earlier one.
 ThreadPathData ReducePoints(const ThreadPathData& points, float threshold);
 
+/// From the lowest up, each with its normal; points at one height keep their order.
+ThreadPathData SortPointsByY(ThreadPathData points);
+
 /// From the bottom up.
 std::vector<PointGroup> CreateSlicedGroups(const Mesh& mesh, float sliceHeight = 0.1f, float reduceThreshold = 0.01f);
 
