@@ -12,8 +12,11 @@ namespace tolltown {
 
 /// Holds the editor kind, and says whether the scene is saved. Ctrl+S saves through the kind; a failed save shows the
 /// reason on the status line and leaves the scene unsaved.
+class SceneTree;
+
 class EditorWindow : public Manager<EditorWindow> {
 public:
+    Ref<SceneTree> Tree;
     Ref<Text> Title;
     Ref<Text> SavedState;
     Ref<Text> Status;

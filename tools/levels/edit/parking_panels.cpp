@@ -8,6 +8,7 @@
 #include "challenges/parking_jam/pj_hazards.h"
 #include "levels/edit/editor_window.h"
 #include "levels/edit/parking_editor.h"
+#include "levels/edit/selection.h"
 
 namespace tolltown {
 namespace {
@@ -70,7 +71,10 @@ std::vector<ToolPanel> ParkingPanels(ParkingEditor& editor) {
         PanelOf<Camera>("Camera").Field("FieldOfView", &Camera::FieldOfView),
         PanelOf<LevelEditorObjectSpawner>("LevelEditorObjectSpawner")
             .Field("DataType", &LevelEditorObjectSpawner::DataType)
-            .Operation("CreateObject", &LevelEditorObjectSpawner::CreateObject)
+            .Operation("CreateObject",
+                       [](LevelEditorObjectSpawner& tool) {
+                           if (Object* made = tool.CreateObject()) Selection::Instance->Select(made);
+                       })
             .Operation("CreateParents", &LevelEditorObjectSpawner::CreateParents)
             .Operation("DestroyParents", &LevelEditorObjectSpawner::DestroyParents),
         PanelOf<PJ_LevelEditor>("PJ_LevelEditor")

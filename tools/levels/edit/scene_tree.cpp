@@ -1,6 +1,7 @@
 #include "levels/edit/scene_tree.h"
 
 #include "art/kit.h"
+#include "engine/platform/input.h"
 #include "levels/edit/selection.h"
 
 namespace tolltown {
@@ -20,11 +21,20 @@ int DepthBelow(const Object& object, const Object& top) {
 }  // namespace
 
 std::string SceneTree::SignatureOfScene() const {
+    // Hidden objects are left out: what is deleted is hidden at once, and gone only at the end of the frame.
     std::string signature;
-    Scene->Walk([&](Object& object) {
-        signature += fmt::format("{}:{}:{}:{};", object.Id(), object.Name, object.ChildCount(), object.IsActive());
-    });
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+        signature += fmt::format("{}:{};", object.Id(), object.Name);
+        for (const Object& child : object.Children()) {
+            if (child.IsActive()) visit(child);
+        }
+    };
+    visit(*Scene);
     return signature;
+}
+
+void SceneTree::AcceptScene() {
+    _scene = SignatureOfScene();
 }
 
 void SceneTree::Update() {
@@ -40,7 +50,8 @@ void SceneTree::Update() {
     }
     std::string rows = fmt::format("{}|{}|{}|{}", scene, selected ? selected->Id() : -1, fmt::join(_folded, ","),
                                    fmt::join(_unfolded, ","));
-    if (rows != _rows) {
+    // Not under a press, which would lose the row that it went down on.
+    if (rows != _rows && !Input::PointerHeld()) {
         _rows = std::move(rows);
         Rebuild();
         if (selected != _selected && selected) {

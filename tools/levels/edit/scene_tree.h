@@ -19,6 +19,9 @@ public:
 
     void Update() override;
 
+    /// Takes the scene as it is now as unchanged, such as right after it was saved.
+    void AcceptScene();
+
 private:
     static constexpr int UnfoldedDepth = 0;
 

@@ -109,7 +109,8 @@ void Selection::Glow(bool on) {
         _glowing.clear();
         return;
     }
-    if (!_selected) return;
+    // A holder or a tool's object glows only in its own meshes, or the whole scene would glow with it.
+    if (!_selected || (!_selected->Get<SelectionBaseHelper>() && !_selected->Get<MeshRenderer>())) return;
     _selected->Walk([&](Object& object) {
         if (auto* renderer = object.Get<MeshRenderer>()) {
             _glowing.emplace_back(renderer, renderer->Look.Glow);
