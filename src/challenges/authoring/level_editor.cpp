@@ -8,6 +8,15 @@
 namespace tolltown {
 namespace {
 
+/// Euler angles from -180 to 180, as a designer writes them.
+Vec3 AnglesOf(Quat rotation) {
+    Vec3 angles = ToEuler(rotation);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (angles[axis] > 180) angles[axis] -= 360;
+    }
+    return angles;
+}
+
 /// Each step names its holder when it is missing, in the tools' own words.
 const Object* Holder(const Ref<Object>& holder, std::string_view missing) {
     if (holder) return holder.Get();
@@ -44,7 +53,7 @@ void FillObstacles(PJ_Level& level, const Object& holder) {
     for (const Object& piece : Pieces(holder)) {
         if (const auto* obstacle = piece.Get<PJ_Obstacle>()) {
             level.ObstaclesData.push_back({obstacle->Type, obstacle->MyLookDirection_OBSTACLE, piece.Position(),
-                                           ToEuler(piece.Rotation()), piece.LocalScale()});
+                                           AnglesOf(piece.Rotation()), piece.LocalScale()});
         }
     }
 }
@@ -53,7 +62,7 @@ void FillScenery(PJ_Level& level, const Object& holder) {
     for (const Object& piece : Pieces(holder)) {
         if (const auto* scenery = piece.Get<PJ_EnvironmentPieceController>()) {
             level.EnvironmentsData.push_back(
-                {scenery->Type, piece.Position(), ToEuler(piece.Rotation()), piece.LocalScale()});
+                {scenery->Type, piece.Position(), AnglesOf(piece.Rotation()), piece.LocalScale()});
         }
     }
 }
@@ -87,7 +96,7 @@ void FillLevelFromHolders(PJ_Level& level, const LevelEditorObjectSpawner& spawn
     if (const Object* holder = Holder(spawner.EnvParent, "EnvParent bos")) FillScenery(level, *holder);
     if (camera) {
         level.CameraPosition = camera->Owner().Position();
-        level.CameraRotation = ToEuler(camera->Owner().Rotation());
+        level.CameraRotation = AnglesOf(camera->Owner().Rotation());
         level.CameraFieldOfView = camera->FieldOfView;
     }
     if (const Object* holder = Holder(spawner.PedestrianSplineParent, "PedestrianSplineParent bos"))

@@ -22,6 +22,11 @@ constexpr std::uint64_t SceneryDice = 7;
 constexpr float ViewPitch = 90;
 constexpr float ViewDistanceShare = 1.5f;  // Of the level camera's height.
 
+std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
+    for (Vec3& point : points) point.y = height;
+    return points;
+}
+
 /// The level `into` with its pieces, its camera and its paths taken from `scene`.
 void TakeScene(PJ_Level& into, const PJ_Level& scene) {
     into.CameraPosition = scene.CameraPosition;
@@ -32,6 +37,9 @@ void TakeScene(PJ_Level& into, const PJ_Level& scene) {
     into.ObstaclesData = scene.ObstaclesData;
     into.RoadSplinesData = scene.RoadSplinesData;
     into.PedestrianSplinesData = scene.PedestrianSplinesData;
+    // The heights at which the scene shows roads and footpaths are not read, so the file keeps them on the ground.
+    for (PJ_LevelSplineData& road : into.RoadSplinesData) road.Positions = AtHeight(road.Positions, 0);
+    for (PJ_PedestrianSplineData& path : into.PedestrianSplinesData) path.Positions = AtHeight(path.Positions, 0);
 }
 
 std::vector<Vec3> PointsOf(const Spline& spline) {
@@ -74,11 +82,6 @@ void FillTemplates(LevelEditorObjectSpawner& spawner, const PJ_LevelCreator& loo
         footpath.Add<Spline>().SetCurve(curve);
         source->PedestrianSplinePrefab(footpath, curve);
     };
-}
-
-std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
-    for (Vec3& point : points) point.y = height;
-    return points;
 }
 
 }  // namespace
@@ -148,6 +151,7 @@ std::vector<ToolPanel> ParkingEditor::Panels() {
 PJ_Level ParkingEditor::Current() const {
     PJ_Level scene;
     FillLevelFromHolders(scene, *_spawner, _uploader->MainCamera.Get());
+
     PJ_Level level = *_uploader->Level;
     TakeScene(level, scene);
     _counter->Levels = {level};
