@@ -33,8 +33,7 @@ void FillRoads(PJ_Level& level, const Object& holder) {
     for (const Object& road : Pieces(holder)) {
         const Spline* spline = road.GetInChildren<Spline>();
         if (!spline) continue;
-        PJ_LevelSplineData& record = level.RoadSplinesData.emplace_back();
-        for (int i = 0; i < spline->PointCount(); ++i) record.Positions.push_back(spline->PointPosition(i));
+        PJ_LevelSplineData& record = level.RoadSplinesData.emplace_back(WorldPointsOf(*spline));
         // The record keeps its mesh count, so that a level loaded and saved again keeps its road's look.
         if (const auto* count = road.Get<PJ_RoadSplineMeshCount>())
             record.ChannelZeroMeshCount = count->ChannelZeroMeshCount;
@@ -71,14 +70,8 @@ void FillFootpaths(PJ_Level& level, const Object& holder) {
     for (const Object& footpath : Pieces(holder)) {
         const Spline* spline = footpath.GetInChildren<Spline>();
         if (!spline) continue;
-        PJ_PedestrianSplineData& record = level.PedestrianSplinesData.emplace_back();
-        for (int i = 0; i < spline->PointCount(); ++i) record.Positions.push_back(spline->PointPosition(i));
+        level.PedestrianSplinesData.push_back({WorldPointsOf(*spline)});
     }
-}
-
-std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
-    for (Vec3& point : points) point.y = height;
-    return points;
 }
 
 NewLevel SaveInto(std::string folder, const std::filesystem::path& assets, const std::function<void(PJ_Level&)>& fill) {
@@ -88,6 +81,17 @@ NewLevel SaveInto(std::string folder, const std::filesystem::path& assets, const
 }
 
 }  // namespace
+
+std::vector<Vec3> WorldPointsOf(const Spline& spline) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < spline.PointCount(); ++i) points.push_back(spline.PointPosition(i));
+    return points;
+}
+
+std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
+    for (Vec3& point : points) point.y = height;
+    return points;
+}
 
 void FillLevelFromHolders(PJ_Level& level, const LevelEditorObjectSpawner& spawner, const Camera* camera) {
     if (const Object* holder = Holder(spawner.SplinesParent, "SplinesParent bos")) FillRoads(level, *holder);

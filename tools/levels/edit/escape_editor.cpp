@@ -196,20 +196,19 @@ LevelData EscapeEditor::Finished() const {
         }
         level.SplinePointList.push_back(std::move(path));
     }
-    if (_asset.IsNew) {
-        level.CameraPosition = view.CameraPosition;
-        level.IsEpic = _asset.Epic;
-    }
+    if (_asset.IsNew) level.CameraPosition = view.CameraPosition;
     _counter->LevelDatas = {level};
     _counter->CalculateLevelDatasCarCount();
     return _counter->LevelDatas.front();
 }
 
 std::filesystem::path EscapeEditor::Save() {
-    LevelAsset target = _asset;
-    if (target.IsNew) target = {false, false, TE_HardLevels.CountIn(_request.Assets) + 1};
     LevelData level = Finished();
-    if (_asset.IsNew) level.Mode = ModeOf(target.Number);
+    LevelAsset target = _asset;
+    if (target.IsNew) {
+        target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).CountIn(_request.Assets) + 1};
+        level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
+    }
     const std::filesystem::path file = _request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels);
     WriteCheckedLevel(file, level);
     Log::Info("{} kaydedildi", target.FileIn(TE_HardLevels, TE_EpicLevels));

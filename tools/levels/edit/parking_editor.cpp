@@ -22,11 +22,6 @@ constexpr std::uint64_t SceneryDice = 7;
 constexpr float ViewPitch = 90;
 constexpr float ViewDistanceShare = 1.5f;  // Of the level camera's height.
 
-std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
-    for (Vec3& point : points) point.y = height;
-    return points;
-}
-
 /// The level `into` with its pieces, its camera and its paths taken from `scene`.
 void TakeScene(PJ_Level& into, const PJ_Level& scene) {
     into.CameraPosition = scene.CameraPosition;
@@ -40,12 +35,6 @@ void TakeScene(PJ_Level& into, const PJ_Level& scene) {
     // The heights at which the scene shows roads and footpaths are not read, so the file keeps them on the ground.
     for (PJ_LevelSplineData& road : into.RoadSplinesData) road.Positions = AtHeight(road.Positions, 0);
     for (PJ_PedestrianSplineData& path : into.PedestrianSplinesData) path.Positions = AtHeight(path.Positions, 0);
-}
-
-std::vector<Vec3> PointsOf(const Spline& spline) {
-    std::vector<Vec3> points;
-    for (int i = 0; i < spline.PointCount(); ++i) points.push_back(spline.PointPosition(i));
-    return points;
 }
 
 void FillTemplates(LevelEditorObjectSpawner& spawner, const PJ_LevelCreator& looks) {
@@ -211,7 +200,7 @@ void ParkingEditor::Rebuild(Object& piece) {
     } else if (const auto* scenery = piece.Get<PJ_EnvironmentPieceController>()) {
         made = &_spawner->AddEnvironment({scenery->Type, at, angles, piece.LocalScale()});
     } else if (const auto* count = piece.Get<PJ_RoadSplineMeshCount>()) {
-        made = &_spawner->AddRoadSpline({PointsOf(*piece.Get<Spline>()), count->ChannelZeroMeshCount});
+        made = &_spawner->AddRoadSpline({WorldPointsOf(*piece.Get<Spline>()), count->ChannelZeroMeshCount});
     }
     if (!made) return;
     made->SetSiblingIndex(piece.SiblingIndex());
