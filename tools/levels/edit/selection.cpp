@@ -70,8 +70,11 @@ Object* Selection::PickAt(Vec2 pixel) const {
 void Selection::Update() {
     if (_selected && !_selected->IsActiveInScene()) Select(nullptr);
     FollowPointer();
+    if (Input::KeyDown("S") && CtrlHeld()) {
+        if (TextField* typing = TextField::Editing()) typing->EndEditing();  // What was typed counts.
+        SaveRequested.Fire();
+    }
     if (TextField::Editing()) return;
-    if (Input::KeyDown("S") && CtrlHeld()) SaveRequested.Fire();
     if (Input::KeyDown("Delete") && _selected && _selected.Get() != Scene.Get()) {
         Object& doomed = *_selected;
         Select(nullptr);
