@@ -141,6 +141,11 @@ TEST_F(AuthoringTest, TheGridIsNamedLikeASheetAndReadBackAsOneCode) {
     const Ref<Object> kept = generator.CreatedLevel;
     generator.GenerateLevel();
     EXPECT_EQ(generator.CreatedLevel, kept) << "nothing happens without a level";
+
+    LevelGenerator& newer = Grid({1, 1});
+    Step();
+    EXPECT_EQ(LevelGenerator::Instance.Get(), &newer);
+    EXPECT_FALSE(kept) << "a newer generator takes the older one's place, and its grid";
 }
 
 TEST_F(AuthoringTest, PickedTilesBecomeACarRoadOrAStreet) {
