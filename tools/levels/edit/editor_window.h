@@ -2,7 +2,7 @@
 //
 //   ┌───────────────────────── title: kind · asset ─────────────────── 未保存 / 已保存 ┐
 //   │ scene tree │                       the scene                        │ inspector  │
-//   │  (260 px)  │         wheel zooms, a drag pans, Shift+drag turns       │  (340 px)  │
+//   │  (260 px)  │        wheel zooms, a drag pans, a right-drag turns    │  (340 px)  │
 //   ├──────────────────────── the tools' latest log line ──────────────────────────────┤
 #pragma once
 

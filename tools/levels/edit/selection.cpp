@@ -84,7 +84,11 @@ void Selection::Update() {
 }
 
 void Selection::FollowPointer() {
+    constexpr std::string_view TurningButton = "Mouse Right";
     const Vec2 pointer = Input::PointerPosition();
+    if (Input::KeyDown(TurningButton)) _turning = !Ui::IsPointerOverUi();
+    if (!Input::KeyHeld(TurningButton)) _turning = false;
+    if (_turning && View) View->Orbit(Input::PointerDelta());
     if (Input::PointerDown() && !Ui::IsPointerOverUi()) {
         _pressedAt = pointer;
         _dragging = false;
