@@ -33,6 +33,10 @@ std::string SceneTree::SignatureOfScene() const {
     return signature;
 }
 
+bool SceneTree::IsUnfolded(const Object& object, int depth) const {
+    return _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
+}
+
 void SceneTree::AcceptScene() {
     _scene = SignatureOfScene();
 }
@@ -73,9 +77,7 @@ void SceneTree::Rebuild() {
     }
     const std::function<void(Object&, int)> visit = [&](Object& object, int depth) {
         AddRow(object, depth);
-        const bool unfolded =
-            _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
-        if (!unfolded) return;
+        if (!IsUnfolded(object, depth)) return;
         for (Object& child : object.Children()) visit(child, depth + 1);
     };
     for (Object& child : Scene->Children()) visit(child, 0);
@@ -85,8 +87,7 @@ void SceneTree::AddRow(Object& object, int depth) {
     // Named by the object's id, so that a rebuilt list reveals the same row; the label holds the name for scripts.
     Object& row = AddElement(*Items, "Row" + std::to_string(object.Id()), Kit::Wide(RowHeight));
     Kit::Box(row, "Back", Fill(), Selection::Instance->Selected().Get() == &object ? SelectedRow : Colors::Clear, 6);
-    const bool unfolded = _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
-    const std::string mark = object.ChildCount() == 0 ? "　" : unfolded ? "－" : "＋";
+    const std::string mark = object.ChildCount() == 0 ? "　" : IsUnfolded(object, depth) ? "－" : "＋";
     Text& name = Kit::Label(row, "Tree_" + object.Name, Fill(8 + depth * Indent, 0, 4, 0), mark + object.Name, RowText);
     if (!object.IsActiveInScene()) name.Paint = Theme::Muted;
     Kit::MakePressable(row).OnClick(row, [this, target = Ref<Object>(&object)] {
@@ -96,9 +97,7 @@ void SceneTree::AddRow(Object& object, int depth) {
 
 void SceneTree::Click(Object& object) {
     if (Selection::Instance->Selected().Get() != &object) return Selection::Instance->Select(&object);
-    const int depth = DepthBelow(object, *Scene) - 1;
-    const bool unfolded = _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
-    if (unfolded) {
+    if (IsUnfolded(object, DepthBelow(object, *Scene) - 1)) {
         _unfolded.erase(object.Id());
         _folded.insert(object.Id());
     } else {

@@ -26,6 +26,7 @@ private:
     static constexpr int UnfoldedDepth = 0;
 
     std::string SignatureOfScene() const;
+    bool IsUnfolded(const Object& object, int depth) const;
     void Rebuild();
     void AddRow(Object& object, int depth);
     void Click(Object& object);
