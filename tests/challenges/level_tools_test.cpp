@@ -6,6 +6,7 @@
 #include "challenges/authoring/read_google_sheet.h"
 #include "challenges/parking_jam/pj_level.h"
 #include "levels/challenges/any_level.h"
+#include "levels/challenges/generators.h"
 #include "levels/challenges/importers.h"
 #include "levels/challenges/level_writer.h"
 #include "levels/challenges/solver.h"
@@ -36,7 +37,7 @@ TEST(LevelToolsTest, EveryShippedLevelIsSolvableAndDiffersFromTheOthers) {
             },
             ReadLevelFile(file));
     }
-    EXPECT_EQ(texts.size(), 80u);
+    EXPECT_EQ(texts.size(), 82u);
 }
 
 TEST(LevelToolsTest, ParkingLevelsGrowAndBringInEachHazard) {
@@ -47,7 +48,10 @@ TEST(LevelToolsTest, ParkingLevelsGrowAndBringInEachHazard) {
     int firstObstacle = 0, firstPedestrian = 0, firstBollard = 0;
     for (int number = 1; number <= PJ_HardLevels.Count(); ++number) {
         const PJ_Level level = load(PJ_HardLevels, number);
-        EXPECT_GE(level.CarsData.size(), cars) << number;
+        // Those beyond the generated ones are made in the authoring window.
+        if (number <= HardLevelCount) {
+            EXPECT_GE(level.CarsData.size(), cars) << number;
+        }
         cars = level.CarsData.size();
         EXPECT_GE(level.RingRoad().Positions.size(), 13u);
         EXPECT_EQ(level.MoveCount, std::ssize(level.CarsData) + level.AddMoveCount);

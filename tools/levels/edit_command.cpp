@@ -36,6 +36,7 @@ const EditorEntry& EntryOf(const std::string& kind) {
 void Edit(EditOptions& options) {
     const EditorEntry& entry = EntryOf(options.Kind);
     if (options.Request.Assets.empty()) options.Request.Assets = Content::Folder();
+    entry.Make(options.Request);  // A request that it cannot take fails here, before a window opens.
     // The window keeps nothing of its own worth saving, so by default its data folder goes with it.
     std::optional<TemporaryFolder> folder;
     if (options.Launch.DataFolder.empty()) options.Launch.DataFolder = folder.emplace().Path();

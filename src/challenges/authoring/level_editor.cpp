@@ -8,6 +8,15 @@
 namespace tolltown {
 namespace {
 
+/// Euler angles from -180 to 180, as a designer writes them.
+Vec3 AnglesOf(Quat rotation) {
+    Vec3 angles = ToEuler(rotation);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (angles[axis] > 180) angles[axis] -= 360;
+    }
+    return angles;
+}
+
 /// Each step names its holder when it is missing, in the tools' own words.
 const Object* Holder(const Ref<Object>& holder, std::string_view missing) {
     if (holder) return holder.Get();
@@ -24,8 +33,7 @@ void FillRoads(PJ_Level& level, const Object& holder) {
     for (const Object& road : Pieces(holder)) {
         const Spline* spline = road.GetInChildren<Spline>();
         if (!spline) continue;
-        PJ_LevelSplineData& record = level.RoadSplinesData.emplace_back();
-        for (int i = 0; i < spline->PointCount(); ++i) record.Positions.push_back(spline->PointPosition(i));
+        PJ_LevelSplineData& record = level.RoadSplinesData.emplace_back(WorldPointsOf(*spline));
         // The record keeps its mesh count, so that a level loaded and saved again keeps its road's look.
         if (const auto* count = road.Get<PJ_RoadSplineMeshCount>())
             record.ChannelZeroMeshCount = count->ChannelZeroMeshCount;
@@ -44,7 +52,7 @@ void FillObstacles(PJ_Level& level, const Object& holder) {
     for (const Object& piece : Pieces(holder)) {
         if (const auto* obstacle = piece.Get<PJ_Obstacle>()) {
             level.ObstaclesData.push_back({obstacle->Type, obstacle->MyLookDirection_OBSTACLE, piece.Position(),
-                                           ToEuler(piece.Rotation()), piece.LocalScale()});
+                                           AnglesOf(piece.Rotation()), piece.LocalScale()});
         }
     }
 }
@@ -53,7 +61,7 @@ void FillScenery(PJ_Level& level, const Object& holder) {
     for (const Object& piece : Pieces(holder)) {
         if (const auto* scenery = piece.Get<PJ_EnvironmentPieceController>()) {
             level.EnvironmentsData.push_back(
-                {scenery->Type, piece.Position(), ToEuler(piece.Rotation()), piece.LocalScale()});
+                {scenery->Type, piece.Position(), AnglesOf(piece.Rotation()), piece.LocalScale()});
         }
     }
 }
@@ -62,14 +70,8 @@ void FillFootpaths(PJ_Level& level, const Object& holder) {
     for (const Object& footpath : Pieces(holder)) {
         const Spline* spline = footpath.GetInChildren<Spline>();
         if (!spline) continue;
-        PJ_PedestrianSplineData& record = level.PedestrianSplinesData.emplace_back();
-        for (int i = 0; i < spline->PointCount(); ++i) record.Positions.push_back(spline->PointPosition(i));
+        level.PedestrianSplinesData.push_back({WorldPointsOf(*spline)});
     }
-}
-
-std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
-    for (Vec3& point : points) point.y = height;
-    return points;
 }
 
 NewLevel SaveInto(std::string folder, const std::filesystem::path& assets, const std::function<void(PJ_Level&)>& fill) {
@@ -80,6 +82,17 @@ NewLevel SaveInto(std::string folder, const std::filesystem::path& assets, const
 
 }  // namespace
 
+std::vector<Vec3> WorldPointsOf(const Spline& spline) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < spline.PointCount(); ++i) points.push_back(spline.PointPosition(i));
+    return points;
+}
+
+std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
+    for (Vec3& point : points) point.y = height;
+    return points;
+}
+
 void FillLevelFromHolders(PJ_Level& level, const LevelEditorObjectSpawner& spawner, const Camera* camera) {
     if (const Object* holder = Holder(spawner.SplinesParent, "SplinesParent bos")) FillRoads(level, *holder);
     if (const Object* holder = Holder(spawner.CarParent, "CarParentt bos")) FillCars(level, *holder);
@@ -87,7 +100,7 @@ void FillLevelFromHolders(PJ_Level& level, const LevelEditorObjectSpawner& spawn
     if (const Object* holder = Holder(spawner.EnvParent, "EnvParent bos")) FillScenery(level, *holder);
     if (camera) {
         level.CameraPosition = camera->Owner().Position();
-        level.CameraRotation = ToEuler(camera->Owner().Rotation());
+        level.CameraRotation = AnglesOf(camera->Owner().Rotation());
         level.CameraFieldOfView = camera->FieldOfView;
     }
     if (const Object* holder = Holder(spawner.PedestrianSplineParent, "PedestrianSplineParent bos"))

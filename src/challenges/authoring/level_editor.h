@@ -5,11 +5,18 @@
 
 #include "challenges/authoring/level_editor_object_spawner.h"
 #include "engine/render/camera.h"
+#include "engine/spline/spline.h"
 
 namespace tolltown {
 
 /// The parking-jam levels' folder of the older saver; the newer one saves into its lists below it.
 inline constexpr std::string_view PJ_LevelScriptable = "PJ_LevelScriptable/";
+
+/// The world positions of a spline's points.
+std::vector<Vec3> WorldPointsOf(const Spline& spline);
+
+/// The points at that height, x and z kept.
+std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height);
 
 /// Fills a level's road splines, cars, obstacles, scenery, camera and footpaths from the holders, in that order. A
 /// missing holder is logged ("CarParentt bos", ...) and adds nothing.

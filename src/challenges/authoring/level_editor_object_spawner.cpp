@@ -36,19 +36,20 @@ void LevelEditorObjectSpawner::DestroyParents() {
     }
 }
 
-void LevelEditorObjectSpawner::CreateObject() {
-    if (!CarParent) return;
+Object* LevelEditorObjectSpawner::CreateObject() {
+    if (!CarParent) return nullptr;
     switch (DataType) {
-        case DataTypes::Car: AddCar({}); return;
-        case DataTypes::Obstacle: AddObstacle({.Scale = Vec3(1)}); return;
-        case DataTypes::Environment: AddEnvironment({.Scale = Vec3(1)}); return;
-        case DataTypes::RoadSpline: AddRoadSpline(SplineRecord); return;
-        case DataTypes::PedestrianSpline: AddPedestrianSpline(PedestrianSplineRecord); return;
+        case DataTypes::Car: return &AddCar({});
+        case DataTypes::Obstacle: return &AddObstacle({.Scale = Vec3(1)});
+        case DataTypes::Environment: return &AddEnvironment({.Scale = Vec3(1)});
+        case DataTypes::RoadSpline: return &AddRoadSpline(SplineRecord);
+        case DataTypes::PedestrianSpline: return &AddPedestrianSpline(PedestrianSplineRecord);
     }
+    return nullptr;
 }
 
 Object& LevelEditorObjectSpawner::AddCar(const PJ_LevelCarData& record) {
-    return AddPiece(*CarParent, "PJ_Car", CarPrefab, record);
+    return AddPiece(*CarParent, fmt::format("PJ_Car{}", CarParent->ChildCount() + 1), CarPrefab, record);
 }
 
 Object& LevelEditorObjectSpawner::AddObstacle(const PJ_LevelObstaclesData& record) {

@@ -43,8 +43,8 @@ public:
     void CreateParents();
     void DestroyParents();  ///< When the car holder exists: all five, at once.
 
-    /// When the car holder exists, adds one piece of DataType.
-    void CreateObject();
+    /// When the car holder exists, adds one piece of DataType, and returns it.
+    Object* CreateObject();
 
     Object& AddCar(const PJ_LevelCarData& record);
     Object& AddObstacle(const PJ_LevelObstaclesData& record);

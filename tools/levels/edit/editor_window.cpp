@@ -35,6 +35,7 @@ void EditorWindow::Attempt(const std::function<void()>& saving) {
     try {
         saving();
         ShowSaved(true);
+        Tree->AcceptScene();
     } catch (const std::runtime_error& refusal) {
         Log::Warning("未保存：{}", refusal.what());
         ShowSaved(false);
@@ -96,6 +97,7 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     sceneTree.Scene = scene;
     sceneTree.Items = tree.Items;
     sceneTree.Scroller = tree.Scroller;
+    window.Tree = sceneTree;
 
     Ref<Text> heading;
     Kit::ListView details = AddColumn(canvas, "InspectorColumn",

@@ -2,7 +2,7 @@
 //
 //   ┌───────────────────────── title: kind · asset ─────────────────── 未保存 / 已保存 ┐
 //   │ scene tree │                       the scene                        │ inspector  │
-//   │  (260 px)  │         wheel zooms, a drag pans, Shift+drag turns       │  (340 px)  │
+//   │  (260 px)  │        wheel zooms, a drag pans, a right-drag turns    │  (340 px)  │
 //   ├──────────────────────── the tools' latest log line ──────────────────────────────┤
 #pragma once
 
@@ -12,8 +12,11 @@ namespace tolltown {
 
 /// Holds the editor kind, and says whether the scene is saved. Ctrl+S saves through the kind; a failed save shows the
 /// reason on the status line and leaves the scene unsaved.
+class SceneTree;
+
 class EditorWindow : public Manager<EditorWindow> {
 public:
+    Ref<SceneTree> Tree;
     Ref<Text> Title;
     Ref<Text> SavedState;
     Ref<Text> Status;

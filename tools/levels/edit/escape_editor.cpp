@@ -89,7 +89,23 @@ void BuildTile(Tiles& tile) {
     tile.Lock = Model(owner, "Lock", Padlock());
 }
 
+/// The preview of a path: deleting it deletes the path. Previews are named after their path's number, "Car4" or
+/// "Path0".
+class PathPreview : public Component {
+public:
+    void OnDestroy() override {
+        EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
+        const std::string& name = Owner().Name;
+        const std::size_t digits = name.find_first_of("0123456789");
+        const std::optional<int> number = digits == std::string::npos ? std::nullopt : ParseInt(name.substr(digits));
+        if (!creator || !number) return;
+        std::erase_if(creator->CreatedSplineDatas, [&](const SplineData& path) { return path.Number == *number; });
+    }
+};
+
 void BuildStreet(Object& street, const Curve& curve, float halfWidth) {
+    street.Add<SelectionBaseHelper>();
+    street.Add<PathPreview>();
     street.Add<MeshRenderer>(
         std::make_shared<Mesh>(SweepAlong(curve, {SplineChannel::Ribbon(-halfWidth, halfWidth, 0.05f, Models::Asphalt),
                                                   SplineChannel::Ribbon(-0.08f, 0.08f, 0.07f, Theme::White)})));
@@ -152,6 +168,8 @@ void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
     };
     creator.CarPrefab = [&generator](Object& car) {
         car.Add<SelectionBaseHelper>();
+        car.Add<PathPreview>();
+        car.Add<BoxCollider>().StandOnGround(TE_Board::CarSize + Vec3(0, SlabHeight, 0));  // Above its tile's.
         car.AddChild("Model", {0, SlabHeight, 0})
             .Add<MeshRenderer>(Models::EscapeCar(static_cast<int>(generator.LevelData->LevelCarType)));
     };
@@ -196,20 +214,19 @@ LevelData EscapeEditor::Finished() const {
         }
         level.SplinePointList.push_back(std::move(path));
     }
-    if (_asset.IsNew) {
-        level.CameraPosition = view.CameraPosition;
-        level.IsEpic = _asset.Epic;
-    }
+    if (_asset.IsNew) level.CameraPosition = view.CameraPosition;
     _counter->LevelDatas = {level};
     _counter->CalculateLevelDatasCarCount();
     return _counter->LevelDatas.front();
 }
 
 std::filesystem::path EscapeEditor::Save() {
-    LevelAsset target = _asset;
-    if (target.IsNew) target = {false, false, TE_HardLevels.CountIn(_request.Assets) + 1};
     LevelData level = Finished();
-    if (_asset.IsNew) level.Mode = ModeOf(target.Number);
+    LevelAsset target = _asset;
+    if (target.IsNew) {
+        target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).CountIn(_request.Assets) + 1};
+        level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
+    }
     const std::filesystem::path file = _request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels);
     WriteCheckedLevel(file, level);
     Log::Info("{} kaydedildi", target.FileIn(TE_HardLevels, TE_EpicLevels));

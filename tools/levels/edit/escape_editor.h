@@ -18,8 +18,8 @@ class TE_LevelDataCarCounter;
 ///
 /// Saving finishes the drawn paths as the game needs them: a car's road whose arrow was left `forward` takes the arrow
 /// of its turns, and a path that ends on an exit tile runs on off the screen. The counter sets the cars and moves, a
-/// new level gets the camera that frames its grid, and the level is written as hard level N (one past the last) or
-/// over the level that was loaded.
+/// new level gets the camera that frames its grid, and the level is written as the next hard level (or epic, when its
+/// IsEpic is ticked) or over the level that was loaded.
 class EscapeEditor : public EditorKind {
 public:
     explicit EscapeEditor(const EditorRequest& request);

@@ -8,21 +8,16 @@
 namespace tolltown {
 namespace {
 
-/// The level's own fields live in the generator's LevelData.
-template <class M, class Level>
-void LevelField(PanelOf<LevelGenerator>& panel, std::string label, M Level::*member) {
-    panel.Value<M>(
-        std::move(label), [member](LevelGenerator& tool) { return *tool.LevelData.*member; },
-        [member](LevelGenerator& tool, M value) { *tool.LevelData.*member = value; });
-}
-
 ToolPanel GeneratorPanel() {
+    // The level's own fields live in the generator's LevelData.
+    constexpr auto level = &LevelGenerator::LevelData;
     PanelOf<LevelGenerator> panel("LevelGenerator");
-    LevelField(panel, "LevelCarType", &LevelData::LevelCarType);
-    LevelField(panel, "Mode", &LevelData::Mode);
-    LevelField(panel, "LevelEndHammerJokerReward", &LevelData::LevelEndHammerJokerReward);
-    LevelField(panel, "LevelEndHintJokerReward", &LevelData::LevelEndHintJokerReward);
-    panel.Field("GridCode", &LevelGenerator::GridCode)
+    panel.FieldOf("LevelCarType", level, &LevelData::LevelCarType)
+        .FieldOf("Mode", level, &LevelData::Mode)
+        .FieldOf("IsEpic", level, &LevelData::IsEpic)
+        .FieldOf("LevelEndHammerJokerReward", level, &LevelData::LevelEndHammerJokerReward)
+        .FieldOf("LevelEndHintJokerReward", level, &LevelData::LevelEndHintJokerReward)
+        .Field("GridCode", &LevelGenerator::GridCode)
         .Operation("GenerateLevel", &LevelGenerator::GenerateLevel)
         .Operation("OverrideLevel", [](LevelGenerator& tool) { tool.OverrideLevel(); });
     return panel;

@@ -13,6 +13,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -104,6 +105,16 @@ public:
                 std::move(label), [member](T& tool) { return tool.*member; },
                 [member](T& tool, M value) { tool.*member = value; });
         }
+    }
+
+    /// A member of a record that the tool holds, such as the level that a loader keeps: `FieldOf("Mode",
+    /// &Loader::Level, &Level::Mode)`. The record must be there while the panel is shown.
+    template <class M, class Record, class Held>
+    requires std::derived_from<Held, Record> PanelOf& FieldOf(std::string label, std::optional<Held> T::*record,
+                                                              M Record::*member) {
+        return Value<M>(
+            std::move(label), [=](T& tool) { return *(tool.*record).*member; },
+            [=](T& tool, M value) { *(tool.*record).*member = value; });
     }
 
     /// Runs after any field of the panel was set, such as a rebuild of the model that shows the fields.

@@ -32,12 +32,9 @@ void TakeScene(PJ_Level& into, const PJ_Level& scene) {
     into.ObstaclesData = scene.ObstaclesData;
     into.RoadSplinesData = scene.RoadSplinesData;
     into.PedestrianSplinesData = scene.PedestrianSplinesData;
-}
-
-std::vector<Vec3> PointsOf(const Spline& spline) {
-    std::vector<Vec3> points;
-    for (int i = 0; i < spline.PointCount(); ++i) points.push_back(spline.PointPosition(i));
-    return points;
+    // The heights at which the scene shows roads and footpaths are not read, so the file keeps them on the ground.
+    for (PJ_LevelSplineData& road : into.RoadSplinesData) road.Positions = AtHeight(road.Positions, 0);
+    for (PJ_PedestrianSplineData& path : into.PedestrianSplinesData) path.Positions = AtHeight(path.Positions, 0);
 }
 
 void FillTemplates(LevelEditorObjectSpawner& spawner, const PJ_LevelCreator& looks) {
@@ -74,11 +71,6 @@ void FillTemplates(LevelEditorObjectSpawner& spawner, const PJ_LevelCreator& loo
         footpath.Add<Spline>().SetCurve(curve);
         source->PedestrianSplinePrefab(footpath, curve);
     };
-}
-
-std::vector<Vec3> AtHeight(std::vector<Vec3> points, float height) {
-    for (Vec3& point : points) point.y = height;
-    return points;
 }
 
 }  // namespace
@@ -148,6 +140,7 @@ std::vector<ToolPanel> ParkingEditor::Panels() {
 PJ_Level ParkingEditor::Current() const {
     PJ_Level scene;
     FillLevelFromHolders(scene, *_spawner, _uploader->MainCamera.Get());
+
     PJ_Level level = *_uploader->Level;
     TakeScene(level, scene);
     _counter->Levels = {level};
@@ -207,7 +200,7 @@ void ParkingEditor::Rebuild(Object& piece) {
     } else if (const auto* scenery = piece.Get<PJ_EnvironmentPieceController>()) {
         made = &_spawner->AddEnvironment({scenery->Type, at, angles, piece.LocalScale()});
     } else if (const auto* count = piece.Get<PJ_RoadSplineMeshCount>()) {
-        made = &_spawner->AddRoadSpline({PointsOf(*piece.Get<Spline>()), count->ChannelZeroMeshCount});
+        made = &_spawner->AddRoadSpline({WorldPointsOf(*piece.Get<Spline>()), count->ChannelZeroMeshCount});
     }
     if (!made) return;
     made->SetSiblingIndex(piece.SiblingIndex());

@@ -8,27 +8,22 @@
 #include "challenges/parking_jam/pj_hazards.h"
 #include "levels/edit/editor_window.h"
 #include "levels/edit/parking_editor.h"
+#include "levels/edit/selection.h"
 
 namespace tolltown {
 namespace {
 
-/// The level's own fields, apart from its pieces, live in the loader's Level.
-template <class M, class Level>
-void LevelField(PanelOf<LevelUploader>& panel, std::string label, M Level::*member) {
-    panel.Value<M>(
-        std::move(label), [member](LevelUploader& tool) { return *tool.Level.*member; },
-        [member](LevelUploader& tool, M value) { *tool.Level.*member = value; });
-}
-
 ToolPanel UploaderPanel() {
+    // The level's own fields, apart from its pieces, live in the loader's Level.
+    constexpr auto level = &LevelUploader::Level;
     PanelOf<LevelUploader> panel("LevelUploader");
-    LevelField(panel, "ThemeType", &PJ_Level::ThemeType);
-    LevelField(panel, "AddMoveCount", &PJ_Level::AddMoveCount);
-    LevelField(panel, "Mode", &PJ_Level::Mode);
-    LevelField(panel, "LevelEndHintBoosterReward", &PJ_Level::LevelEndHintBoosterReward);
-    LevelField(panel, "LevelEndSkipLevelBoosterReward", &PJ_Level::LevelEndSkipLevelBoosterReward);
-    // New scenery takes the theme at once.
-    panel.AfterSet([](LevelUploader& tool) { PJ_LevelController::Instance->CurrentLevelData = tool.Level; })
+    panel.FieldOf("ThemeType", level, &PJ_Level::ThemeType)
+        .FieldOf("AddMoveCount", level, &PJ_Level::AddMoveCount)
+        .FieldOf("Mode", level, &PJ_Level::Mode)
+        .FieldOf("LevelEndHintBoosterReward", level, &PJ_Level::LevelEndHintBoosterReward)
+        .FieldOf("LevelEndSkipLevelBoosterReward", level, &PJ_Level::LevelEndSkipLevelBoosterReward)
+        // New scenery takes the theme at once.
+        .AfterSet([](LevelUploader& tool) { PJ_LevelController::Instance->CurrentLevelData = tool.Level; })
         .Operation("UploadLevel", &LevelUploader::UploadLevel);
     return panel;
 }
@@ -70,7 +65,10 @@ std::vector<ToolPanel> ParkingPanels(ParkingEditor& editor) {
         PanelOf<Camera>("Camera").Field("FieldOfView", &Camera::FieldOfView),
         PanelOf<LevelEditorObjectSpawner>("LevelEditorObjectSpawner")
             .Field("DataType", &LevelEditorObjectSpawner::DataType)
-            .Operation("CreateObject", &LevelEditorObjectSpawner::CreateObject)
+            .Operation("CreateObject",
+                       [](LevelEditorObjectSpawner& tool) {
+                           if (Object* made = tool.CreateObject()) Selection::Instance->Select(made);
+                       })
             .Operation("CreateParents", &LevelEditorObjectSpawner::CreateParents)
             .Operation("DestroyParents", &LevelEditorObjectSpawner::DestroyParents),
         PanelOf<PJ_LevelEditor>("PJ_LevelEditor")

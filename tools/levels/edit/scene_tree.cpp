@@ -1,6 +1,7 @@
 #include "levels/edit/scene_tree.h"
 
 #include "art/kit.h"
+#include "engine/platform/input.h"
 #include "levels/edit/selection.h"
 
 namespace tolltown {
@@ -20,11 +21,24 @@ int DepthBelow(const Object& object, const Object& top) {
 }  // namespace
 
 std::string SceneTree::SignatureOfScene() const {
+    // Hidden objects are left out: what is deleted is hidden at once, and gone only at the end of the frame.
     std::string signature;
-    Scene->Walk([&](Object& object) {
-        signature += fmt::format("{}:{}:{}:{};", object.Id(), object.Name, object.ChildCount(), object.IsActive());
-    });
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+        signature += fmt::format("{}:{};", object.Id(), object.Name);
+        for (const Object& child : object.Children()) {
+            if (child.IsActive()) visit(child);
+        }
+    };
+    visit(*Scene);
     return signature;
+}
+
+bool SceneTree::IsUnfolded(const Object& object, int depth) const {
+    return _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
+}
+
+void SceneTree::AcceptScene() {
+    _scene = SignatureOfScene();
 }
 
 void SceneTree::Update() {
@@ -40,7 +54,8 @@ void SceneTree::Update() {
     }
     std::string rows = fmt::format("{}|{}|{}|{}", scene, selected ? selected->Id() : -1, fmt::join(_folded, ","),
                                    fmt::join(_unfolded, ","));
-    if (rows != _rows) {
+    // Not under a press, which would lose the row that it went down on.
+    if (rows != _rows && !Input::PointerHeld()) {
         _rows = std::move(rows);
         Rebuild();
         if (selected != _selected && selected) {
@@ -62,9 +77,7 @@ void SceneTree::Rebuild() {
     }
     const std::function<void(Object&, int)> visit = [&](Object& object, int depth) {
         AddRow(object, depth);
-        const bool unfolded =
-            _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
-        if (!unfolded) return;
+        if (!IsUnfolded(object, depth)) return;
         for (Object& child : object.Children()) visit(child, depth + 1);
     };
     for (Object& child : Scene->Children()) visit(child, 0);
@@ -74,8 +87,7 @@ void SceneTree::AddRow(Object& object, int depth) {
     // Named by the object's id, so that a rebuilt list reveals the same row; the label holds the name for scripts.
     Object& row = AddElement(*Items, "Row" + std::to_string(object.Id()), Kit::Wide(RowHeight));
     Kit::Box(row, "Back", Fill(), Selection::Instance->Selected().Get() == &object ? SelectedRow : Colors::Clear, 6);
-    const bool unfolded = _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
-    const std::string mark = object.ChildCount() == 0 ? "　" : unfolded ? "－" : "＋";
+    const std::string mark = object.ChildCount() == 0 ? "　" : IsUnfolded(object, depth) ? "－" : "＋";
     Text& name = Kit::Label(row, "Tree_" + object.Name, Fill(8 + depth * Indent, 0, 4, 0), mark + object.Name, RowText);
     if (!object.IsActiveInScene()) name.Paint = Theme::Muted;
     Kit::MakePressable(row).OnClick(row, [this, target = Ref<Object>(&object)] {
@@ -85,9 +97,7 @@ void SceneTree::AddRow(Object& object, int depth) {
 
 void SceneTree::Click(Object& object) {
     if (Selection::Instance->Selected().Get() != &object) return Selection::Instance->Select(&object);
-    const int depth = DepthBelow(object, *Scene) - 1;
-    const bool unfolded = _unfolded.contains(object.Id()) || (depth <= UnfoldedDepth && !_folded.contains(object.Id()));
-    if (unfolded) {
+    if (IsUnfolded(object, DepthBelow(object, *Scene) - 1)) {
         _unfolded.erase(object.Id());
         _folded.insert(object.Id());
     } else {

@@ -19,10 +19,14 @@ public:
 
     void Update() override;
 
+    /// Takes the scene as it is now as unchanged, such as right after it was saved.
+    void AcceptScene();
+
 private:
     static constexpr int UnfoldedDepth = 0;
 
     std::string SignatureOfScene() const;
+    bool IsUnfolded(const Object& object, int depth) const;
     void Rebuild();
     void AddRow(Object& object, int depth);
     void Click(Object& object);

@@ -70,8 +70,11 @@ Object* Selection::PickAt(Vec2 pixel) const {
 void Selection::Update() {
     if (_selected && !_selected->IsActiveInScene()) Select(nullptr);
     FollowPointer();
+    if (Input::KeyDown("S") && CtrlHeld()) {
+        if (TextField* typing = TextField::Editing()) typing->EndEditing();  // What was typed counts.
+        SaveRequested.Fire();
+    }
     if (TextField::Editing()) return;
-    if (Input::KeyDown("S") && CtrlHeld()) SaveRequested.Fire();
     if (Input::KeyDown("Delete") && _selected && _selected.Get() != Scene.Get()) {
         Object& doomed = *_selected;
         Select(nullptr);
@@ -81,7 +84,11 @@ void Selection::Update() {
 }
 
 void Selection::FollowPointer() {
+    constexpr std::string_view TurningButton = "Mouse Right";
     const Vec2 pointer = Input::PointerPosition();
+    if (Input::KeyDown(TurningButton)) _turning = !Ui::IsPointerOverUi();
+    if (!Input::KeyHeld(TurningButton)) _turning = false;
+    if (_turning && View) View->Orbit(Input::PointerDelta());
     if (Input::PointerDown() && !Ui::IsPointerOverUi()) {
         _pressedAt = pointer;
         _dragging = false;
@@ -109,7 +116,8 @@ void Selection::Glow(bool on) {
         _glowing.clear();
         return;
     }
-    if (!_selected) return;
+    // A holder or a tool's object glows only in its own meshes, or the whole scene would glow with it.
+    if (!_selected || (!_selected->Get<SelectionBaseHelper>() && !_selected->Get<MeshRenderer>())) return;
     _selected->Walk([&](Object& object) {
         if (auto* renderer = object.Get<MeshRenderer>()) {
             _glowing.emplace_back(renderer, renderer->Look.Glow);

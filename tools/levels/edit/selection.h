@@ -35,11 +35,12 @@ private:
     Ref<Object> _selected;
     std::optional<Vec2> _pressedAt;  // Of a press on the scene, not on the UI.
     bool _dragging = false;
+    bool _turning = false;                                      // The right button went down on the scene, and is held.
     std::vector<std::pair<Ref<MeshRenderer>, Color>> _glowing;  // With the glow that each had before.
 };
 
-/// The editor's camera: it looks down at a point of the ground from a distance. The wheel zooms, and a drag on the
-/// scene pans; a drag with Shift held turns round the point.
+/// The editor's camera: it looks down at a point of the ground from a distance. The wheel zooms, a drag on the scene
+/// pans, and a drag with the right button, or with Shift held, turns round the point.
 class EditorCamera : public Component {
 public:
     Vec3 Target;

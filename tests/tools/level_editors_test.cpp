@@ -1,0 +1,45 @@
+#include "challenges/parking_jam/pj_level.h"
+#include "challenges/traffic_escape/level_data.h"
+#include "levels/challenges/level_writer.h"
+#include "levels/edit/editor_window.h"
+#include "support/engine_test.h"
+
+namespace tolltown {
+namespace {
+
+class LevelEditorsTest : public EngineTest {
+protected:
+    /// Opens the editor of that kind on a level of the shipped folder, saves it at once, and gives the file back.
+    std::string OpenAndSave(const std::string& kind, const LevelFolder& folder, bool epic, int number) {
+        const std::filesystem::path assets = Folder.Path() / "assets";
+        const std::filesystem::path file = assets / folder.FileOf(number);
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(Content::Folder() / folder.FileOf(number), file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const EditorEntry& entry = *std::ranges::find(EditorKinds(), kind, &EditorEntry::Kind);
+        const EditorRequest request{fmt::format("{}:{}", epic ? "epic" : "hard", number), assets};
+        Launch([&](Object& root) { BuildEditorWindow(root, entry, request); });
+        Step(2);
+        WriteTextFile(file, "");  // So that a save that writes nothing shows.
+        EditorWindow::Instance->Save();
+        return ReadTextFile(file);
+    }
+};
+
+TEST_F(LevelEditorsTest, EveryShippedLevelIsLoadedAndSavedAsItWas) {
+    const std::tuple<std::string, LevelFolder, LevelFolder> kinds[] = {
+        {"escape", TE_HardLevels, TE_EpicLevels},
+        {"parking", PJ_HardLevels, PJ_EpicLevels},
+    };
+    for (const auto& [kind, hard, epic] : kinds) {
+        for (const auto& [folder, isEpic] : {std::pair{hard, false}, {epic, true}}) {
+            for (int number = 1; number <= folder.Count(); ++number) {
+                const std::string shipped = ReadTextFile(Content::Folder() / folder.FileOf(number));
+                EXPECT_EQ(OpenAndSave(kind, folder, isEpic, number), shipped) << folder.FileOf(number);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolltown
