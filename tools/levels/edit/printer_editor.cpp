@@ -33,6 +33,7 @@ constexpr Vec3 PrintAreaOffset =
     PrinterThreadData::BONE_AREA_ADDITION_VECTOR + PrinterThreadData::MUSCLE_ADDITION_VECTOR;
 constexpr Vec3 NoseTool{0, 5.4f, 40};  // In front of the bonnet; its rays go back through the car and out again.
 constexpr float NoseWidth = 18;
+constexpr float PrintAreaViewDistance = 75;
 
 const PrinterModel& FindModel(const std::string& asset) {
     const std::vector<PrinterModel>& models = PrinterModels();
@@ -136,6 +137,7 @@ Object& AddLine(Object& piece, const std::string& name, const ThreadPathData& pa
 
 void AddNoseTool(Object& piece, Object& model) {
     Object& object = piece.AddChild("DetectPoints");
+    object.Add<SelectionBaseHelper>();
     object.SetPosition(model.ToWorld(NoseTool / Models::PrintScale)).SetRotation(LookRotation(-AxisZ));
     auto& tool = object.Add<DetectPoints>();
     tool._layer = MaskOf(TracedLayer);
@@ -149,6 +151,7 @@ void AddNoseTool(Object& piece, Object& model) {
 void AddFloorTools(Object& piece, const Object& model) {
     // Guides along the two sills, from the rear to the front, for the ribs between them.
     Object& paths = piece.AddChild("SplinePaths");
+    paths.Add<SelectionBaseHelper>();
     auto& creator = paths.Add<SplinePathCreator>();
     const auto guide = [&](const char* name, float side) -> Spline& {
         auto& spline = paths.AddChild(name).Add<Spline>();
@@ -160,6 +163,7 @@ void AddFloorTools(Object& piece, const Object& model) {
     paths.SetPosition(model.Position());
 
     Object& surface = piece.AddChild("SurfacePoints");
+    surface.Add<SelectionBaseHelper>();
     surface.SetPosition(model.Position()).SetLocalScale(Models::PrintScale);
     auto& shown = surface.Add<MeshRenderer>(Models::PrinterPattern());
     shown.Look.Paint = Colors::Clear;  // The model shows it already; this copy is what the tool reads.
@@ -211,8 +215,8 @@ void PrinterEditor::BuildScene(Object& scene, EditorCamera& camera) {
     strips.Marks = scene.Parent()->AddChild("SelectionMarks");
     strips.Body = body;
 
-    // Both the model and the print area in sight, the model on the right.
-    camera.Frame((model.Position() + area.Position()) / 2.0f, glm::length(PrintAreaOffset) * 2.6f, 60);
+    // The lines, close enough to tell them apart; the model stands a drag to the right.
+    camera.Frame(area.Position() + AxisY * Models::PrintScale * 0.5f, PrintAreaViewDistance, 55, 30);
 }
 
 std::vector<ThreadPiece> PrinterEditor::Pieces() const {

@@ -1,5 +1,6 @@
 // What the inspector shows of the printer's authoring tools.
 
+#include "levels/edit/parking_editor.h"  // The transform panel, which every editor shares.
 #include "levels/edit/printer_editor.h"
 #include "printer/tools/detect_points.h"
 #include "printer/tools/dress_sort_helper.h"
@@ -157,7 +158,7 @@ ToolPanel SplinesPanel() {
 
 std::vector<ToolPanel> PrinterPanels() {
     // A line is baked far more often than it is read again, so its own panel comes first.
-    return {LinePanel(), SortPanel(), RaysPanel(), SurfacePanel(), SplinesPanel()};
+    return {LinePanel(), SortPanel(), RaysPanel(), SurfacePanel(), SplinesPanel(), TransformPanel()};
 }
 
 std::vector<ToolPanel> PrinterEditor::Panels() {
