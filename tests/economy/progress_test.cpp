@@ -97,6 +97,26 @@ TEST_F(ProgressTest, ABuildingMissionIsDroppedOnceVideosHaveMadeItImpossible) {
     EXPECT_EQ(Prefs::GetFloat("LevelProgressionXP"), 0);
 }
 
+TEST_F(ProgressTest, AMissionPaysTheSavedXpThatItsPanelShows) {
+    Prefs::SetInt("XpMissions", 20);
+    // Today's gift is taken, and the shop closed: nothing holds the first mission back.
+    Prefs::SetInt("RewardCalenderDailyRewardCollected", 1);
+    Prefs::SetString("RewardCalenderDayOverTime", R"({"Second":0,"Minute":0,"Hour":0,"Day":1,"Month":1,"Year":2099})");
+    Prefs::SetString("RewardCalenderRewardMissedTime",
+                     R"({"Second":0,"Minute":0,"Hour":0,"Day":2,"Month":1,"Year":2099})");
+    Prefs::SetInt("RewardCalenderTotalLoginDays", 1);
+    StartGame();
+    Run(1);
+    SubIAPManager::Instance->CloseAndMovePopUp();
+    Run(6);
+    MissionManager& missions = *MissionManager::Instance;
+    ASSERT_TRUE(missions.MissionPanel->IsActive());
+    EXPECT_EQ(missions.MissionXPRewardText->Get(), "20");
+    missions.MissionValueChange(1e9f);
+    Run(4);
+    EXPECT_EQ(Prefs::GetFloat("LevelProgressionXP"), 20);
+}
+
 TEST(BuildingValues, TakeTheLastUsableRowOfEitherName) {
     constexpr auto Table = "Hotel,10,1,2/Market,10000,200/Spa,30,3,4/Hotel,x,1,2/";
     EXPECT_EQ(FindBuildingValues(Table, {"Hotel"}).value().FirstPrice, 10);

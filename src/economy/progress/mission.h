@@ -38,10 +38,10 @@ struct Mission {
     float TargetValue = 1;
     std::string MissionText;
     std::string Icon;  ///< An emoji.
-    float MissionXPReward = 0;
+    float MissionXPReward = 0;  ///< Set when it is shown.
 };
 
-/// The missions of a content file, in play order, each worth `xp`.
-std::vector<Mission> ReadMissions(const Content& file, float xp);
+/// The missions of a content file, in play order.
+std::vector<Mission> ReadMissions(const Content& file);
 
 }  // namespace tolltown
