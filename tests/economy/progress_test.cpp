@@ -117,6 +117,25 @@ TEST_F(ProgressTest, AMissionPaysTheSavedXpThatItsPanelShows) {
     EXPECT_EQ(Prefs::GetFloat("LevelProgressionXP"), 20);
 }
 
+TEST_F(ProgressTest, UnderTheIncomeBoostABuildingPaysAgainItsIncomeInWholeDollars) {
+    struct Case {
+        double Income;
+        std::string Paid;
+    };
+    StartGame();
+    SubIAPManager::Instance->GrantIncome(600);
+    for (int plot = 0; const Case& test : {Case{12.5, "24.5"}, Case{5e12, "10000000000000.0"}}) {
+        SCOPED_TRACE(test.Income);
+        if (plot > 0) Building(0, plot - 1).FirstLevelIncome = 0;  // Only the case's own building pays.
+        Shops& building = Building(0, plot++);
+        building.BuyShop(true);
+        building.FirstLevelIncome = test.Income;
+        const Decimal before = Money();
+        for (int frame = 0; frame < 600 && Money() == before; ++frame) Step();
+        EXPECT_EQ((Money() - before).ToString(), test.Paid);
+    }
+}
+
 TEST(BuildingValues, TakeTheLastUsableRowOfEitherName) {
     constexpr auto Table = "Hotel,10,1,2/Market,10000,200/Spa,30,3,4/Hotel,x,1,2/";
     EXPECT_EQ(FindBuildingValues(Table, {"Hotel"}).value().FirstPrice, 10);
