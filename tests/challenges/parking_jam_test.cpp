@@ -144,6 +144,25 @@ TEST_F(ParkingJamTest, CarsThatArriveSideBySideTakeTurnsOntoTheRoad) {
     EXPECT_TRUE(RunUntil([] { return State() == PJ_GameStates::Complete; }, 20));
 }
 
+TEST(PJ_MergeRuleTest, ACarThatWaitedFirstMergesFirst) {
+    using Other = PJ_MergeRule::Other;
+    struct Case {
+        const char* What;
+        Other Car;
+        bool Waits;
+    };
+    const Case cases[] = {
+        {"on the road within the gap", {.EntryShare = 0.2, .OnRoad = true, .RoadShare = 0.53}, true},
+        {"on the road beyond the gap", {.EntryShare = 0.2, .OnRoad = true, .RoadShare = 0.56}, false},
+        {"turning on nearby", {.EntryShare = 0.47, .Entering = true}, true},
+        {"waiting nearby since before", {.EntryShare = 0.53, .Waiting = true, .CameFirst = true}, true},
+        {"waiting nearby since later", {.EntryShare = 0.53, .Waiting = true}, false},
+        {"waiting further off since before", {.EntryShare = 0.56, .Waiting = true, .CameFirst = true}, false},
+        {"at the very same spot", {.EntryShare = 0.5, .Entering = true}, false},
+    };
+    for (const Case& test : cases) EXPECT_EQ(PJ_MergeRule::MustWait(0.5, {test.Car}), test.Waits) << test.What;
+}
+
 TEST_F(ParkingJamTest, OnlyAStandingCarMakesTheLastMoveLose) {
     StartGame();
     Hub().StartChallenge({.Level = 2});
