@@ -122,6 +122,32 @@ TEST_F(Shell, TheFirstTapHintGoesWhenThereIsNoNetwork) {
     EXPECT_FALSE(SDKManager::Instance->IsFirstTapHintShown());
 }
 
+TEST_F(Shell, TheAdSidesReadyEventRunsTheStartUpStepAgainAndTheBareHooksCountNothing) {
+    PrepareVeteran();
+    StartGame();
+    SDKManager& sdk = *SDKManager::Instance;
+    for (const char* key : {"Watched_RV_Count", "Watched_Interstitial_Count", "Bought_IAP_Count", "RaceCount"}) {
+        Prefs::SetInt(key, 3);
+    }
+    sdk.SendStartEvent(4);
+    sdk.SendSuccesEvent(4);
+    sdk.SendFailEvent(4);
+    sdk.SendIAPBuyEvent("com.verrant.wexlomand.flow1seta", "商城礼包1");
+    sdk.ShowRateUsPopUp();
+    sdk.PrivacySettingsButtonClicked();
+    sdk.Feedback();
+    EXPECT_FALSE(SDKManager::IsPointerOverUIObject());
+    for (const char* key : {"Watched_RV_Count", "Watched_Interstitial_Count", "Bought_IAP_Count", "RaceCount"}) {
+        EXPECT_EQ(Prefs::GetInt(key), 3) << key;
+    }
+
+    GameStateManager::Instance->ChangeState(GameStates::PAUSE);
+    sdk.OnFalkwenReadyEvent();
+    EXPECT_THAT(LogText(), testing::HasSubstr("OnFalkwenReadyEvent"));
+    Run(0.3f);
+    EXPECT_EQ(GameStateManager::Instance->GetCurrentGameState(), GameStates::PLAYING);
+}
+
 TEST_F(Shell, AnEarlierToastDoesNotHideALaterOne) {
     Object& panel = Spawn([](Object& object) {
                         auto& toast = object.Add<InGameNotification>();

@@ -95,6 +95,7 @@ void SubIAPManager::OnVideoWatched(const Product& product) {
         if (product.Progress() != 0) return;
     }
     SDKManager::Instance->SendCustomEventIAP("Buy_" + product.Name);
+    SDKManager::Instance->SendIAPBuyEvent(product.AndroidID, product.Placement);
     const Vec3 from = product.Card->Position();
     if (product.MoneyAmount > 0) MoneyManager::Instance->AddMoneyWithAnimation(MoneyOf(product), from);
     product.Contents.Grant(from);
