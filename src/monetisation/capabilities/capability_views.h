@@ -42,6 +42,13 @@ public:
     Ref<Object> ClaimTips;  ///< "Once" and "every day".
     Ref<Object> DailyClaimTips;
 
+    /// A hand that shows the way through the host's own menu: it presses the menu button, where MenuCursor rings,
+    /// then the entry that adds the game, where AddCursor does, over and over. None where the host has no such menu.
+    Ref<Object> MenuHand;
+    Ref<Object> MenuCursor;
+    Ref<Object> AddHand;
+    Ref<Object> AddCursor;
+
     virtual void GoButtonClick() = 0;
     void Close();
     void DelayUpdateUI();
@@ -65,8 +72,10 @@ protected:
 private:
     std::string KeyName() const;
     std::string ClaimKey() const;
+    void PlayHandCursorSequence();
 
     Action _viewClosed;
+    Tween _handCursorSequence;
 };
 
 class DyPlatformCapabilityView : public CapabilityView {
