@@ -123,7 +123,9 @@ TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {
     PJ_Manager::Instance->ShowChallengeMenu();
     Hub().StartChallenge({.Level = 1});
     Hub().ReturnMainGame();
-    PJ_LevelController::Instance->HardSlots = {29, 29};  // Nothing to repeat past the last.
+    LevelSlots& slots = PJ_LevelController::Instance->HardSlots;
+    slots.LevelResourcesPaths.pop_back();
+    slots.RepeatStartingLevel = slots.Count();  // Nothing to repeat past the last.
     Hub().StartChallenge({.Level = 30});
     EXPECT_FALSE(Hub().RecordOf({.Level = 30}).LevelEnded);
     EXPECT_FALSE(Hub().IsLevelRunning());
