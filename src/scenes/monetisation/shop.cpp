@@ -84,15 +84,10 @@ void BuildMicroProducts(Object& shop, const Content& products) {
         Object& card = Kit::Card(grid, entry["name"].String(), Fill());
         Product& product = AddProduct(entry, card);
         const Kit::RewardStyle picture = PicturesOf(product.Contents, false).at(0);
-        const bool tagged = product.WorthAmount > 0;
-        // A card with a price tag has its title beside the tag: what the roads that it pays for would cost.
-        Kit::Label(card, "Title",
-                   tagged ? At(Anchor::TopLeft, {50, -(CardMargin + 15)}, {84, 30}) : TopBand(30, CardMargin, 8),
-                   entry["title"].String(), {.Size = tagged ? 20.0f : 22.0f});
-        if (tagged) {
-            product.MoneyText = Kit::Pill(card, "Worth", At(Anchor::TopRight, {-43, -(CardMargin + 15)}, {78, 32}),
-                                          Icons::Money, "", Theme::Gold)
-                                    .Value;
+        Kit::Label(card, "Title", TopBand(30, CardMargin, 8), entry["title"].String(), {.Size = 22});
+        if (product.WorthAmount > 0) {  // A tag on its corner: what the roads that it pays for would cost.
+            product.MoneyText =
+                Kit::Pill(card, "Worth", At(Anchor::TopRight, {-40, 4}, {88, 38}), Icons::Money, "", Theme::Gold).Value;
         }
         Kit::Icon(card, "Icon", At(Anchor::Top, {-40, -61}, {46, 46}), picture.Icon);
         Kit::Label(card, "Amount", At(Anchor::Top, {34, -61}, {96, 40}), picture.Amount, {.Size = Theme::LargeText});
