@@ -152,6 +152,32 @@ TEST_F(CalendarTest, ABrokenStreakWaitsUnseenAndADoubledClaimPaysItsSecondHalfLa
     EXPECT_EQ(Shop().GetFreeIncomeTicket() - tickets, 2 * granted);
 }
 
+TEST_F(CalendarTest, AGiftSitsAtItsDayAndItsCelebrationShowsWhatItGivesWithConfetti) {
+    Prefs::SetString("RewardCalenderRewardMissedTime",
+                     R"({"Second":0,"Minute":0,"Hour":8,"Day":6,"Month":1,"Year":2026})");
+    Prefs::SetString("RewardCalenderDayOverTime", R"({"Second":0,"Minute":0,"Hour":8,"Day":5,"Month":1,"Year":2026})");
+    Prefs::SetInt("RewardCalenderTotalLoginDays", 6);
+    Prefs::SetInt("RewardCalenderLoopedLoginDays", 6);
+    StartAt("2026-01-05T09:00:00");
+    ASSERT_TRUE(Calendar().IsPanelActive());
+    RewardCalenderBarReward& gift = *Calendar().BarRewards.front().View;
+    EXPECT_EQ(gift.RewardSlider->Value(), static_cast<float>(gift.RewardDay));
+    ASSERT_FALSE(gift.Rewards.empty());
+    gift.HideRewards();
+    EXPECT_FALSE(gift.Rewards.front()->IsActive());
+
+    const Vec3 home = gift.Owner().LocalPosition();
+    gift.CollectReward();
+    Run(1.2f);
+    EXPECT_TRUE(gift.Rewards.front()->IsActive()) << "what a replay hid comes back";
+    EXPECT_TRUE(gift.GiftInOverlayCanvas->IsActive() && gift.PanelInOverlayCanvas->IsActive());
+    EXPECT_EQ(gift.Owner().LocalPosition(), home);
+    EXPECT_EQ(gift.Owner().LocalScale(), gift.StartScale);
+    const Object& confetti = *Calendar().DailyRewardOverlay->Get<DailyRewardOverlayCanvas>()->Particles;
+    EXPECT_TRUE(confetti.IsActiveInScene());
+    EXPECT_GT(std::ranges::distance(confetti.Children()), 0);
+}
+
 TEST_F(MonetisationTest, BoostsStackAndCountOnlyPlayTime) {
     StartQuietly();
     Shop().SetDoubleGates();
