@@ -55,7 +55,7 @@ void CapabilityView::OnEnable() {
 
 void CapabilityView::OnDisable() {
     HRM::OffShow(this);
-    _handCursorSequence.Kill();
+    HandCursorSequence.Kill();
     Tweens::KillInside(Owner());
 }
 
@@ -78,7 +78,7 @@ void CapabilityView::PlayHandCursorSequence() {
         const auto [down, up] = press(onMenu ? *MenuHand : *AddHand);
         sequence.Call(step(onMenu)).Pause(RestSeconds).Append(down).Append(up).Pause(RestSeconds);
     }
-    _handCursorSequence = sequence.Looped(Tween::Forever);
+    HandCursorSequence = sequence.Looped(Tween::Forever);
 }
 
 void CapabilityView::DelayUpdateUI() {

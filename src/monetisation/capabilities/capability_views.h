@@ -48,6 +48,7 @@ public:
     Ref<Object> MenuCursor;
     Ref<Object> AddHand;
     Ref<Object> AddCursor;
+    Tween HandCursorSequence;  ///< Runs while the pop-up is open.
 
     virtual void GoButtonClick() = 0;
     void Close();
@@ -75,7 +76,6 @@ private:
     void PlayHandCursorSequence();
 
     Action _viewClosed;
-    Tween _handCursorSequence;
 };
 
 class DyPlatformCapabilityView : public CapabilityView {
