@@ -31,6 +31,20 @@ protected:
     }
 
     static Decimal Money() { return MoneyManager::Instance->GetMoneyAmount(); }
+
+    /// Today's gift is taken and the shop of the start closed, since either would hold the mission back.
+    void StartUntilTheFirstMission() {
+        Prefs::SetInt("RewardCalenderDailyRewardCollected", 1);
+        Prefs::SetString("RewardCalenderDayOverTime",
+                         R"({"Second":0,"Minute":0,"Hour":0,"Day":1,"Month":1,"Year":2099})");
+        Prefs::SetString("RewardCalenderRewardMissedTime",
+                         R"({"Second":0,"Minute":0,"Hour":0,"Day":2,"Month":1,"Year":2099})");
+        Prefs::SetInt("RewardCalenderTotalLoginDays", 1);
+        StartGame();
+        Run(1);
+        SubIAPManager::Instance->CloseAndMovePopUp();
+        Run(6);
+    }
     static const CitySite& Site(int city) { return WorldMap::Instance->Cities.at(city); }
     static Shops& Building(int city, int plot) { return *Site(city).Plots.at(plot)->Get<Shops>(); }
     static CityBuyArea& Area(int city) { return *Site(city).BuyArea->Get<CityBuyArea>(); }
@@ -78,16 +92,7 @@ TEST_F(ProgressTest, MergeMissionsCountOnlyTheirOwnVehicle) {
 TEST_F(ProgressTest, ABuildingMissionIsDroppedOnceVideosHaveMadeItImpossible) {
     constexpr int FirstPurchaseMission = 8;
     Prefs::SetInt("CityMissionIndex", FirstPurchaseMission);
-    // Today's gift is taken: the calendar, like the shop of the start, would hold the mission back.
-    Prefs::SetInt("RewardCalenderDailyRewardCollected", 1);
-    Prefs::SetString("RewardCalenderDayOverTime", R"({"Second":0,"Minute":0,"Hour":0,"Day":1,"Month":1,"Year":2099})");
-    Prefs::SetString("RewardCalenderRewardMissedTime",
-                     R"({"Second":0,"Minute":0,"Hour":0,"Day":2,"Month":1,"Year":2099})");
-    Prefs::SetInt("RewardCalenderTotalLoginDays", 1);
-    StartGame();
-    Run(1);
-    SubIAPManager::Instance->CloseAndMovePopUp();
-    Run(6);
+    StartUntilTheFirstMission();
     Building(0, 0).BuyShop(true);
     Building(0, 1).BuyShop(true);
     EXPECT_EQ(Prefs::GetInt("CityMissionIndex"), FirstPurchaseMission);
@@ -99,16 +104,7 @@ TEST_F(ProgressTest, ABuildingMissionIsDroppedOnceVideosHaveMadeItImpossible) {
 
 TEST_F(ProgressTest, AMissionPaysTheSavedXpThatItsPanelShows) {
     Prefs::SetInt("XpMissions", 20);
-    // Today's gift is taken, and the shop closed: nothing holds the first mission back.
-    Prefs::SetInt("RewardCalenderDailyRewardCollected", 1);
-    Prefs::SetString("RewardCalenderDayOverTime", R"({"Second":0,"Minute":0,"Hour":0,"Day":1,"Month":1,"Year":2099})");
-    Prefs::SetString("RewardCalenderRewardMissedTime",
-                     R"({"Second":0,"Minute":0,"Hour":0,"Day":2,"Month":1,"Year":2099})");
-    Prefs::SetInt("RewardCalenderTotalLoginDays", 1);
-    StartGame();
-    Run(1);
-    SubIAPManager::Instance->CloseAndMovePopUp();
-    Run(6);
+    StartUntilTheFirstMission();
     MissionManager& missions = *MissionManager::Instance;
     ASSERT_TRUE(missions.MissionPanel->IsActive());
     EXPECT_EQ(missions.MissionXPRewardText->Get(), "20");
