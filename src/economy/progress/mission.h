@@ -37,7 +37,7 @@ struct Mission {
     float CurrentValue = 0;
     float TargetValue = 1;
     std::string MissionText;
-    std::string Icon;  ///< An emoji.
+    std::string Icon;           ///< An emoji.
     float MissionXPReward = 0;  ///< Set when it is shown.
 };
 
