@@ -113,6 +113,7 @@ void IaaTest::CreateTest() {
     panel.AddControlRow("Debugging")
         .AddButton("Enable", IAA::EnableDebugging)
         .AddButton("Disable", IAA::DisableDebugging);
+    if (RoomForAds > 0) panel.AddSpacer(RoomForAds);
 }
 
 std::string_view IaaTest::UnitLabelOf(int press) {

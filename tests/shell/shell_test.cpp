@@ -1,5 +1,6 @@
 #include "engine/storage/content.h"
 #include "monetisation/new_date_time.h"
+#include "shell/level/level_manager.h"
 #include "shell/pool_manager.h"
 #include "shell/sdk_manager.h"
 #include "shell/state/game_state_dependency.h"
@@ -8,6 +9,7 @@
 #include "shell/tuning/secret_settings.h"
 #include "shell/ui/in_game_notification.h"
 #include "shell/ui/ui_animations.h"
+#include "shell/ui/ui_manager.h"
 #include "support/game_test.h"
 
 namespace tolltown {
@@ -120,6 +122,55 @@ TEST_F(Shell, TheFirstTapHintGoesWhenThereIsNoNetwork) {
     Options.Network = NetworkMode::Off;
     StartGame([] { SDKManager::Instance->CrossPromoTapTutorial = Scene::Root().AddChild("Hint"); });
     EXPECT_FALSE(SDKManager::Instance->IsFirstTapHintShown());
+}
+
+TEST_F(Shell, TheAdSidesReadyEventRunsTheStartUpStepAgainAndTheBareHooksCountNothing) {
+    PrepareVeteran();
+    StartGame();
+    SDKManager& sdk = *SDKManager::Instance;
+    for (const char* key : {"Watched_RV_Count", "Watched_Interstitial_Count", "Bought_IAP_Count", "RaceCount"}) {
+        Prefs::SetInt(key, 3);
+    }
+    sdk.SendStartEvent(4);
+    sdk.SendSuccesEvent(4);
+    sdk.SendFailEvent(4);
+    sdk.SendIAPBuyEvent("com.verrant.wexlomand.flow1seta", "商城礼包1");
+    sdk.ShowRateUsPopUp();
+    sdk.PrivacySettingsButtonClicked();
+    sdk.Feedback();
+    EXPECT_FALSE(SDKManager::IsPointerOverUIObject());
+    for (const char* key : {"Watched_RV_Count", "Watched_Interstitial_Count", "Bought_IAP_Count", "RaceCount"}) {
+        EXPECT_EQ(Prefs::GetInt(key), 3) << key;
+    }
+
+    GameStateManager::Instance->ChangeState(GameStates::PAUSE);
+    sdk.OnFalkwenReadyEvent();
+    EXPECT_THAT(LogText(), testing::HasSubstr("OnFalkwenReadyEvent"));
+    Run(0.3f);
+    EXPECT_EQ(GameStateManager::Instance->GetCurrentGameState(), GameStates::PLAYING);
+}
+
+TEST_F(Shell, TheLevelStatesShowTheirPanelsAndTheLevelNumber) {
+    PrepareVeteran();
+    StartGame();
+    UIManager& ui = *UIManager::Instance;
+    struct Case {
+        GameStates State;
+        Object* Shown;  // Of the three panels; the city's screen shows beneath them, a road having been drawn.
+    };
+    for (const Case& test : {Case{GameStates::LEVEL_FAIL, ui.StageFailCanvas},
+                             {GameStates::PAUSE, ui.StageFailCanvas},
+                             {GameStates::LEVEL_COMPLETE, ui.StageCompleteCanvas},
+                             {GameStates::MAIN_MENU, ui.MainMenuCanvas},
+                             {GameStates::PLAYING, nullptr}}) {
+        GameStateManager::Instance->ChangeState(test.State);
+        Step();
+        for (Object* panel : {ui.MainMenuCanvas.Get(), ui.StageCompleteCanvas.Get(), ui.StageFailCanvas.Get()}) {
+            EXPECT_EQ(panel->IsActive(), panel == test.Shown) << panel->Name << " in state " << int(test.State);
+        }
+        EXPECT_TRUE(ui.GamePlayCanvas->IsActive());
+        EXPECT_EQ(ui.LevelNumberText->Get(), "等级 " + std::to_string(LevelManager::Instance->GetLevelNumber()));
+    }
 }
 
 TEST_F(Shell, AnEarlierToastDoesNotHideALaterOne) {

@@ -6,7 +6,7 @@
 
 namespace tolltown {
 
-std::vector<Mission> ReadMissions(const Content& file, float xp) {
+std::vector<Mission> ReadMissions(const Content& file) {
     std::vector<Mission> missions;
     for (const Content& entry : file["missions"].Items()) {
         const auto type = entry["kind"].OneOf<MissionTypes>({"CarAdd",
@@ -35,8 +35,7 @@ std::vector<Mission> ReadMissions(const Content& file, float xp) {
         missions.push_back({.MissionType = type,
                             .TargetValue = target,
                             .MissionText = ReplaceAll(look["text"].String(), "{}", ShortMoney(target)),
-                            .Icon = look["icon"].String(),
-                            .MissionXPReward = xp});
+                            .Icon = look["icon"].String()});
     }
     return missions;
 }

@@ -147,8 +147,10 @@ void BuildMode(Object& mode) {
     camera.FieldOfView = TE_Board::FieldOfView;
     camera.Owner().SetLocalRotation(Euler(TE_Board::CameraPitch, 0, 0)).Add<TE_CameraController>();
 
-    mode.Add<TE_LevelController>().Slots = {TE_HardLevels.Count(),
-                                            ChallengeSettings("trafficEscape")["repeatStartingLevel"].Int()};
+    const Content settings = ChallengeSettings("trafficEscape");
+    // One list for both kinds of level, so each slot that an epic level reaches names an epic file too.
+    mode.Add<TE_LevelController>().Slots = LevelSlots::Read(
+        settings["levelResourcesPaths"], settings["repeatStartingLevel"], {TE_HardLevels, TE_EpicLevels});
     auto& creator = mode.Add<TE_LevelCreator>();
     creator.CarPrefab = BuildEscapeCar;
     creator.GroundPrefab = BuildEscapeGround;

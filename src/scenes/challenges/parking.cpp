@@ -98,10 +98,11 @@ void BuildMode(Object& mode) {
     constexpr float SurroundScale = 5;
     AddFlatMesh(mode, "Surround", Models::Meadow()).SetLocalScale(SurroundScale).Layer = mode.Layer;
     const Content settings = ChallengeSettings("parkingJam");
-    const int repeatFrom = settings["repeatStartingLevel"].Int();
     auto& controller = mode.Add<PJ_LevelController>();
-    controller.HardSlots = {PJ_HardLevels.Count(), repeatFrom};
-    controller.EpicSlots = {PJ_EpicLevels.Count(), repeatFrom};
+    controller.HardSlots =
+        LevelSlots::Read(settings["hardLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_HardLevels});
+    controller.EpicSlots =
+        LevelSlots::Read(settings["epicLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_EpicLevels});
     mode.Add<PJ_GameStateController>();
     mode.Add<PJ_CarCrashManager>();
     mode.Add<PJ_InputManager>().Cam = camera;

@@ -85,6 +85,10 @@ void BuildMicroProducts(Object& shop, const Content& products) {
         Product& product = AddProduct(entry, card);
         const Kit::RewardStyle picture = PicturesOf(product.Contents, false).at(0);
         Kit::Label(card, "Title", TopBand(30, CardMargin, 8), entry["title"].String(), {.Size = 22});
+        if (product.WorthAmount > 0) {  // A tag on its corner: what the roads that it pays for would cost.
+            product.MoneyText =
+                Kit::Pill(card, "Worth", At(Anchor::TopRight, {-40, 4}, {88, 38}), Icons::Money, "", Theme::Gold).Value;
+        }
         Kit::Icon(card, "Icon", At(Anchor::Top, {-40, -61}, {46, 46}), picture.Icon);
         Kit::Label(card, "Amount", At(Anchor::Top, {34, -61}, {96, 40}), picture.Amount, {.Size = Theme::LargeText});
         AddBuyButton(card, product, BottomBand(ButtonHeight, CardMargin, 10));
