@@ -64,7 +64,16 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndTheLastGoodStartGoesOn) {
     const Action damages[] = {
         [&] { std::ofstream(Store()) << "this is not a database, though it is long enough to be one"; },
         [&] { std::filesystem::resize_file(Store(), std::filesystem::file_size(Store()) / 2); },
-        [&] { std::filesystem::resize_file(Store(), 0); }};
+        [&] { std::filesystem::resize_file(Store(), 0); },
+        [&] {
+            std::filesystem::remove(Store());
+            std::filesystem::create_directory(Store());
+        },
+        [&] { std::filesystem::create_directory(Store().string() + "-wal"); },
+        [&] {
+            std::filesystem::remove(Store());
+            std::filesystem::create_directory_symlink("/", Store());
+        }};
     int count = 0;
     for (const Action& damage : damages) {
         Running.reset();
