@@ -203,6 +203,13 @@ TEST(Features, UnknownOnesAreRefused) {
     }
 }
 
+TEST(Features, RoadEventsComeWithTheirFeatureOrAVariantOfThem) {
+    EXPECT_FALSE(Features::Parse({"parking-jam", "race-variant=1", "debug-keys"}).RoadEvents);
+    for (const char* name : {"road-events", "arrow-road", "event-variant=0", "event-variant=3"}) {
+        EXPECT_TRUE(Features::Parse({name}).RoadEvents) << name;
+    }
+}
+
 TEST_F(Shell, DatesAreStoredToTheSecondAndAnInvalidOneReadsAsAbsent) {
     DateTime time = ParseDateTime("2024-03-14T21:30:07").value();
     StoreDateTime("When", time + std::chrono::milliseconds(900));

@@ -12,6 +12,7 @@ constexpr std::array FrameHooks{Component::HookPhysicsUpdate, Component::HookUpd
 struct State {
     std::unique_ptr<Object> Root;
     std::unique_ptr<Object> PersistentRoot;
+    std::unique_ptr<Object> Graveyard;
     Template Build;
     std::map<std::string, Template, std::less<>> Templates;
     Ref<Object> Focus;
@@ -44,6 +45,15 @@ Object& Scene::Root() {
 
 Object& Scene::PersistentRoot() {
     return *scene.PersistentRoot;
+}
+
+Object& Scene::Graveyard() {
+    if (!scene.Graveyard) {
+        scene.Graveyard.reset(new Object("", nullptr));
+        scene.Graveyard->_active = false;
+        scene.Graveyard->RefreshActivity();
+    }
+    return *scene.Graveyard;
 }
 
 void Scene::SuspendBeneath(Ref<Object> focus) {
@@ -101,6 +111,7 @@ void Scene::ReloadIfPending() {
 void Scene::Close() {
     TearDown(scene.Root);
     TearDown(scene.PersistentRoot);
+    TearDown(scene.Graveyard);
     scene = {};
 }
 
