@@ -86,6 +86,7 @@ int Content::Int(int least, int most) const {
 float Content::Float(float least, float most) const {
     float value = 0;
     if (!FromJson(*_value, value)) Fail("expected a number");
+    if (!std::isfinite(value)) Fail("expected a number that a float can hold");
     if (value < least || value > most) Fail(fmt::format("expected a number from {} to {}", least, most));
     return value;
 }
@@ -103,14 +104,14 @@ Decimal Content::Amount() const {
     return *amount;
 }
 
-Vec2 Content::Point2() const {
-    const std::vector<float> numbers = Floats();
+Vec2 Content::Point2(float reach) const {
+    const std::vector<float> numbers = Floats(-reach, reach);
     if (numbers.size() != 2) Fail("expected two numbers");
     return {numbers[0], numbers[1]};
 }
 
-Vec3 Content::Point3() const {
-    const std::vector<float> numbers = Floats();
+Vec3 Content::Point3(float reach) const {
+    const std::vector<float> numbers = Floats(-reach, reach);
     if (numbers.size() != 3) Fail("expected three numbers");
     return {numbers[0], numbers[1], numbers[2]};
 }
@@ -127,9 +128,9 @@ std::vector<int> Content::Ints() const {
     return numbers;
 }
 
-std::vector<float> Content::Floats() const {
+std::vector<float> Content::Floats(float least, float most) const {
     std::vector<float> numbers;
-    for (const Content& item : Items()) numbers.push_back(item.Float());
+    for (const Content& item : Items()) numbers.push_back(item.Float(least, most));
     return numbers;
 }
 

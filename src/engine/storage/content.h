@@ -42,14 +42,16 @@ public:
 
     bool Bool() const;
     int Int(int least = std::numeric_limits<int>::min(), int most = std::numeric_limits<int>::max()) const;
-    float Float(float least = -Infinity, float most = Infinity) const;
+    float Float(float least = -Infinity, float most = Infinity) const;  ///< Always a finite one.
     std::string String() const;
     Decimal Amount() const;  ///< A number, or decimal text for what a number cannot hold.
-    Vec2 Point2() const;     ///< [x, y]
-    Vec3 Point3() const;     ///< [x, y, z]
-    Color Colour() const;    ///< "#RRGGBB"
+    /// [x, y] and [x, y, z], each number finite and at most `reach` from 0: geometry built from a huge number would
+    /// take all of the memory.
+    Vec2 Point2(float reach = Infinity) const;
+    Vec3 Point3(float reach = Infinity) const;
+    Color Colour() const;  ///< "#RRGGBB"
     std::vector<int> Ints() const;
-    std::vector<float> Floats() const;
+    std::vector<float> Floats(float least = -Infinity, float most = Infinity) const;
 
     /// The enumeration value whose name stands here; `names` are in the enumeration's order.
     template <class Enum>

@@ -119,6 +119,11 @@ TEST(ContentFiles, AMistakeNamesItsFileAndField) {
          },
          "roads[1].kind: expected one of street, ramp"},
         {[&] { road["height"]; }, "roads[1]: expected an object with the member \"height\""},
+        {[] { Content::FromText("{\"at\": [1, 1e39]}", "far.json")["at"].Point2(); },
+         "far.json: at[1]: expected a number that a float can hold"},
+        {[] { Content::FromText("{\"at\": [1e30, 1, 0]}", "far.json")["at"].Point3(100); },
+         "far.json: at[0]: expected a number from -100 to 100"},
+        {[] { Content::FromText("{\"x\": -1e300}", "far.json")["x"].Float(); }, "x: expected a number that a float"},
         {[] { Content::FromText("{", "cut.json"); }, "cut.json"},
         {[] { Content::Load("absent.json"); }, "absent.json"}};
     for (const auto& [read, message] : mistakes)
