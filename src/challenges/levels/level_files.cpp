@@ -13,6 +13,12 @@ std::string LevelFolder::FileOf(int number) const {
     return fmt::format("{}Level-{}.json", Path, number);
 }
 
+LevelSlots LevelSlots::Read(const LevelFolder& folder, const Content& repeatStartingLevel) {
+    const int count = folder.Count();
+    if (count == 0) repeatStartingLevel.Fail(fmt::format("there are no levels in {} to repeat", folder.Path));
+    return {count, repeatStartingLevel.Int(0, count - 1)};
+}
+
 std::optional<int> LevelSlots::SlotOf(int levelNumber) const {
     if (levelNumber < 1) return std::nullopt;
     if (levelNumber <= Count) return levelNumber - 1;

@@ -49,6 +49,10 @@ struct LevelSlots {
     int Count = 0;
     int RepeatStartingLevel = 0;  ///< A slot, so it counts from 0.
 
+    /// The slots of `folder`; `repeatStartingLevel` must name one of them, or level numbers past the last would find
+    /// no asset.
+    static LevelSlots Read(const LevelFolder& folder, const Content& repeatStartingLevel);
+
     /// None when there is nothing to repeat.
     std::optional<int> SlotOf(int levelNumber) const;
 };

@@ -57,8 +57,12 @@ Content Content::operator[](std::string_view member) const {
     return Inside(_value->at(std::string(member)), fmt::format("{}{}{}", _field, _field.empty() ? "" : ".", member));
 }
 
-std::vector<Content> Content::Items() const {
+std::vector<Content> Content::Items(std::size_t fewest) const {
     if (!_value->is_array()) Fail("expected a list");
+    if (_value->size() < fewest) {
+        Fail(fewest == 1 ? std::string("expected a list that is not empty")
+                         : fmt::format("expected a list of at least {}", fewest));
+    }
     std::vector<Content> items;
     for (const Json& item : *_value) items.push_back(Inside(item, fmt::format("{}[{}]", _field, items.size())));
     return items;
@@ -144,12 +148,12 @@ bool Content::Or(std::string_view member, bool otherwise) const {
     return Has(member) ? (*this)[member].Bool() : otherwise;
 }
 
-int Content::Or(std::string_view member, int otherwise) const {
-    return Has(member) ? (*this)[member].Int() : otherwise;
+int Content::Or(std::string_view member, int otherwise, int least, int most) const {
+    return Has(member) ? (*this)[member].Int(least, most) : otherwise;
 }
 
-float Content::Or(std::string_view member, float otherwise) const {
-    return Has(member) ? (*this)[member].Float() : otherwise;
+float Content::Or(std::string_view member, float otherwise, float least, float most) const {
+    return Has(member) ? (*this)[member].Float(least, most) : otherwise;
 }
 
 std::string Content::Or(std::string_view member, const char* otherwise) const {

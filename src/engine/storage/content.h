@@ -37,7 +37,7 @@ public:
 
     bool Has(std::string_view member) const;
     Content operator[](std::string_view member) const;
-    std::vector<Content> Items() const;
+    std::vector<Content> Items(std::size_t fewest = 0) const;
     std::vector<std::pair<std::string, Content>> Members() const;
 
     bool Bool() const;
@@ -61,8 +61,9 @@ public:
 
     /// An optional member.
     bool Or(std::string_view member, bool otherwise) const;
-    int Or(std::string_view member, int otherwise) const;
-    float Or(std::string_view member, float otherwise) const;
+    int Or(std::string_view member, int otherwise, int least = std::numeric_limits<int>::min(),
+           int most = std::numeric_limits<int>::max()) const;
+    float Or(std::string_view member, float otherwise, float least = -Infinity, float most = Infinity) const;
     std::string Or(std::string_view member, const char* otherwise) const;
 
     const Json& Raw() const { return *_value; }

@@ -142,13 +142,12 @@ void BuildEndPanels(Object& canvas, TE_UiManager& ui) {
     ui.FailPanel = fail;
 }
 
-void BuildMode(Object& mode) {
+void BuildMode(Object& mode, const LevelSlots& slots) {
     Camera& camera = AddBoardCamera(mode);
     camera.FieldOfView = TE_Board::FieldOfView;
     camera.Owner().SetLocalRotation(Euler(TE_Board::CameraPitch, 0, 0)).Add<TE_CameraController>();
 
-    mode.Add<TE_LevelController>().Slots = {TE_HardLevels.Count(),
-                                            ChallengeSettings("trafficEscape")["repeatStartingLevel"].Int()};
+    mode.Add<TE_LevelController>().Slots = slots;
     auto& creator = mode.Add<TE_LevelCreator>();
     creator.CarPrefab = BuildEscapeCar;
     creator.GroundPrefab = BuildEscapeGround;
@@ -181,7 +180,10 @@ Object& BuildLockedCover(Object& menu) {
 void BuildTrafficEscape(GameScene& scene) {
     auto& entry = scene.AddManager<ChallengeManager>("ChallengeManager");
     auto& menu = scene.AddManager<Challenge_TE_Manager>("Challenge_TE_Manager");
-    menu.ModePrefab = BuildMode;
+    // Read now, though the mode is made only when the first level starts, so that a mistake stops the start.
+    menu.ModePrefab = [slots =
+                           LevelSlots::Read(TE_HardLevels, ChallengeSettings("trafficEscape")["repeatStartingLevel"])](
+                          Object& mode) { BuildMode(mode, slots); };
     const HubView hub =
         BuildHub(scene, entry, menu,
                  {.Prefix = "TE_",
