@@ -1,6 +1,8 @@
 #include "engine/storage/content.h"
+#include "engine/storage/prefs.h"
 #include "monetisation/new_date_time.h"
 #include "shell/pool_manager.h"
+#include "shell/save/save_warning.h"
 #include "shell/sdk_manager.h"
 #include "shell/state/game_state_dependency.h"
 #include "shell/state/game_state_manager.h"
@@ -163,6 +165,27 @@ TEST_F(Shell, TheFirstTapHintGoesWhenThereIsNoNetwork) {
     Options.Network = NetworkMode::Off;
     StartGame([] { SDKManager::Instance->CrossPromoTapTutorial = Scene::Root().AddChild("Hint"); });
     EXPECT_FALSE(SDKManager::Instance->IsFirstTapHintShown());
+}
+
+TEST_F(Shell, APlayerLearnsOnceWhenProgressIsNotSavedAndOnceWhenItIsAgain) {
+    StartGame();
+    const Text& toast = *InGameNotification::Instance->NotificationText;
+    const auto shown = [&] { return InGameNotification::Instance->Notification->IsActive() ? toast.Get() : ""; };
+    SetDiskFull(true);
+    Prefs::SetInt("Progress", 1);
+    Run(1);
+    EXPECT_EQ(shown(), SaveWarning::NotSavedText);
+    Run(6);
+    Prefs::SetInt("Progress", 2);
+    Run(6);
+    EXPECT_EQ(shown(), "") << "once is enough";
+
+    SetDiskFull(false);
+    Run(1);
+    EXPECT_EQ(shown(), SaveWarning::SavedAgainText);
+    Run(6);
+    EXPECT_EQ(shown(), "");
+    EXPECT_THAT(LogText(), testing::HasSubstr("Progress is saved again"));
 }
 
 TEST_F(Shell, AnEarlierToastDoesNotHideALaterOne) {

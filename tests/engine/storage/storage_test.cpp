@@ -1,8 +1,6 @@
 #include <csignal>
 #include <fstream>
 
-#include <sys/resource.h>
-
 #include "engine/storage/content.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_file.h"
@@ -16,13 +14,6 @@ using testing::HasSubstr;
 class PrefsTest : public EngineTest {
 protected:
     std::filesystem::path Store() const { return Folder.Path() / "preferences.db"; }
-
-    /// No file may grow while `full` is set.
-    static void SetDiskFull(bool full) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
 };
 
 TEST_F(PrefsTest, ValuesKeepTheirTypesAndTheWrongTypeGivesTheDefault) {
