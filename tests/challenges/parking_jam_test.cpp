@@ -130,7 +130,7 @@ TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {
     EXPECT_FALSE(Hub().RecordOf({.Level = 30}).LevelEnded);
     EXPECT_FALSE(Hub().IsLevelRunning());
     EXPECT_TRUE(Shows("PJ_Menu"));
-    EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi !"));
+    EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi ! PJ_LevelScriptable/HardLevels/"));
 }
 
 TEST_F(ParkingJamTest, CarsThatArriveSideBySideTakeTurnsOntoTheRoad) {

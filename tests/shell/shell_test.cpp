@@ -1,7 +1,9 @@
 #include "engine/storage/content.h"
+#include "engine/storage/prefs.h"
 #include "monetisation/new_date_time.h"
 #include "shell/level/level_manager.h"
 #include "shell/pool_manager.h"
+#include "shell/save/save_warning.h"
 #include "shell/sdk_manager.h"
 #include "shell/state/game_state_dependency.h"
 #include "shell/state/game_state_manager.h"
@@ -83,6 +85,49 @@ TEST_F(Shell, AStoredTuningValueWinsAndTheFirstOfTwoNamesAnswers) {
     EXPECT_EQ(Tuning::Value("Stored"), 2.5f);
     EXPECT_EQ(Prefs::GetFloat("Stored"), 1);
     EXPECT_THROW(SecretSettings::Instance->AddSettings(Content::FromText(R"({"X": {"value": 1}})", "x")), ContentError);
+}
+
+TEST_F(Shell, TuningNamesTypesAndRangesAreThoseThatTheGameReads) {
+    Launch([](Object& root) { root.Add<SecretSettings>(); });
+    const Json authored = Content::Load("tuning.json").Raw();
+    const auto load = [](const Json& file) {
+        SecretSettings::Instance->AddSettings(Content::FromText(ToText(file), "tuning.json"), {"SecondCityPrice"});
+    };
+    const std::pair<std::function<void(Json&)>, const char*> mistakes[] = {
+        {[](Json& file) { file.erase("RoadUpgradeBasePrice"); }, "tuning.json: lacks \"RoadUpgradeBasePrice\""},
+        {[](Json& file) {
+             file["RoadUpgradeBasePrise"] = file["RoadUpgradeBasePrice"];
+             file.erase("RoadUpgradeBasePrice");
+         },
+         "tuning.json: RoadUpgradeBasePrise: no part of the game reads this name"},
+        {[](Json& file) { file["roadUpgradeBasePrice"] = file["RoadUpgradeBasePrice"]; },
+         "roadUpgradeBasePrice: no part of the game reads this name"},
+        {[](Json& file) { file["ThirdCityPrice"] = file["RoadUpgradeBasePrice"]; }, "ThirdCityPrice: no part"},
+        {[](Json& file) { file["IncomeFirstMultiplier"]["type"] = "Int"; },
+         "IncomeFirstMultiplier.type: the game reads it as Float"},
+        {[](Json& file) { file["XpMissions"]["type"] = "Float"; }, "XpMissions.type: the game reads it as Int"},
+        {[](Json& file) { file["XpMissions"]["type"] = "int"; }, "XpMissions.type: expected one of Int, Float"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["value"] = 5001; },
+         "RoadUpgradeBasePrice.value: expected a number from 1 to 5000"},
+        {[](Json& file) { file["CarAddFirstMultiplier"]["value"] = 0.5; },
+         "CarAddFirstMultiplier.value: expected a number from 1 to 3"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["value"] = "5000"; },
+         "RoadUpgradeBasePrice.value: expected a number"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["max"] = 2.5; }, "RoadUpgradeBasePrice.max: expected a whole"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["max"] = 0; },
+         "RoadUpgradeBasePrice.max: expected a whole number from 1"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"].erase("min"); }, "RoadUpgradeBasePrice: expected an object"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["shwon"] = false; },
+         "RoadUpgradeBasePrice.shwon: expected one of type, value, min, max, shown"},
+    };
+    for (const auto& [mistake, message] : mistakes) {
+        Json file = authored;
+        mistake(file);
+        EXPECT_THAT([&] { load(file); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message))) << message;
+    }
+    Json file = authored;
+    file["SecondCityPrice"] = file["RoadUpgradeBasePrice"];
+    EXPECT_NO_THROW(load(file)) << "a buy area's price may stand in the file";
 }
 
 TEST_F(Shell, ATypedTuningValueTakesEitherMarkAndIsClamped) {
@@ -171,6 +216,27 @@ TEST_F(Shell, TheLevelStatesShowTheirPanelsAndTheLevelNumber) {
         EXPECT_TRUE(ui.GamePlayCanvas->IsActive());
         EXPECT_EQ(ui.LevelNumberText->Get(), "等级 " + std::to_string(LevelManager::Instance->GetLevelNumber()));
     }
+}
+
+TEST_F(Shell, APlayerLearnsOnceWhenProgressIsNotSavedAndOnceWhenItIsAgain) {
+    StartGame();
+    const Text& toast = *InGameNotification::Instance->NotificationText;
+    const auto shown = [&] { return InGameNotification::Instance->Notification->IsActive() ? toast.Get() : ""; };
+    SetDiskFull(true);
+    Prefs::SetInt("Progress", 1);
+    Run(1);
+    EXPECT_EQ(shown(), SaveWarning::NotSavedText);
+    Run(6);
+    Prefs::SetInt("Progress", 2);
+    Run(6);
+    EXPECT_EQ(shown(), "") << "once is enough";
+
+    SetDiskFull(false);
+    Run(1);
+    EXPECT_EQ(shown(), SaveWarning::SavedAgainText);
+    Run(6);
+    EXPECT_EQ(shown(), "");
+    EXPECT_THAT(LogText(), testing::HasSubstr("Progress is saved again"));
 }
 
 TEST_F(Shell, AnEarlierToastDoesNotHideALaterOne) {

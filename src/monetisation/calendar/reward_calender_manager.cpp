@@ -34,9 +34,11 @@ DateTime Now() {
 }  // namespace
 
 RewardCalenderManager::Prize RewardCalenderManager::Prize::Read(const Content& content) {
-    return {.Contents = content.Has("contents") ? Reward::Read(content["contents"]) : Reward{},
-            .Roads = content.Or("roads", 0),
-            .Over = content.Has("over") ? content["over"].Int(1) : 1};
+    Prize prize{.Contents = content.Has("contents") ? Reward::Read(content["contents"]) : Reward{},
+                .Roads = content.Or("roads", 0, 0),
+                .Over = content.Or("over", 1, 1)};
+    if (prize.Contents.IsEmpty() && prize.Roads == 0) content.Fail("expected its rewards: roads, contents or both");
+    return prize;
 }
 
 void RewardCalenderManager::Load() {

@@ -16,6 +16,7 @@
 #include "shell/switches/features.h"
 #include "shell/switches/switches.h"
 #include "shell/tuning/secret_settings.h"
+#include "shell/tuning/tuning_names.h"
 #include "shell/ui/ui_manager.h"
 
 namespace tolltown {
@@ -84,7 +85,10 @@ void BuildStatePanels(GameScene& scene) {
 
 void BuildShell(GameScene& scene) {
     // First in the tree, so that its values are loaded before anybody's creation callback asks.
-    scene.AddManager<SecretSettings>("SecretSettings").AddSettings(Content::Load("tuning.json"));
+    std::vector<std::string> buyAreaPrices;
+    for (const Content& area : Content::Load("cities/buy_areas.json").Items())
+        buyAreaPrices.push_back(BuyAreaPriceName(area["id"].String()));
+    scene.AddManager<SecretSettings>("SecretSettings").AddSettings(Content::Load("tuning.json"), buyAreaPrices);
 
     scene.AddManager<GameStateController>("GameStateController");
     scene.AddManager<UIManager>("UIManager").GamePlayCanvas = scene.Hud;
