@@ -126,8 +126,9 @@ TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {
     LevelSlots& slots = PJ_LevelController::Instance->HardSlots;
     slots.LevelResourcesPaths.pop_back();
     slots.RepeatStartingLevel = slots.Count();  // Nothing to repeat past the last.
-    Hub().StartChallenge({.Level = 30});
-    EXPECT_FALSE(Hub().RecordOf({.Level = 30}).LevelEnded);
+    const int beyond = slots.Count() + 1;       // A level with a record, and a file, but no slot.
+    Hub().StartChallenge({.Level = beyond});
+    EXPECT_FALSE(Hub().RecordOf({.Level = beyond}).LevelEnded);
     EXPECT_FALSE(Hub().IsLevelRunning());
     EXPECT_TRUE(Shows("PJ_Menu"));
     EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi ! PJ_LevelScriptable/HardLevels/"));
