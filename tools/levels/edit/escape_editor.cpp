@@ -6,6 +6,7 @@
 #include "challenges/authoring/editor_spline_creator.h"
 #include "challenges/authoring/level_counters.h"
 #include "challenges/authoring/level_generator.h"
+#include "challenges/authoring/read_google_sheet.h"
 #include "challenges/authoring/selection_base_helper.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
@@ -173,6 +174,13 @@ void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
         car.AddChild("Model", {0, SlabHeight, 0})
             .Add<MeshRenderer>(Models::EscapeCar(static_cast<int>(generator.LevelData->LevelCarType)));
     };
+    // A designer who keeps layouts in a spreadsheet reads them here; the service and its key come from the environment.
+    auto& sheet = scene.AddChild("ReadGoogleSheet").Add<ReadGoogleSheet>();
+    for (auto [variable, setting] : {std::pair{ReadGoogleSheet::ServiceVariable, &sheet.Service},
+                                     {ReadGoogleSheet::KeyVariable, &sheet.API_Key}}) {
+        if (const char* value = std::getenv(variable)) *setting = value;
+    }
+
     creator.CreatedSplineDatas = level.SplinePointList;
     creator.CreatePreviews();
     MarkCarTiles(level);

@@ -3,6 +3,7 @@
 #include "challenges/authoring/editor_spline_creator.h"
 #include "challenges/authoring/level_counters.h"
 #include "challenges/authoring/level_generator.h"
+#include "challenges/authoring/read_google_sheet.h"
 #include "levels/edit/escape_editor.h"
 
 namespace tolltown {
@@ -25,6 +26,15 @@ ToolPanel GeneratorPanel() {
 
 }  // namespace
 
+ToolPanel SheetPanel() {
+    return PanelOf<ReadGoogleSheet>("ReadGoogleSheet")
+        .Field("Service", &ReadGoogleSheet::Service)
+        .Field("SheetID", &ReadGoogleSheet::SheetID)
+        .Field("SheetName", &ReadGoogleSheet::SheetName)
+        .Value<std::string>("SheetData", [](ReadGoogleSheet& reader) { return reader.SheetData; })
+        .Operation("ReadSheet", &ReadGoogleSheet::ReadSheet);
+}
+
 std::vector<ToolPanel> EscapePanels() {
     const auto creator = [] { return EditorSplineCreator::Instance.Get(); };
     return {
@@ -46,6 +56,7 @@ std::vector<ToolPanel> EscapePanels() {
                         [](EditorSplineCreator& tool) { return int(tool.CreatedSplineDatas.size()); })
             .Operation("SaveSplineData", &EditorSplineCreator::SaveSplineData),
         GeneratorPanel(),
+        SheetPanel(),
         PanelOf<TE_LevelDataCarCounter>("TE_LevelDataCarCounter")
             .Field("addedMoveCount", &TE_LevelDataCarCounter::addedMoveCount)
             .Value<int>("MoveCount",
