@@ -9,6 +9,8 @@
 namespace tolltown {
 namespace {
 
+constexpr int MostTiles = 26;  // Along a side: a column is a letter.
+
 ToolPanel GeneratorPanel() {
     // The level's own fields live in the generator's LevelData.
     constexpr auto level = &LevelGenerator::LevelData;
@@ -18,6 +20,12 @@ ToolPanel GeneratorPanel() {
         .FieldOf("IsEpic", level, &LevelData::IsEpic)
         .FieldOf("LevelEndHammerJokerReward", level, &LevelData::LevelEndHammerJokerReward)
         .FieldOf("LevelEndHintJokerReward", level, &LevelData::LevelEndHintJokerReward)
+        .Value<int>(
+            "Columns", [](LevelGenerator& tool) { return tool.GridSize.x; },
+            [](LevelGenerator& tool, int columns) { tool.GridSize.x = std::clamp(columns, 1, MostTiles); })
+        .Value<int>(
+            "Rows", [](LevelGenerator& tool) { return tool.GridSize.y; },
+            [](LevelGenerator& tool, int rows) { tool.GridSize.y = std::clamp(rows, 1, MostTiles); })
         .Field("GridCode", &LevelGenerator::GridCode)
         .Operation("GenerateLevel", &LevelGenerator::GenerateLevel)
         .Operation("OverrideLevel", [](LevelGenerator& tool) { tool.OverrideLevel(); });
