@@ -79,7 +79,6 @@ void Selection::Update() {
         Object& doomed = *_selected;
         Select(nullptr);
         doomed.Destroy();
-        Deleted.Fire();
     }
 }
 
