@@ -90,20 +90,6 @@ void BuildTile(Tiles& tile) {
     tile.Lock = Model(owner, "Lock", Padlock());
 }
 
-/// The preview of a path: deleting it deletes the path. Previews are named after their path's number, "Car4" or
-/// "Path0".
-class PathPreview : public Component {
-public:
-    void OnDestroy() override {
-        EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
-        const std::string& name = Owner().Name;
-        const std::size_t digits = name.find_first_of("0123456789");
-        const std::optional<int> number = digits == std::string::npos ? std::nullopt : ParseInt(name.substr(digits));
-        if (!creator || !number) return;
-        std::erase_if(creator->CreatedSplineDatas, [&](const SplineData& path) { return path.Number == *number; });
-    }
-};
-
 void BuildStreet(Object& street, const Curve& curve, float halfWidth) {
     street.Add<SelectionBaseHelper>();
     street.Add<PathPreview>();
@@ -130,6 +116,23 @@ glm::ivec2 GridFor(const LevelData& level, glm::ivec2 least) {
 }
 
 }  // namespace
+
+SplineData* PathPreview::Path() const {
+    EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
+    const std::string& name = Owner().Name;
+    const std::size_t digits = name.find_first_of("0123456789");
+    const std::optional<int> number = digits == std::string::npos ? std::nullopt : ParseInt(name.substr(digits));
+    if (!creator || !number) return nullptr;
+    const auto found = std::ranges::find(creator->CreatedSplineDatas, *number, &SplineData::Number);
+    return found == creator->CreatedSplineDatas.end() ? nullptr : &*found;
+}
+
+void PathPreview::OnDestroy() {
+    if (const SplineData* path = Path()) {
+        std::erase_if(EditorSplineCreator::Instance->CreatedSplineDatas,
+                      [number = path->Number](const SplineData& other) { return other.Number == number; });
+    }
+}
 
 EscapeEditor::EscapeEditor(const EditorRequest& request)
     : _request(request), _asset(LevelAsset::Parse(request.Asset)) {}

@@ -43,6 +43,21 @@ ToolPanel SheetPanel() {
         .Operation("ReadSheet", &ReadGoogleSheet::ReadSheet);
 }
 
+/// A path's own fields, through its preview: the arrow of a car's road above all.
+ToolPanel PathPanel() {
+    return PanelOf<PathPreview>("SplineData")
+        .Value<TE_Directions>(
+            "Direction",
+            [](PathPreview& preview) { return preview.Path() ? preview.Path()->Direction : TE_Directions{}; },
+            [](PathPreview& preview, TE_Directions arrow) {
+                if (SplineData* path = preview.Path()) path->Direction = arrow;
+            })
+        .Value<bool>("IsRoad", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsRoad; })
+        .Value<bool>("IsDual", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsDual; })
+        .Value<int>("SplinePoint",
+                    [](PathPreview& preview) { return preview.Path() ? int(preview.Path()->SplinePoint.size()) : 0; });
+}
+
 std::vector<ToolPanel> EscapePanels() {
     const auto creator = [] { return EditorSplineCreator::Instance.Get(); };
     return {
@@ -63,6 +78,7 @@ std::vector<ToolPanel> EscapePanels() {
             .Value<int>("CreatedSplineDatas",
                         [](EditorSplineCreator& tool) { return int(tool.CreatedSplineDatas.size()); })
             .Operation("SaveSplineData", &EditorSplineCreator::SaveSplineData),
+        PathPanel(),
         GeneratorPanel(),
         SheetPanel(),
         PanelOf<TE_LevelDataCarCounter>("TE_LevelDataCarCounter")
