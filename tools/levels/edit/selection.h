@@ -9,7 +9,7 @@ namespace tolltown {
 class EditorCamera;
 
 /// The selected object of the edited scene, and the pointer and keys over the scene. A click selects what its ray
-/// meets: a collider first, else the nearest drawn mesh, and from there the nearest object above it that is marked
+/// meets: a collider first, else the nearest drawn triangle, and from there the nearest object above it that is marked
 /// SelectionBaseHelper; a click on empty ground selects nothing. A selected piece glows. A drag moves the view, the
 /// wheel zooms it. Delete destroys the selection, which fires its destroy callbacks; Ctrl+S asks for a save.
 class Selection : public Manager<Selection> {
