@@ -88,6 +88,7 @@ const Template* Scene::FindTemplate(std::string_view path) {
 
 void Scene::Open(Template build) {
     scene.Build = std::move(build);
+    scene.Templates.clear();  // The new scene registers its own.
     scene.PersistentRoot.reset(new Object("", nullptr));
     scene.PersistentRoot->RefreshActivity();
     Build();

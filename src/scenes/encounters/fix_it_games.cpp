@@ -36,6 +36,8 @@ constexpr int StepTriggers = 13;
 constexpr float FirstStep = -12;
 constexpr float StepSpacing = 2;
 constexpr float TruckStart = -16.5f;
+constexpr Vec3 TruckSize{2.6f, 3, 5};
+constexpr float FinishFromEnd = 1;  // Of the barrier, from the far end of the road.
 constexpr int TreesPerSide = 7;
 constexpr float TreeRow = 11;
 constexpr Color RoughAsphalt = Color::Hex(0xA4927F);
@@ -172,7 +174,7 @@ void BuildRoadFixPieces(Object& stage) {
         trigger.IsTrigger = true;
         trigger.Size = {RoadWidth, 2, 0.6f};
     }
-    AddMesh(stage, "RoadFixFinish", Models::Barrier(RoadWidth - 1), {0, 0, RoadLength / 2 - 1});
+    AddMesh(stage, "RoadFixFinish", Models::Barrier(RoadWidth - 1), {0, 0, RoadLength / 2 - FinishFromEnd});
 
     Object& mixerObject = stage.AddChild("Mixer", MixerPlace);
     mixerObject.SetLocalRotation(Euler(0, -90, 0));
@@ -194,13 +196,16 @@ void BuildRoadFixPieces(Object& stage) {
     Object& lane = stage.AddChild("TruckLane", {0, TruckLaneHeight, 0});
     Object& truckObject = lane.AddChild("Truck", {0, -TruckLaneHeight, TruckStart});
     auto& body = truckObject.Add<BoxCollider>();
-    body.Size = {2.6f, 3, 5};
+    body.Size = TruckSize;
     body.Center = AxisY * 1.5f;
     AddMesh(truckObject, "Model", Models::VehicleMesh(Models::Vehicle::RoadBuilder)).SetLocalScale(1.4f);
     auto& truck = truckObject.Add<MiniGamesRoadFixTruck>();
     truck.AsphaltMeshRenderer = patch;
     truck.startColor = RoughAsphalt;
     truck.targetColor = LaidAsphalt;
+    // Between the kerbs, and from where it starts to the barrier.
+    truck.RoadFrom = {(TruckSize.x - RoadWidth) / 2, TruckStart};
+    truck.RoadTo = {(RoadWidth - TruckSize.x) / 2, RoadLength / 2 - FinishFromEnd - TruckSize.z / 2};
 }
 
 Object& BuildRoadFixGame(GameScene& scene) {
