@@ -34,7 +34,7 @@ mistakes=(
     'missions.json~.missions[0].target = 1e30~missions.json: missions[0].target: expected a number from 1 to'
     'missions.json~.missions[5].target = 1e30~missions.json: missions[5].target: expected a number from 1 to'
     'missions.json~.missions[0].target = 0~missions.json: missions[0].target: expected a number from 1 to'
-    'challenges.json~.trafficEscape.repeatStartingLevel = 30~challenges.json: trafficEscape.repeatStartingLevel: expected a whole number from 0 to 29'
+    'challenges.json~.trafficEscape.repeatStartingLevel = 31~challenges.json: trafficEscape.repeatStartingLevel: expected a whole number from 0 to 30'
     'challenges.json~.parkingJam.repeatStartingLevel = 10~challenges.json: parkingJam.repeatStartingLevel: expected a whole number from 0 to 9'
     'challenges.json~del(.trafficEscape.repeatStartingLevel)~challenges.json: trafficEscape: expected an object with the member "repeatStartingLevel"'
     'garage.json~.SPECIAL.rows[0].videos = -1~garage.json: SPECIAL.rows[0].videos: expected a whole number from 1'
