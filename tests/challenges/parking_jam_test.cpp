@@ -124,11 +124,11 @@ TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {
     Hub().StartChallenge({.Level = 1});
     Hub().ReturnMainGame();
     LevelSlots& slots = PJ_LevelController::Instance->HardSlots;
+    const int last = slots.Count();
     slots.LevelResourcesPaths.pop_back();
     slots.RepeatStartingLevel = slots.Count();  // Nothing to repeat past the last.
-    const int beyond = slots.Count() + 1;       // A level with a record, and a file, but no slot.
-    Hub().StartChallenge({.Level = beyond});
-    EXPECT_FALSE(Hub().RecordOf({.Level = beyond}).LevelEnded);
+    Hub().StartChallenge({.Level = last});
+    EXPECT_FALSE(Hub().RecordOf({.Level = last}).LevelEnded);
     EXPECT_FALSE(Hub().IsLevelRunning());
     EXPECT_TRUE(Shows("PJ_Menu"));
     EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi ! PJ_LevelScriptable/HardLevels/"));

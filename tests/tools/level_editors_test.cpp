@@ -1,7 +1,10 @@
+#include "challenges/authoring/selection_base_helper.h"
 #include "challenges/parking_jam/pj_level.h"
 #include "challenges/traffic_escape/level_data.h"
+#include "engine/render/mesh_builder.h"
 #include "levels/challenges/level_writer.h"
 #include "levels/edit/editor_window.h"
+#include "levels/edit/selection.h"
 #include "support/engine_test.h"
 
 namespace tolltown {
@@ -39,6 +42,36 @@ TEST_F(LevelEditorsTest, EveryShippedLevelIsLoadedAndSavedAsItWas) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace tolltown
+
+namespace tolltown {
+namespace {
+
+TEST_F(EngineTest, AClickSelectsWhatItsRayMeetsAndNotWhatIsMerelyAroundIt) {
+    Object& scene = Spawn([](Object&) {});
+    auto& selection = scene.Add<Selection>();
+    selection.Scene = scene;
+    Object& eye = Spawn([](Object&) {});
+    eye.Add<Camera>();
+    eye.SetPosition({0, 30, 0}).SetRotation(Euler(90, 0, 0));
+
+    // A frame around an empty middle, as a ring road is around its car park.
+    MeshBuilder frame;
+    for (const Vec3& side : {Vec3{0, 0, 8}, {0, 0, -8}}) frame.Box(side, {18, 1, 2}, Colors::White);
+    for (const Vec3& side : {Vec3{8, 0, 0}, {-8, 0, 0}}) frame.Box(side, {2, 1, 18}, Colors::White);
+    scene.AddChild("Ring").Add<MeshRenderer>(frame.Build());
+    Object& piece = scene.AddChild("Piece", {3, 0, 3});
+    piece.Add<SelectionBaseHelper>();
+    piece.AddChild("Model").Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(2), Colors::White).Build());
+    Step();
+
+    const auto pixelOf = [&](Vec3 point) { return Vec2(eye.Get<Camera>()->WorldToScreen(point)); };
+    EXPECT_EQ(selection.PickAt(pixelOf({0, 0, 0})), nullptr) << "the middle of the frame is empty";
+    EXPECT_EQ(selection.PickAt(pixelOf({8, 0, 0})), scene.Find("Ring"));
+    EXPECT_EQ(selection.PickAt(pixelOf({3, 0, 3})), &piece) << "a part selects the piece that it belongs to";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace tolltown {
 namespace {
 
-constexpr auto KeyVariable = "TOLLTOWN_SHEETS_KEY";  // Not an option: a command line is there for all to see.
+constexpr auto KeyVariable = ReadGoogleSheet::KeyVariable;
 
 struct ImportOptions {
     std::string Mode;
@@ -52,7 +52,7 @@ void AddImportCommand(CLI::App& levels) {
         ->needs(name);
     command
         .add_option("--service", options->Reader.Service, fmt::format("That service; its key is in {}", KeyVariable))
-        ->envname("TOLLTOWN_SHEETS_URL");
+        ->envname(ReadGoogleSheet::ServiceVariable);
     command.add_option("--added-moves", options->AddedMoves, "Beyond one for each car")
         ->check(CLI::Range(0, 99))
         ->capture_default_str();

@@ -12,6 +12,11 @@ using SheetRows = std::vector<std::vector<std::string>>;
 
 class ReadGoogleSheet : public Component {
 public:
+    /// Where the tools find the service and its key. The key is never an option: a command line is there for all to
+    /// see.
+    static constexpr const char* ServiceVariable = "TOLLTOWN_SHEETS_URL";
+    static constexpr const char* KeyVariable = "TOLLTOWN_SHEETS_KEY";
+
     std::string Service;  ///< The service's base address.
     std::string API_Key;  ///< Never appears in a message.
     std::string SheetID;

@@ -6,6 +6,7 @@
 #include "challenges/authoring/editor_spline_creator.h"
 #include "challenges/authoring/level_counters.h"
 #include "challenges/authoring/level_generator.h"
+#include "challenges/authoring/read_google_sheet.h"
 #include "challenges/authoring/selection_base_helper.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
@@ -89,20 +90,6 @@ void BuildTile(Tiles& tile) {
     tile.Lock = Model(owner, "Lock", Padlock());
 }
 
-/// The preview of a path: deleting it deletes the path. Previews are named after their path's number, "Car4" or
-/// "Path0".
-class PathPreview : public Component {
-public:
-    void OnDestroy() override {
-        EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
-        const std::string& name = Owner().Name;
-        const std::size_t digits = name.find_first_of("0123456789");
-        const std::optional<int> number = digits == std::string::npos ? std::nullopt : ParseInt(name.substr(digits));
-        if (!creator || !number) return;
-        std::erase_if(creator->CreatedSplineDatas, [&](const SplineData& path) { return path.Number == *number; });
-    }
-};
-
 void BuildStreet(Object& street, const Curve& curve, float halfWidth) {
     street.Add<SelectionBaseHelper>();
     street.Add<PathPreview>();
@@ -129,6 +116,23 @@ glm::ivec2 GridFor(const LevelData& level, glm::ivec2 least) {
 }
 
 }  // namespace
+
+SplineData* PathPreview::Path() const {
+    EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
+    const std::string& name = Owner().Name;
+    const std::size_t digits = name.find_first_of("0123456789");
+    const std::optional<int> number = digits == std::string::npos ? std::nullopt : ParseInt(name.substr(digits));
+    if (!creator || !number) return nullptr;
+    const auto found = std::ranges::find(creator->CreatedSplineDatas, *number, &SplineData::Number);
+    return found == creator->CreatedSplineDatas.end() ? nullptr : &*found;
+}
+
+void PathPreview::OnDestroy() {
+    if (const SplineData* path = Path()) {
+        std::erase_if(EditorSplineCreator::Instance->CreatedSplineDatas,
+                      [number = path->Number](const SplineData& other) { return other.Number == number; });
+    }
+}
 
 EscapeEditor::EscapeEditor(const EditorRequest& request)
     : _request(request), _asset(LevelAsset::Parse(request.Asset)) {}
@@ -173,6 +177,13 @@ void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
         car.AddChild("Model", {0, SlabHeight, 0})
             .Add<MeshRenderer>(Models::EscapeCar(static_cast<int>(generator.LevelData->LevelCarType)));
     };
+    // A designer who keeps layouts in a spreadsheet reads them here; the service and its key come from the environment.
+    auto& sheet = scene.AddChild("ReadGoogleSheet").Add<ReadGoogleSheet>();
+    for (auto [variable, setting] : {std::pair{ReadGoogleSheet::ServiceVariable, &sheet.Service},
+                                     {ReadGoogleSheet::KeyVariable, &sheet.API_Key}}) {
+        if (const char* value = std::getenv(variable)) *setting = value;
+    }
+
     creator.CreatedSplineDatas = level.SplinePointList;
     creator.CreatePreviews();
     MarkCarTiles(level);

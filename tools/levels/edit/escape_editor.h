@@ -42,6 +42,14 @@ private:
     Ref<EditorSplineCreator> _creator;
 };
 
+/// The preview of one of the drawer's paths, a waiting car or a street, named after the path's number ("Car4",
+/// "Path0"). Deleting it deletes the path.
+class PathPreview : public Component {
+public:
+    SplineData* Path() const;  ///< None once the path is gone.
+    void OnDestroy() override;
+};
+
 std::unique_ptr<EditorKind> MakeEscapeEditor(const EditorRequest& request);
 
 /// The inspector's panels of the traffic-escape tools.

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float RowHeight = 46;
 constexpr float LabelWidth = 176;
+constexpr std::size_t LongestSideLabel = 18;  // Characters that fit beside a widget.
 constexpr float ButtonHeight = 54;
 constexpr Kit::TextStyle FieldLabel{.Size = 17, .Align = Text::Align::Left};
 constexpr Kit::TextStyle PanelTitle{.Size = 20, .Tint = Theme::Blue, .Align = Text::Align::Left};
@@ -102,10 +103,13 @@ void Inspector::BuildPanel(const ToolPanel& panel, Component& tool) {
 }
 
 void Inspector::BuildField(Object& rows, const ToolField& field, Component& tool) {
-    Object& row = AddElement(rows, field.Label, Kit::Wide(RowHeight));
-    Kit::Label(row, "Label", At(Anchor::Left, {LabelWidth / 2 + 4, 0}, {LabelWidth, RowHeight}), field.Label,
-               FieldLabel);
-    const Frame room = Fill(LabelWidth + 10, 4, 0, 4);
+    // A label too long for its column stands on a line of its own above the widget, rather than shrink.
+    const bool stacked = field.Label.size() > LongestSideLabel;
+    Object& row = AddElement(rows, field.Label, Kit::Wide(stacked ? 2 * RowHeight - 10 : RowHeight));
+    const Frame label =
+        stacked ? TopBand(RowHeight - 14, 0, 4) : At(Anchor::Left, {LabelWidth / 2 + 4, 0}, {LabelWidth, RowHeight});
+    Kit::Label(row, "Label", label, field.Label, FieldLabel);
+    const Frame room = stacked ? BottomBand(RowHeight - 8, 4, 0) : Fill(LabelWidth + 10, 4, 0, 4);
     const auto bind = [&](Component& widget, int axis = 0) { _bindings.push_back({&field, tool, widget, axis}); };
 
     if (!field.Set || field.What == Kind::Object) {

@@ -20,13 +20,12 @@ int DepthBelow(const Object& object, const Object& top) {
 
 }  // namespace
 
-std::string SceneTree::SignatureOfScene() const {
-    // Hidden objects are left out: what is deleted is hidden at once, and gone only at the end of the frame.
+std::string SceneTree::SignatureOfScene(bool withHidden) const {
     std::string signature;
     const std::function<void(const Object&)> visit = [&](const Object& object) {
-        signature += fmt::format("{}:{};", object.Id(), object.Name);
+        signature += fmt::format("{}:{}:{};", object.Id(), object.Name, object.IsActive());
         for (const Object& child : object.Children()) {
-            if (child.IsActive()) visit(child);
+            if (withHidden || child.IsActive()) visit(child);
         }
     };
     visit(*Scene);
@@ -38,12 +37,14 @@ bool SceneTree::IsUnfolded(const Object& object, int depth) const {
 }
 
 void SceneTree::AcceptScene() {
-    _scene = SignatureOfScene();
+    _scene = SignatureOfScene(false);
 }
 
 void SceneTree::Update() {
     if (!Scene) return;
-    const std::string scene = SignatureOfScene();
+    // Hidden objects are no change: what is deleted is hidden at once, and gone only at the end of the frame. The rows
+    // show them, muted, until they are gone.
+    const std::string scene = SignatureOfScene(false);
     const bool changed = scene != _scene;
     const Ref<Object> selected = Selection::Instance->Selected();
     if (selected != _selected && selected) {
@@ -52,8 +53,8 @@ void SceneTree::Update() {
             _unfolded.insert(above->Id());
         }
     }
-    std::string rows = fmt::format("{}|{}|{}|{}", scene, selected ? selected->Id() : -1, fmt::join(_folded, ","),
-                                   fmt::join(_unfolded, ","));
+    std::string rows = fmt::format("{}|{}|{}|{}", SignatureOfScene(true), selected ? selected->Id() : -1,
+                                   fmt::join(_folded, ","), fmt::join(_unfolded, ","));
     // Not under a press, which would lose the row that it went down on.
     if (rows != _rows && !Input::PointerHeld()) {
         _rows = std::move(rows);

@@ -25,7 +25,7 @@ public:
 private:
     static constexpr int UnfoldedDepth = 0;
 
-    std::string SignatureOfScene() const;
+    std::string SignatureOfScene(bool withHidden) const;
     bool IsUnfolded(const Object& object, int depth) const;
     void Rebuild();
     void AddRow(Object& object, int depth);

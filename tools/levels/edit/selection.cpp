@@ -33,6 +33,32 @@ std::optional<float> Entry(const Ray& ray, const Bounds& box) {
     return near;
 }
 
+/// How far along the ray it meets the mesh's triangles, in the world; none when it misses them all.
+std::optional<float> HitOf(const Ray& ray, const MeshRenderer& renderer) {
+    constexpr float Parallel = 1e-8f;
+    const Mat4 toWorld = renderer.Owner().Matrix();
+    const Mat4 toLocal = glm::inverse(toWorld);
+    const Vec3 origin = toLocal * Vec4(ray.Origin, 1);
+    const Vec3 direction = toLocal * Vec4(ray.Direction, 0);
+    const Mesh& mesh = *renderer.Shape;
+    std::optional<float> nearest;
+    for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        const Vec3 a = mesh.Vertices[mesh.Indices[i]].Position, b = mesh.Vertices[mesh.Indices[i + 1]].Position,
+                   c = mesh.Vertices[mesh.Indices[i + 2]].Position;
+        const Vec3 ab = b - a, ac = c - a, across = glm::cross(direction, ac);
+        const float determinant = glm::dot(ab, across);
+        if (std::abs(determinant) < Parallel) continue;
+        const Vec3 fromA = origin - a;
+        const float u = glm::dot(fromA, across) / determinant;
+        const Vec3 up = glm::cross(fromA, ab);
+        const float v = glm::dot(direction, up) / determinant;
+        const float along = glm::dot(ac, up) / determinant;  // In units of `direction`, which is the world's ray.
+        if (u < 0 || v < 0 || u + v > 1 || along < 0) continue;
+        if (!nearest || along < *nearest) nearest = along;
+    }
+    return nearest;
+}
+
 bool CtrlHeld() {
     return Input::KeyHeld("Left Ctrl") || Input::KeyHeld("Right Ctrl");
 }
@@ -54,10 +80,13 @@ Object* Selection::PickAt(Vec2 pixel) const {
     if (const auto hit = Physics::Raycast(ray); hit && hit->Shape && hit->Shape->Owner().IsInside(*Scene)) {
         found = &hit->Shape->Owner();
     } else {
+        // The nearest drawn triangle: the bounds of a ring road hold the whole car park, but its asphalt does not.
         float nearest = Infinity;
         for (MeshRenderer* renderer : MeshRenderer::Running()) {
-            if (!renderer->Owner().IsInside(*Scene) || &renderer->Owner() == Scene.Get()) continue;
-            const auto distance = Entry(ray, renderer->WorldBounds());
+            if (!renderer->Shape || !renderer->Owner().IsInside(*Scene) || &renderer->Owner() == Scene.Get()) continue;
+            const auto entry = Entry(ray, renderer->WorldBounds());
+            if (!entry || *entry >= nearest) continue;
+            const auto distance = HitOf(ray, *renderer);
             if (distance && *distance < nearest) nearest = *distance, found = &renderer->Owner();
         }
     }
@@ -79,7 +108,6 @@ void Selection::Update() {
         Object& doomed = *_selected;
         Select(nullptr);
         doomed.Destroy();
-        Deleted.Fire();
     }
 }
 

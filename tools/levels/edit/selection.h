@@ -6,17 +6,17 @@
 
 namespace tolltown {
 
-/// The selected object of the edited scene. A click in the scene selects what the click's ray meets: a collider
-/// first, else the nearest drawn mesh, and from there the nearest object above it that is marked SelectionBaseHelper.
-/// The selection glows. Delete destroys it, which fires its destroy callbacks; Ctrl+S saves.
 class EditorCamera;
 
+/// The selected object of the edited scene, and the pointer and keys over the scene. A click selects what its ray
+/// meets: a collider first, else the nearest drawn triangle, and from there the nearest object above it that is marked
+/// SelectionBaseHelper; a click on empty ground selects nothing. A selected piece glows. A drag moves the view, the
+/// wheel zooms it. Delete destroys the selection, which fires its destroy callbacks; Ctrl+S asks for a save.
 class Selection : public Manager<Selection> {
 public:
     Ref<Object> Scene;  ///< The edited scene: nothing outside it is selected or deleted.
     Ref<EditorCamera> View;
     Event<> SaveRequested;
-    Event<> Deleted;
 
     Ref<Object> Selected() const { return _selected; }
     void Select(Object* object);
