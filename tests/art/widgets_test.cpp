@@ -38,5 +38,39 @@ TEST_F(WidgetsTest, SideButtonsCaptionsLevelsAndBadgesKeepTheirSizeOnANarrowWind
     EXPECT_GE(side.Root.Get<UiRect>()->ScreenRect().Size().y + Slack, SmallestButtonPixels);
 }
 
+TEST_F(WidgetsTest, OneHintAtATimeIsDrawnAndACallToTapKeepsQuietUnderAFinger) {
+    Object& screen = Screen;
+    const auto drawn = [](const Object& hint) {
+        return std::ranges::any_of(Ui::Shown(),
+                                   [&](const Ui::ShownGraphic& shown) { return shown.Source->Owner().IsInside(hint); });
+    };
+    Object& call = AddElement(screen, "CallToTap", Sized(200, 100));
+    auto& quiet = call.Add<Hint>();
+    quiet.Rank = -1;
+    quiet.RestsUnderFinger = true;
+    TapHand(call, "Hand");
+    Label(call, "Text", BottomBand(30), "点击屏幕，汽车加速！");
+    Step();
+    EXPECT_TRUE(drawn(call));
+
+    Press({270, 900});
+    Step();
+    EXPECT_FALSE(drawn(call)) << "a finger is down, drawing a road perhaps";
+    Release();
+    Step();
+    EXPECT_TRUE(drawn(call));
+
+    Object& first = TapHand(screen, "Garage", Anchor::Top, {0, -200});
+    Object& second = TapHand(screen, "Road", Anchor::Bottom, {0, 200});
+    Step();
+    EXPECT_FALSE(drawn(call));
+    EXPECT_FALSE(drawn(first));
+    EXPECT_TRUE(drawn(second)) << "the one shown last";
+    second.Hide();
+    Step();
+    EXPECT_TRUE(drawn(first));
+    EXPECT_FALSE(drawn(call));
+}
+
 }  // namespace
 }  // namespace tolltown::Kit

@@ -28,8 +28,15 @@ protected:
         }
     }
 
-    /// Targets are named as in a play script.
-    void TapOn(std::string_view target) { Tap(Screen::Aim(target)); }
+    /// Targets are named as in a play script. As in one, a tap on a window that is on its way waits for it.
+    void TapOn(std::string_view target) {
+        RunUntil([&] { return !Screen::IsWindowComing(target); }, 3);
+        Tap(Screen::Aim(target));
+    }
+    /// A window that opens by itself comes once the finger has rested.
+    bool ComesUp(std::string_view target) {
+        return RunUntil([&] { return Shows(target); }, 3);
+    }
     static bool Shows(std::string_view target) { return Screen::FindShown(target); }
     static std::string TextOf(std::string_view target) { return Screen::Texts(target).at(0); }
 

@@ -114,7 +114,7 @@ TEST_F(ParkingJamTest, TheHubPricesAndUnlocksItsLevelsAndCountsAStartAsAFailure)
     EXPECT_THAT(Prefs::GetString("PJ_LevelDatas"),
                 testing::HasSubstr(R"("ChallengeType":1,"Level":1,"LevelEnded":true,"Failed":true)"));
     Hub().ReturnMainGame();
-    EXPECT_TRUE(Shows("PJ_Menu"));
+    EXPECT_TRUE(ComesUp("PJ_Menu"));
     EXPECT_TRUE(TrafficManager::Instance->ChallengeActive) << "the city sleeps while the menu is open";
 }
 
@@ -130,7 +130,7 @@ TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {
     Hub().StartChallenge({.Level = last});
     EXPECT_FALSE(Hub().RecordOf({.Level = last}).LevelEnded);
     EXPECT_FALSE(Hub().IsLevelRunning());
-    EXPECT_TRUE(Shows("PJ_Menu"));
+    EXPECT_TRUE(ComesUp("PJ_Menu"));
     EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi ! PJ_LevelScriptable/HardLevels/"));
 }
 
@@ -183,7 +183,7 @@ TEST_F(ParkingJamTest, OnlyAStandingCarMakesTheLastMoveLose) {
     Build(1, SideBySide(-3.6f, 3.6f));
     Swipe(2, AxisZ);
     EXPECT_TRUE(RunUntil([] { return State() == PJ_GameStates::Fail; }, 2));
-    EXPECT_TRUE(Shows("AddMoves"));
+    EXPECT_TRUE(ComesUp("AddMoves"));
 }
 
 TEST_F(ParkingJamTest, TheLevelIsWonAfterAPauseAndStaysWon) {

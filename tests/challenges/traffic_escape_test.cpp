@@ -145,6 +145,33 @@ TEST_F(TrafficEscapeTest, TheLastMoveDecides) {
     EXPECT_EQ(State(), TE_GameState::LevelComplete) << "the other car was still on its way";
 }
 
+TEST_F(TrafficEscapeTest, ATapThatACarMayNotTakeShakesItsHead) {
+    StartGame();
+    Hub().StartChallenge({.Level = 1});  // With the hand, which points at the free car in front.
+    Build(5, Queue);
+    Run(0.5f);
+    const auto shakes = [](std::string_view name) {
+        for (const Ref<TE_CarController>& car : Scene::Root().GetAllInChildren<TE_CarController>()) {
+            if (car->Owner().Name == name) return Tweens::IsTweening(car->Body);
+        }
+        return false;
+    };
+    TapOn("Car1");
+    EXPECT_TRUE(shakes("Car1")) << "the hand points at the other car";
+    EXPECT_EQ(TextOf("Moves/Count"), "5");
+
+    Run(1);
+    TapOn("Car2");
+    Hub().StartChallenge({.Level = 3});
+    Build(5, Queue);
+    TapOn("Car1");
+    ASSERT_TRUE(IsLocked());
+    Run(0.1f);
+    TapOn("Car2");
+    EXPECT_TRUE(shakes("Car2")) << "the input is locked while the first car crashes";
+    EXPECT_EQ(TextOf("Moves/Count"), "4");
+}
+
 TEST_F(TrafficEscapeTest, NothingLeavesTheInputLockedOrOutlivesItsLevel) {
     Prefs::SetInt("HammerJokerAmount", 2);
     StartGame();
@@ -209,7 +236,7 @@ TEST_F(TrafficEscapeTest, AMissingAssetLeavesThePlayerInTheMenu) {
     EXPECT_TRUE(Shows("LockedPanel"));
     Hub().StartChallenge({.IsEpic = true, .Level = 11});
     Step();
-    EXPECT_TRUE(Shows("TE_Menu"));
+    EXPECT_TRUE(ComesUp("TE_Menu"));
     EXPECT_FALSE(TrafficManager::Instance->ChallengeActive);
     EXPECT_EQ(Prefs::GetString("TE_EpicLevelDatas"), stored);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "art/widgets/buttons.h"
 #include "economy/big_map/city_buy_area.h"
 #include "economy/buildings/shops.h"
 #include "economy/city/upgrade_manager.h"
@@ -13,10 +14,12 @@
 #include "economy/upgrades/income_upgrade.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/modal.h"
 #include "playtest/button_kinds.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
 #include "traffic/drawing/drawable_road.h"
+#include "traffic/encounters/fix_it/fix_it_game.h"
 
 namespace tolltown {
 namespace {
@@ -37,6 +40,10 @@ constexpr double RestAfterOffer = 60;
 constexpr double ShareOfRoadPrice = 0.25;
 
 /// A pixel of open land; none while a pop-up covers the city.
+bool IsWindowWaiting() {
+    return std::ranges::any_of(Modal::Running(), &Modal::Waiting);
+}
+
 std::optional<Vec2> OpenLand() {
     for (Vec2 share : {Vec2{0.5f, 0.42f}, Vec2{0.3f, 0.6f}, Vec2{0.7f, 0.3f}}) {
         if (Vec2 pixel = share * Device::ScreenSize(); !Ui::HitTest(pixel)) return pixel;
@@ -63,6 +70,7 @@ public:
         if (Screen::FindShown("VideoSkip")) return;
         _buttons = Screen::ShownButtons();
         const std::optional<Vec2> land = OpenLand();
+        if (land && IsWindowWaiting()) return;  // The window that is about to come is read first.
         if (!land) return AnswerPopup();
         if (MapManager::Instance->IsOpen()) return VisitStatesMap();
         if (Screen::FindShown("FixItScreen")) return PlayFixItGame();
@@ -127,10 +135,18 @@ private:
     }
 
     /// Does as the hand shows.
+    /// A little way past the fingertip, along the finger: on the piece that the hand points at from beside it.
+    static Vec2 PointedAt(const Object& hand) {
+        constexpr float IntoThePiece = Kit::SmallestButtonPixels / 4;
+        const Object* finger = hand.Find("Finger");
+        const Vec2 along = finger ? glm::normalize(Vec2(finger->Rotation() * AxisY)) : Vec2{};
+        return Vec2(hand.Position()) + along * (FixItGame::HintGapPixels + IntoThePiece);
+    }
+
     void PlayFixItGame() {
-        if (const Object* hand = Screen::FindShown("TapHint")) _player.Tap(Vec2(hand->Position()));
+        if (const Object* hand = Screen::FindShown("TapHint")) _player.Tap(PointedAt(*hand));
         if (const Object* hand = Screen::FindShown("DragHint")) {
-            const Vec2 from(hand->Position());
+            const Vec2 from = PointedAt(*hand);
             const float height = Device::ScreenSize().y;
             _player.Drag(from, {from.x, height * (from.y < height / 2 ? 0.78f : 0.22f)}, 2 * ThinkingSeconds);
         }
@@ -261,7 +277,8 @@ private:
 
 void Dismiss(Player& player) {
     constexpr int MostTries = 20;
-    for (int tries = 0; !OpenLand(); ++tries) {
+    // A window that waits its turn comes as soon as the last one is closed and the finger has rested.
+    for (int tries = 0; !OpenLand() || IsWindowWaiting(); ++tries) {
         if (tries == MostTries) throw LineFailure("a pop-up does not go away");
         const std::vector<Button*> buttons = Screen::ReachableButtons();
         const auto wayOut = std::ranges::find_if(

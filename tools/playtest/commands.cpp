@@ -211,6 +211,10 @@ Deed WithWord(Words& words, std::string_view what, Action action) {
 }
 
 void TapTarget(Player& player, const std::string& target) {
+    // A player sees a window come before pressing what is in it: as long as a window that opened by itself waits its
+    // turn, or has only just come, a tap on something in it waits for it.
+    constexpr float LongestWaitForWindow = 3;
+    player.WaitUntil(LongestWaitForWindow, [&] { return !Screen::IsWindowComing(target); });
     player.Tap(Screen::Aim(target));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/placement.h"
 #include "playtest/script.h"
 
@@ -150,6 +151,13 @@ Rect InkOf(const Text& text, const Rect& area) {
 }
 
 }  // namespace
+
+bool IsWindowComing(std::string_view target) {
+    return std::ranges::any_of(Find(target), [](const Object* object) {
+        const Modal* window = Modal::Around(*object);
+        return window && (window->Waiting() || window->IsFresh());
+    });
+}
 
 std::vector<Object*> Find(std::string_view target) {
     std::vector<Object*> found;

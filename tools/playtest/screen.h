@@ -14,6 +14,9 @@ namespace tolltown::Screen {
 /// The active objects whose name, or the tail of whose path, is `target`.
 std::vector<Object*> Find(std::string_view target);
 
+/// Whether the target lies in a window that opened by itself and is still waiting its turn, or has only just come.
+bool IsWindowComing(std::string_view target);
+
 /// Whether something at or below `object` is drawn on the screen.
 bool IsShown(const Object& object);
 Object* FindShown(std::string_view target);

@@ -1,6 +1,7 @@
 #include "art/widgets/motion.h"
 
 #include "engine/scene/time.h"
+#include "engine/ui/modal.h"
 
 namespace tolltown::Kit {
 namespace {
@@ -47,6 +48,8 @@ void PopIn::OnEnable() {
 }
 
 void PopIn::Update() {
+    // A window that waits its turn springs open when it comes.
+    if (const auto* modal = Owner().Get<Modal>(); modal && modal->Waiting()) _shownAt = Time::UnscaledNow();
     constexpr float Duration = 0.24f;
     constexpr float StartZoom = 0.72f;
     float share = Clamp01(static_cast<float>(Time::UnscaledNow() - _shownAt) / Duration);
@@ -83,6 +86,7 @@ void Pulse::OnDisable() {
 
 Object& Hand(Object& parent, std::string name, Vec2 anchor, Vec2 offset) {
     Object& hand = AddElement(parent, std::move(name), At(anchor, offset, {2, 2}));
+    hand.Add<Hint>();
     hand.Get<UiRect>()->IgnoresLayout = true;
     Object& finger = AddElement(hand, "Finger");
     finger.SetLocalRotation(Euler(0, 0, 22));

@@ -4,6 +4,7 @@
 
 #include "art/widgets/basics.h"
 #include "engine/platform/random.h"
+#include "engine/ui/hint.h"
 
 namespace tolltown::Kit {
 
@@ -27,7 +28,7 @@ public:
     void OnDisable() override;
 };
 
-/// A hand whose fingertip is on the returned object's position. It never catches the pointer.
+/// A hand whose fingertip is on the returned object's position. It never catches the pointer. It is a Hint.
 Object& Hand(Object& parent, std::string name, Vec2 anchor = Anchor::Center, Vec2 offset = {});
 
 /// Bits of coloured paper that burst from the middle of its element whenever that is shown, and fall away.

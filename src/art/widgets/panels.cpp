@@ -1,6 +1,7 @@
 #include "art/widgets/panels.h"
 
 #include "art/widgets/motion.h"
+#include "engine/ui/modal.h"
 
 namespace tolltown::Kit {
 namespace {
@@ -69,6 +70,7 @@ void PopupView::HideOnClose() const {
 PopupView Popup(Object& parent, std::string name, const PopupStyle& style) {
     Object& root = AddElement(parent, std::move(name), Sized(style.Size.x, style.Size.y));
     root.Hide();
+    root.Add<Modal>();
     root.Add<PopIn>();
     if (style.Dims) Backdrop(root);
     AddSurface(root, Theme::Cream);

@@ -6,6 +6,7 @@ namespace {
 const Frame PriceSlot = BottomBand(30, Theme::ButtonEdge + 5, 7);
 constexpr float SlotRadius = 11;
 constexpr float LevelHeight = 24;  // Room for the level at the smallest size of text on a narrow window.
+constexpr float VideoLift = 68;  // From the top of the button to the middle of its video button, clear of the star bar.
 
 /// A hidden plate over the price, which says what pays for the upgrade instead.
 Object& Marker(Object& button, std::string name, Color tint, std::string icon) {
@@ -34,7 +35,8 @@ UpgradeButtonView UpgradeButton(Object& parent, std::string name, const ButtonSt
     Text& level = FaceLabel(root, "Level", TopBand(LevelHeight, 73, 6), "", 14, style.Tint);
     Box(root, "PricePlate", PriceSlot, Theme::Ink.WithAlpha(0.45f), SlotRadius);
     Text& price = Label(root, "Price", BottomBand(30, Theme::ButtonEdge + 5, 12), "", {Theme::BodyText, Theme::White});
-    Object& video = VideoButton(root, "Video", At(Anchor::Top, {0, 50}, {112, FingerHeight}), "免费");
+    // Above the star bar, and saying what it pays for.
+    Object& video = VideoButton(root, "Video", At(Anchor::Top, {0, VideoLift}, {124, FingerHeight}), "免费<br>升级");
     video.Hide();
     Object& ticket = Marker(root, "Ticket", Theme::Purple, "🎫");
     Object& coupon = Marker(root, "Coupon", Theme::Teal, "🎟️");

@@ -15,6 +15,8 @@ constexpr float ForwardSpeed = 15;
 constexpr float BackwardSpeed = -25;
 constexpr float BumpDepth = 0.5f;
 constexpr float LockAfterCrash = 0.6f;  // Seconds.
+constexpr Vec3 RefusalShake{0, 14, 0};  // Degrees.
+constexpr float RefusalSeconds = 0.35f;
 
 void SetInputLock(bool locked) {
     TE_CarInputManager::Instance->RayIgnore = locked;
@@ -75,6 +77,11 @@ void TE_CarController::OnTriggerEnter(Collider& other) {
         .Call([this] { SetFollow(BackwardSpeed); });
 }
 
+void TE_CarController::Refuse() {
+    if (!IsStanding() || Tweens::IsTweening(Body)) return;
+    Tweens::PunchRotation(Body, RefusalShake, RefusalSeconds, 6);
+}
+
 void TE_CarController::PlayHitAnimation(CrashSide side) {
     Tweens::Complete(Body);
     Tweens::PunchRotation(Body, RockingFrom(side, 16), 0.5f);
@@ -97,7 +104,9 @@ void TE_CarController::OnBackComplete() {
 
 void TE_CarInputManager::Update() {
     if (TE_UiManager::Instance->CurrentGameState != TE_GameState::Game) return;
-    if (Input::PointerDown() && !RayIgnore) {
+    if (Input::PointerDown() && RayIgnore) {
+        if (Object* car = CarUnderPointer(*Cam)) car->Get<TE_CarController>()->Refuse();
+    } else if (Input::PointerDown()) {
         if (Object* car = CarUnderPointer(*Cam)) CarIsSelected(*car->Get<TE_CarController>());
         TE_JokerManager::Instance->SetDefaultScaleJokers();
     }
@@ -107,7 +116,8 @@ void TE_CarInputManager::Update() {
 void TE_CarInputManager::CarIsSelected(TE_CarController& car) {
     if (Mode == HitState::HammerSelect) return TE_JokerManager::Instance->HammerJoker->CarSelected(car);
     TE_TutorialManager& tutorial = *TE_TutorialManager::Instance;
-    if (!car.IsStanding() || (tutorial.Tutorial && tutorial.ClickableCar != &car)) return;
+    if (!car.IsStanding()) return;
+    if (tutorial.Tutorial && tutorial.ClickableCar != &car) return car.Refuse();
     car.Drive();
     tutorial.HandTutorialStart();
 }

@@ -34,6 +34,9 @@ public:
 
     /// Spends a move. Input stays locked unless the road is free and moves remain.
     void Drive();
+    /// Shakes its head at a tap that it may not take now: while the input is locked, or while the hand points at
+    /// another car.
+    void Refuse();
 
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;

@@ -127,6 +127,11 @@ void BigMapCamController::FlyToNextCity(float seconds, float delay) {
     const Object* anchor = NextAnchor();
     if (!anchor) return;
     _zoomingOutForTravelOnMap = false;
+    // Back from the map, the upgrades are the next city's already: they come back as the flight begins, not as it
+    // ends. After a swipe the camera lingers first, and they wait for the landing.
+    if (delay <= 0 && IntersectionUpgrade::Instance->GetHasRoadDrawed()) {
+        SetActive(UpgradeManager::Instance->UpgradesPanel, true);
+    }
     FlyTo(*anchor, seconds, delay).Then([this] { ArriveAtCity(); });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/ui.h"
 
 namespace tolltown {
@@ -59,7 +60,12 @@ void App::Step(float seconds) {
     Time::Advance(seconds, Scene::IsSuspended());
 
     Input::BeginFrame();
-    if (!Scene::IsSuspended()) Physics::DispatchPresses();
+    if (!Scene::IsSuspended()) {
+        // A press on a thing in the world asks for what it opens, as a click does.
+        Modal::SetPlayerActing(true);
+        Physics::DispatchPresses();
+        Modal::SetPlayerActing(false);
+    }
     Ui::DispatchInput();
 
     _physicsDebt += Time::Delta();

@@ -90,6 +90,10 @@ bool KeyDown(std::string_view key) {
     return input.Frame.KeysDown.contains(key);
 }
 
+bool AnyKeyDown() {
+    return !input.Frame.KeysDown.empty();
+}
+
 bool KeyHeld(std::string_view key) {
     return input.KeysHeld.contains(key);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/ui.h"
 
 namespace tolltown::Ui {
@@ -52,6 +53,8 @@ void Visit(Object& object, const UiRect* rect, PlacedGraphic state, Purpose purp
         state.Reachable &= group->CatchesPointer;
     }
     if (state.Alpha <= 0 || object.LocalScale().x * object.LocalScale().y == 0) return;
+    if (const auto* modal = object.Get<Modal>(); modal && modal->IsRunning() && modal->Waiting()) return;
+    if (const auto* companion = object.Get<WaitsWith>(); companion && companion->Waiting()) return;
 
     const auto* control = object.Get<Control>();
     if (control) state.Grey = !control->Interactable;  // The nearest control decides.

@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/ui/fonts.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/placement.h"
 
 namespace tolltown::Ui {
@@ -57,12 +58,20 @@ void Grab(Control* control, Vec2 pixel) {
 }
 
 void Release(bool clicked) {
-    if (Control* holder = std::exchange(press.Holder, nullptr)) holder->PointerReleased(clicked);
+    Control* holder = std::exchange(press.Holder, nullptr);
+    if (!holder) return;
+    Modal::SetPlayerActing(clicked);  // What a click opens was asked for.
+    holder->PointerReleased(clicked);
+    Modal::SetPlayerActing(false);
 }
 
 void BeginPress(Vec2 pixel) {
     Release(false);
     auto* control = ControlAt<Control>(pixel);
+    // A window that has only just come was not what this press was aimed at.
+    if (const Modal* window = control ? Modal::Around(control->Owner()) : nullptr; window && window->IsFresh()) {
+        control = nullptr;
+    }
     if (TextField* field = TextField::Editing(); field && field != control) field->EndEditing();
     press = {.Start = pixel};
     // A grey button takes no click, but the list around it must still scroll.
@@ -90,6 +99,7 @@ bool IsClick(Vec2 pixel) {
 }
 
 void DispatchPointer() {
+    Modal::Arbitrate();
     Vec2 pixel = Input::PointerPosition();
     if (press.Holder && !(press.Holder->IsRunning() && press.Holder->Interactable)) Release(false);
     if (Input::PointerDown()) {
@@ -155,6 +165,7 @@ void Layout() {
 
 void Reset() {
     press = {};
+    Modal::Reset();
 }
 
 }  // namespace tolltown::Ui

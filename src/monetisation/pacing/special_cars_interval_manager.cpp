@@ -11,6 +11,7 @@
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "shell/state/game_state_manager.h"
 #include "shell/switches/switches.h"
+#include "shell/ui/in_game_notification.h"
 #include "traffic/vehicles/car_controller.h"
 
 namespace tolltown {
@@ -83,6 +84,8 @@ void SpecialCarsIntervalManager::SetSelectedCar(Object& car) {
 void SpecialCarsIntervalManager::GetCarWithAd() {
     KeepButton->Show();
     RewardedButton->Hide();
+    // The car was on the road all along; now it is the player's for a while, and says so.
+    InGameNotification::Instance->ActivateNotification(RentedNotice);
 }
 
 void SpecialCarsIntervalManager::RentItFree() {

@@ -9,6 +9,8 @@ namespace tolltown {
 /// earns nothing until it is rented, and then for RentTime seconds. One rental a day is free.
 class SpecialCarsIntervalManager : public Manager<SpecialCarsIntervalManager> {
 public:
+    static constexpr auto RentedNotice = "🚗 试驾车已加入车流";
+
     float Frequency = 120;  ///< Seconds of play between offers.
     float RentTime = 30;
     bool CheckIsFirstSessionOfDay = false;  ///< Whether there are free rentals.

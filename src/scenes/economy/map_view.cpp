@@ -101,11 +101,13 @@ void ListHintsInTurn(GameScene& scene) {
     // The arrow road's switch first: its road event runs out.
     const ArrowRoadTutorialManager* arrowRoad = ArrowRoadTutorialManager::Instance;
     if (arrowRoad && arrowRoad->Panel) hints.Queue(*arrowRoad->Panel);
-    for (const Ref<Object>& hint :
-         {camera.BuyCityTutorial, camera.SlideScreenTutorial, map.BigMapStatesMapButtonClickTutorial,
-          map.MapButtonTutorialHand, SDKManager::Instance->CrossPromoTapTutorial,
-          SpeedClickManager::Instance->TapTutorial})
+    for (const Ref<Object>& hint : {camera.BuyCityTutorial, camera.SlideScreenTutorial,
+                                    map.BigMapStatesMapButtonClickTutorial, map.MapButtonTutorialHand})
         hints.Queue(*hint);
+    // The calls to tap anywhere ask for nothing in particular.
+    for (const Ref<Object>& hint :
+         {SDKManager::Instance->CrossPromoTapTutorial, SpeedClickManager::Instance->TapTutorial})
+        hints.QueueBehindAll(*hint);
 }
 
 }  // namespace tolltown

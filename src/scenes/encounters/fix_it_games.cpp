@@ -20,7 +20,8 @@ constexpr Vec3 MechanicPlace{-3000, 0, 0};
 constexpr Vec3 RoadFixPlace{-3000, 0, 400};
 constexpr float WorkshopScale = 3;  // The mechanic's pieces are modelled small, and shown three times as large.
 constexpr int ScrewsPerWheel = 4;
-constexpr float ScrewCircle = 0.15f;
+constexpr float ScrewCircle = 0.2f;  // Far enough apart on the rim that each takes a press of a fingertip.
+constexpr float ScrewReach = 0.27f;  // Across, of the place that a press on a screw finds.
 constexpr Vec3 Hub{-1.05f, 0.5f, -1.6f};
 constexpr float NutsOut = -0.17f;  // From a wheel's middle to its face.
 constexpr float ScrewOut = -0.1f;  // Of a loose screw, from its seat.
@@ -36,8 +37,9 @@ constexpr int StepTriggers = 13;
 constexpr float FirstStep = -12;
 constexpr float StepSpacing = 2;
 constexpr float TruckStart = -16.5f;
-constexpr Vec3 TruckSize{2.6f, 3, 5};
 constexpr float FinishFromEnd = 1;  // Of the barrier, from the far end of the road.
+constexpr float TruckScale = 1.4f;
+constexpr float TruckGrip = 1;  // Added around the drawn roller, across and along.
 constexpr int TreesPerSide = 7;
 constexpr float TreeRow = 11;
 constexpr Color RoughAsphalt = Color::Hex(0xA4927F);
@@ -96,7 +98,7 @@ MinGameCarMechanicScrew& AddScrew(Object& nuts, int index, bool holdsBrokenWheel
     const Vec3 seat{holdsBrokenWheel ? 0 : ScrewOut, ScrewCircle * std::cos(angle), ScrewCircle * std::sin(angle)};
     Object& object = nuts.AddChild(fmt::format("{}{}", holdsBrokenWheel ? "Screw" : "SpareScrew", index + 1), seat);
     auto& collider = object.Add<BoxCollider>();
-    collider.Size = {0.14f, 0.16f, 0.16f};
+    collider.Size = {0.14f, ScrewReach, ScrewReach};
     Object& model = AddMesh(object, "Model", Models::Screw());
     auto& screw = object.Add<MinGameCarMechanicScrew>();
     screw.ConnectedToWheel = holdsBrokenWheel;
@@ -126,7 +128,7 @@ void BuildWorkshopPieces(Object& stage) {
     floor.Size = {12, 0.5f, 12};
 
     MinGameCarMechanicWheel& broken = AddWheel(stage, "BrokenWheel", true, Hub, NoRotation);
-    MinGameCarMechanicWheel& spare = AddWheel(stage, "SpareWheel", false, {-2.5f, 0.4f, -0.95f}, Euler(0, 10, 0));
+    MinGameCarMechanicWheel& spare = AddWheel(stage, "SpareWheel", false, {-2.5f, 0.4f, -1.2f}, Euler(0, 10, 0));
     broken.OtherWheel = spare;
     spare.OtherWheel = broken;
     Object& away = stage.AddChild("BrokenWheelTarget", {-2.3f, 0.13f, -2.6f});
@@ -151,7 +153,8 @@ Object& BuildMechanicGame(GameScene& scene) {
     AddMesh(root, "Workshop", Models::Workshop()).SetLocalScale(WorkshopScale).SetLocalPosition({0, 0, -3});
     auto& game = root.Add<MiniGameCarMechanicController>();
     game.TemplateObject = BuildWorkshopPieces;
-    game.GameCamera = AddGameCamera(root, {-22, 8, -4.5f}, {-4, 2.2f, -4}, 52).Owner();
+    // Near enough to the hub that the screws are each a fingertip wide.
+    game.GameCamera = AddGameCamera(root, {-14.5f, 5.6f, -4.7f}, {-3.2f, 1.6f, -4.4f}, 52).Owner();
     game.HintText = AddHintBar(root, "CarMechanicCanvas", "🛠️ 修理汽车");
     game.HintTexts = {"点螺丝，把坏轮胎卸下来", "点螺丝，把备胎装上去"};
     Object& hands = AddElement(*root.Find("CarMechanicCanvas"), "Hands");
@@ -195,17 +198,20 @@ void BuildRoadFixPieces(Object& stage) {
 
     Object& lane = stage.AddChild("TruckLane", {0, TruckLaneHeight, 0});
     Object& truckObject = lane.AddChild("Truck", {0, -TruckLaneHeight, TruckStart});
+    const MeshRef roller = Models::VehicleMesh(Models::Vehicle::RoadBuilder);
+    AddMesh(truckObject, "Model", roller).SetLocalScale(TruckScale);
+    // The whole of the roller as drawn, and a fingertip more, takes the press.
+    const Vec3 drawn = roller->Extent.Size() * TruckScale;
     auto& body = truckObject.Add<BoxCollider>();
-    body.Size = TruckSize;
-    body.Center = AxisY * 1.5f;
-    AddMesh(truckObject, "Model", Models::VehicleMesh(Models::Vehicle::RoadBuilder)).SetLocalScale(1.4f);
+    body.Size = drawn + Vec3(TruckGrip, 0, TruckGrip);
+    body.Center = roller->Extent.Center() * TruckScale;
     auto& truck = truckObject.Add<MiniGamesRoadFixTruck>();
     truck.AsphaltMeshRenderer = patch;
     truck.startColor = RoughAsphalt;
     truck.targetColor = LaidAsphalt;
     // Between the kerbs, and from where it starts to the barrier.
-    truck.RoadFrom = {(TruckSize.x - RoadWidth) / 2, TruckStart};
-    truck.RoadTo = {(RoadWidth - TruckSize.x) / 2, RoadLength / 2 - FinishFromEnd - TruckSize.z / 2};
+    truck.RoadFrom = {(drawn.x - RoadWidth) / 2, TruckStart};
+    truck.RoadTo = {(RoadWidth - drawn.x) / 2, RoadLength / 2 - FinishFromEnd - drawn.z / 2};
 }
 
 Object& BuildRoadFixGame(GameScene& scene) {

@@ -39,6 +39,8 @@ void BuildDay(Object& screen, int index, const Content& weeks) {
     highlight.BorderWidth = 4;
     highlight.BorderColor = Theme::Gold;
     tile.HighLight = highlight.Owner();
+    // The claimable tile is the plain claim: it says so, beside the doubled claim's button below.
+    Kit::Pill(highlight.Owner(), "Tap", At(Anchor::TopRight, {-30, 4}, {76, 30}), "👆", "领取", Theme::Green);
     Kit::Label(card, "Title", TopBand(30, 4), fmt::format("第 {} 天", index + 1), {.Size = 18});
 
     const std::vector<Content> entries = weeks.Items();
@@ -150,7 +152,10 @@ void BuildCalendar(GameScene& scene) {
     calendar.RewardCalenderCanvas = screen;
     calendar.TotalLoginDayText = Kit::Label(screen, "Total", At(Anchor::TopLeft, {120, -72}, {180, 36}), "",
                                             {.Size = 24, .Align = Text::Align::Left});
-    calendar.RemainingTimeText = Kit::Pill(screen, "TimeLeft", At(Anchor::TopRight, {-146, -72}, {256, 36}), "⏰").Value;
+    const auto timeLeft = Kit::Pill(screen, "TimeLeft", At(Anchor::TopRight, {-146, -72}, {256, 36}), "⏰");
+    calendar.RemainingTimeText = timeLeft.Value;
+    // When it reads "COLLECT REWARD", it does: a press claims the day as its tile does.
+    AddHotSpot(timeLeft.Root, "Claim", (Kit::FingerHeight - 36) / 2).OnClick(calendar, &Calendar::CollectDailyReward);
     calendar.RewardBar = Kit::ProgressBar(screen, "Bar", At(Anchor::Top, {0, -140}, {BarWidth, 22})).Filler;
 
     const std::vector<Content> days = content["days"].Items();

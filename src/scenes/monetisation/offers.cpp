@@ -3,6 +3,7 @@
 #include "art/models/road_furniture.h"
 #include "art/models/vehicles.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/ui/modal.h"
 #include "monetisation/offers/offer_buttons.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "monetisation/pacing/special_cars_interval_manager.h"
@@ -45,6 +46,7 @@ MeshRef TollScene(Models::Vehicle car, std::initializer_list<Models::GateLook> g
 template <class Rewarded>
 OfferView<Rewarded> BuildOffer(Object& window, const OfferLook& look) {
     Object& popUp = AddElement(window, look.Name);
+    popUp.Add<Modal>();  // With its backdrop.
     Kit::Backdrop(popUp);
     const auto view =
         Kit::Popup(popUp, "View", {.Title = look.Title, .Size = {430, 510}, .Tint = Theme::Teal, .Dims = false});

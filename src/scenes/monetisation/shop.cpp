@@ -1,6 +1,7 @@
 // The shop, the special offers' windows, and the older shop.
 
 #include "economy/upgrades/intersection_upgrade.h"
+#include "engine/ui/modal.h"
 #include "monetisation/shop/iap_manager.h"
 #include "monetisation/shop/iap_special_offers_manager.h"
 #include "monetisation/shop/sub_iap_manager.h"
@@ -108,6 +109,7 @@ void BuildShopPopUp(GameScene& scene, const Content& content) {
     }
     popup.OnClose(shop, &SubIAPManager::CloseAndMovePopUp);
     shop.NoAdsPopUp = popup;
+    shop.NoAdsPopUpBG->Add<WaitsWith>().Windows = {*popup.Root.Get<Modal>()};
     shop.Flow1 = BuildSets(popup, "Flow1", content["setsFlow1"]);
     shop.Flow2 = BuildSets(popup, "Flow2", content["setsFlow2"]);
     BuildMicroProducts(popup, content["microProducts"]);
@@ -158,6 +160,10 @@ void BuildSpecialOffers(GameScene& scene, const Content& content) {
     }
     for (const Content& entry : content["specialOffersFlow2"].Items(1)) {
         offers.SpecialOffersFlow2.push_back(BuildSpecialOffer(scene, entry));
+    }
+    auto& waits = offers.BG->Add<WaitsWith>();
+    for (const auto* flow : {&offers.SpecialOffersFlow1, &offers.SpecialOffersFlow2}) {
+        for (const OfferData& offer : *flow) waits.Windows.emplace_back(*offer.SpecialOffer->Get<Modal>());
     }
 }
 

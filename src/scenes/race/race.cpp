@@ -50,7 +50,8 @@ void BuildButton(GameScene& scene) {
     race.RaceButton = button;
     race.OfferTimerTextMenuButton = button.Caption;
     race.RaceButtonWarning = button.Badge;
-    const auto place = Kit::Pill(button, "Place", At(Anchor::Top, {0, -5}, {60, 28}), "", "", Theme::Gold);
+    // Inside the button's top, clear of the caption of the button above.
+    const auto place = Kit::Pill(button, "Place", At(Anchor::Top, {0, -16}, {60, 28}), "", "", Theme::Gold);
     place.Value.FontSize = Theme::SmallText;
     race.PlayerPlaceTextMenuButton = place.Value;
     button.Root.Hide();

@@ -1,5 +1,7 @@
 #include "art/kit.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hint.h"
+#include "engine/ui/modal.h"
 #include "scenes/shell/shell.h"
 #include "shell/save/save_warning.h"
 #include "shell/sdk_manager.h"
@@ -29,6 +31,7 @@ void BuildNoNetworkScreen(GameScene& scene) {
     auto popup = Kit::Popup(canvas, "NoNetwork",
                             {.Title = "没有网络", .Size = {400, 340}, .Tint = Theme::Red, .Closable = false});
     popup.Root.Show();
+    popup.Root.Get<Modal>()->Queues = false;
     Kit::Icon(popup, "Icon", TopBand(116, 60), "📡").Owner().Add<Kit::Pulse>();
     Kit::Label(popup, "Headline", TopBand(40, 196, 24), "游戏已暂停", {.Size = Theme::LargeText});
     Kit::Label(popup, "Advice", TopBand(60, 240, 24), "请检查网络连接。<br>连上后游戏会自动继续。",
@@ -68,6 +71,8 @@ void HoldToastsOnScreen(Object& canvas) {
 
 Object& BuildTapHint(GameScene& scene, std::string name) {
     Object& hint = AddElement(scene.Hud, std::move(name), At(Anchor::Bottom, {0, 290}, {260, 140}));
+    // It keeps quiet while a finger is down, drawing a road perhaps.
+    hint.Add<Hint>().RestsUnderFinger = true;
     Kit::TapHand(hint, "Hand", Anchor::Top, {0, -10});
     Object& text = Kit::OutlinedLabel(hint, "Text", BottomBand(32), "点击屏幕，汽车加速！", 22).Owner();
     text.Add<Kit::Pulse>();

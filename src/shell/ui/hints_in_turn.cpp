@@ -1,20 +1,21 @@
 #include "shell/ui/hints_in_turn.h"
 
 namespace tolltown {
+namespace {
 
-void HintsInTurn::Queue(Object& hint) {
-    _hints.emplace_back(hint.Add<CanvasGroup>());
+Hint& HintOf(Object& object) {
+    Hint* hint = object.Get<Hint>();
+    return hint ? *hint : object.Add<Hint>();
 }
 
-void HintsInTurn::LateUpdate() {
-    bool taken = false;
-    for (CanvasGroup* hint : _hints) {
-        if (!hint) continue;
-        const bool seen = !taken && hint->Owner().IsActiveInScene();
-        hint->Alpha = seen ? 1 : 0;
-        hint->CatchesPointer = seen;
-        taken |= seen;
-    }
+}  // namespace
+
+void HintsInTurn::Queue(Object& hint) {
+    HintOf(hint).Rank = _nextRank--;
+}
+
+void HintsInTurn::QueueBehindAll(Object& hint) {
+    HintOf(hint).Rank = _nextRankBehind--;
 }
 
 }  // namespace tolltown

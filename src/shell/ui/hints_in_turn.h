@@ -1,23 +1,23 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/ui/canvas.h"
+#include "engine/ui/hint.h"
 
 namespace tolltown {
 
-/// Shows one pointing hint at a time. Each hint is still shown and hidden by what it teaches; of those that are shown,
-/// only the first in the list can be seen, and the others wait, invisible and untouchable, until it has gone.
+/// Ranks the pointing hints of the city's screen, which one Hint at a time lets be seen. The queued ones go before any
+/// other hint, in the order queued; those queued behind all go after every other.
 class HintsInTurn : public Component {
 public:
     /// Appends a hint less pressing than those before it.
     void Queue(Object& hint);
-
-    /// After the updates, which show and hide the hints.
-    void LateUpdate() override;
+    /// Appends a hint that waits for every other one, such as a call to tap anywhere.
+    void QueueBehindAll(Object& hint);
 
 private:
-    std::vector<Ref<CanvasGroup>> _hints;
+    static constexpr int FirstRank = 1000;
+
+    int _nextRank = FirstRank;
+    int _nextRankBehind = -1;
 };
 
 }  // namespace tolltown

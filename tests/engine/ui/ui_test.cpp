@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/placement.h"
 #include "support/engine_test.h"
 
@@ -94,7 +95,8 @@ TEST_F(UiTest, OnlyAReleaseOnALiveUncoveredButtonClicks) {
     Time::SetScale(0);
     Kit::Pressable button = CountingButton(Screen, BottomBand(60));
     Kit::TapHand(button, "Hand");
-    Kit::PopupView popup = Kit::Popup(Screen, "Popup", {});
+    Object& cover = Kit::Panel(Screen, "Cover", Fill());
+    cover.Hide();
     const Vec2 spot{270, 30};
     Tap(spot);
     EXPECT_EQ(Clicks, 1);
@@ -104,7 +106,7 @@ TEST_F(UiTest, OnlyAReleaseOnALiveUncoveredButtonClicks) {
          [&] {
              MovePointer({270, 300});
          }},
-        {"covered", [&] { popup.Root.Show(); }},
+        {"covered", [&] { cover.Show(); }},
         {"hidden", [&] { button.Root.Hide(); }},
         {"disabled", [&] { button.Control.Interactable = false; }},
     };
@@ -113,12 +115,57 @@ TEST_F(UiTest, OnlyAReleaseOnALiveUncoveredButtonClicks) {
         spoil();
         Release();
         EXPECT_EQ(Clicks, 1) << name;
-        popup.Root.Hide();
+        cover.Hide();
         button.Root.Show();
     }
     EXPECT_NE(Ui::HitTest(spot), nullptr) << "a grey button still swallows the press";
     Screen.Add<CanvasGroup>().CatchesPointer = false;
     EXPECT_EQ(Ui::HitTest(spot), nullptr);
+}
+
+TEST_F(UiTest, AWindowThatOpensByItselfWaitsForTheFingerAndForTheWindowBeforeIt) {
+    Kit::Pressable button = CountingButton(Screen, BottomBand(60));
+    Kit::PopupView first = Kit::Popup(Screen, "First", {});
+    Kit::PopupView second = Kit::Popup(Screen, "Second", {});
+    const Vec2 spot{270, 30};
+    const auto drawn = [](const Kit::PopupView& popup) {
+        return std::ranges::any_of(
+            Ui::Shown(), [&](const Ui::ShownGraphic& shown) { return shown.Source->Owner().IsInside(popup.Root); });
+    };
+
+    // Opened while a finger is down: the press stays with the button, and the window comes after the finger rests.
+    Press(spot);
+    first.Root.Show();
+    Step();
+    EXPECT_FALSE(drawn(first));
+    Release();
+    EXPECT_EQ(Clicks, 1) << "the button under it took the press";
+    Run(Modal::QuietSeconds * 0.8f);
+    EXPECT_FALSE(drawn(first)) << "the finger was lifted only just now";
+    Run(Modal::QuietSeconds * 0.4f);
+    EXPECT_TRUE(drawn(first));
+
+    // A second one waits for the first to close.
+    second.Root.Show();
+    Run(1);
+    EXPECT_FALSE(drawn(second));
+    // A tap in the first moments of a window is swallowed: neither the window nor what lies under it takes it.
+    first.Root.Hide();
+    Run(Modal::FreshSeconds / 3);
+    EXPECT_TRUE(drawn(second));
+    Tap(second.Close.Root.Get<UiRect>()->ScreenRect().Center());
+    EXPECT_TRUE(second.Root.IsActiveInScene()) << "aimed at what was there before";
+    Run(Modal::FreshSeconds);
+    second.HideOnClose();
+    Tap(second.Close.Root.Get<UiRect>()->ScreenRect().Center());
+    EXPECT_FALSE(second.Root.IsActiveInScene());
+    EXPECT_EQ(Clicks, 1);
+
+    // One that the player opens with a click comes at once.
+    button.OnClick(first.Root, [&first] { first.Root.Show(); });
+    Tap(spot);
+    Step();
+    EXPECT_TRUE(drawn(first));
 }
 
 TEST_F(UiTest, ADragInAListScrollsInsteadOfClicking) {

@@ -52,6 +52,10 @@ Object* MiniGameCarMechanicController::HintTarget() const {
     return nullptr;
 }
 
+std::optional<Vec3> MiniGameCarMechanicController::HintComesFrom(const Object& target) const {
+    return target.Parent() ? std::optional(target.Parent()->Position()) : std::nullopt;
+}
+
 void MinGameCarMechanicScrew::Start() {
     Game().CarMechanicStateChangedEvent.Subscribe(this, &MinGameCarMechanicScrew::OnStateChanged);
 }

@@ -25,6 +25,8 @@ public:
 protected:
     int HintState() const override;
     Object* HintTarget() const override;
+    /// The middle of the target's wheel: the hand points at a screw from outside the ring.
+    std::optional<Vec3> HintComesFrom(const Object& target) const override;
 };
 
 /// A screw of one of the two wheels. A press turns it out of the broken wheel, or into the spare one, once.

@@ -2,6 +2,7 @@
 // authored idle motion that marks the pieces that can be pressed now.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ Vec3 PointUnderPixel(const Camera& camera, Vec2 pixel, float depth);
 /// enabled and Won() when the game is won; the hint follows whatever HintTarget() names.
 class FixItGame : public Component {
 public:
+    static constexpr float HintGapPixels = 30;  ///< From the hand's fingertip to the edge of what it points at.
+
     Template TemplateObject;  ///< The pieces.
     Ref<Object> GameCamera;   ///< Carries the Camera.
     Ref<Text> HintText;
-    std::vector<Ref<Object>> HintHands;  ///< By state; the one shown is kept over the piece to press.
+    std::vector<Ref<Object>> HintHands;  ///< By state; the one shown points at the piece to press, from beside it.
     std::vector<std::string> HintTexts;  ///< By state.
 
     Camera* Cam() const { return GameCamera ? GameCamera->Get<Camera>() : nullptr; }
@@ -37,10 +40,15 @@ protected:
     void Won();
     virtual int HintState() const = 0;
     virtual Object* HintTarget() const = 0;
+    /// A point that the hand keeps away from, such as the middle of a ring of pieces; none for below and to the right.
+    virtual std::optional<Vec3> HintComesFrom(const Object& /*target*/) const { return std::nullopt; }
 
     Ref<Object> _gameElements;
 
 private:
+    /// Puts the hand beside `target`, its finger on the target's edge, so that it covers nothing of it.
+    void PointAt(Object& hand, const Camera& camera, const Object& target) const;
+
     bool _won = false;
 };
 

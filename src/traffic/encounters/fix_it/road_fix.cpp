@@ -37,6 +37,11 @@ Object* MiniGameRoadFixController::HintTarget() const {
     return truck && !Input::PointerHeld() ? &truck->Owner() : nullptr;
 }
 
+std::optional<Vec3> MiniGameRoadFixController::HintComesFrom(const Object& target) const {
+    if (!target.Get<MiniGamesRoadFixTruck>() || !Cam()) return std::nullopt;
+    return target.Position() - Cam()->Owner().Right();
+}
+
 void MiniGamesRoadFixMixer::Start() {
     Game().RoadFixStateChangedEvent.Subscribe(this, &MiniGamesRoadFixMixer::OnStateChanged);
     OnStateChanged();

@@ -23,6 +23,8 @@ public:
 protected:
     int HintState() const override { return static_cast<int>(RoadFixState); }
     Object* HintTarget() const override;
+    /// The roller is dragged up the road: the hand drags beside it, not over it.
+    std::optional<Vec3> HintComesFrom(const Object& target) const override;
 };
 
 /// A press tips its load onto the road, once.
