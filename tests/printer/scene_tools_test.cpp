@@ -172,6 +172,13 @@ TEST_F(PrinterSceneTools, RowsOfRaysBecomeMarkerSpheresAndThenLines) {
     EXPECT_EQ(root.Find("Tool/ChildX")->ChildCount(), 81);
 
     EXPECT_TRUE(tool.SendRayForX(2).empty()) << "a row that misses makes nothing";
+    tool.count = 1;  // A single hit is a row of two points in one place.
+    tool._getReverse = false;
+    EXPECT_EQ(tool.SendRayForX(0).size(), 2);
+    EXPECT_EQ(root.Find("Tool")->Child(1).ChildCount(), 2);
+    root.Find("Tool")->Child(1).DestroyAtOnce();
+    tool.count = 400;
+    tool._getReverse = true;
     EXPECT_EQ(root.Find("Tool")->ChildCount(), 1);
 
     tool.AddSortScript();
