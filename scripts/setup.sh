@@ -25,15 +25,16 @@ install_packages() {
         command -v sudo >/dev/null || fail "install these packages as root: ${missing[*]}"
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
 # build PRESET FOLDER [TARGET...]
+# What the build says goes to stderr, so that ./run's standard output is the program's alone, also in a pipe.
 build() {
     local preset=$1 folder=$2
     shift 2
-    [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
-    ninja -C "$folder" -j "$(nproc)" "$@"
+    [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
+    ninja -C "$folder" -j "$(nproc)" "$@" >&2
 }

@@ -20,8 +20,17 @@ std::string NewDateTime::ToString() const {
     return fmt::format("{}/{}/{} at {}:{}:{}", Day, Month, Year, Hour, Minute, Second);
 }
 
+DateTime LatestStorableTime() {
+    constexpr DateParts Latest{9999, 12, 31, 23, 59, 59};
+    return *FromParts(Latest);
+}
+
+DateTime Storable(DateTime time) {
+    return std::min(time, LatestStorableTime());
+}
+
 void StoreDateTime(std::string_view key, DateTime time) {
-    Prefs::SetString(key, RecordToText(NewDateTime::CreateNewDateTime(time)));
+    Prefs::SetString(key, RecordToText(NewDateTime::CreateNewDateTime(Storable(time))));
 }
 
 std::optional<DateTime> LoadDateTime(std::string_view key) {

@@ -35,6 +35,14 @@ struct NewDateTime {
     }
 };
 
+/// The last second that the stored form can hold, at the end of the year 9999.
+DateTime LatestStorableTime();
+
+/// The time itself, or the latest storable one for a time beyond it. A calendar counted in these never runs past its
+/// end, so a date that the stored form cannot hold does not start it afresh.
+DateTime Storable(DateTime time);
+
+/// Stores Storable(time).
 void StoreDateTime(std::string_view key, DateTime time);
 
 /// None when the key is absent or holds no valid date.

@@ -42,7 +42,7 @@ Routine<> HRM::Init() {
 
     UseHost(std::make_unique<Impl::Debugging::Implementation>());
     co_await _impl->Init();
-    Log::Guarded(nullptr, DebuggingFeatures::CreateDebuggingUI);
+    DebuggingFeatures::CreateDebuggingUI();  // Without its template the initialisation fails here.
     std::exchange(onInitialize, {}).Fire();
 }
 

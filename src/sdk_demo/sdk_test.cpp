@@ -39,7 +39,7 @@ std::string Body() {
 }
 
 void LogPayload(const HttpResponse<Payload>& response) {
-    DevLog::Log("{}", JsonExtension::Serialize(response.data));
+    DevLog::Log("{}", ForLog(JsonExtension::Serialize(response.data)));
 }
 
 Routine<> AwaitAndLog(Routine<HttpResponse<Payload>> request) {
@@ -89,7 +89,7 @@ void SdkTest::TestLoad() {
 
 void SdkTest::OnSaveDataLoaded(const SaveData& data) {
     _saveData = data;
-    DevLog::Log("[SDKTest] Load: {}", JsonExtension::Serialize(data));
+    DevLog::Log("[SDKTest] Load: {}", ForLog(JsonExtension::Serialize(data)));
     const std::vector<std::string>& messages = MessageDropdown->Options();
     const auto match = std::ranges::find(messages, data.message);
     const int index = match == messages.end() ? -1 : static_cast<int>(match - messages.begin());

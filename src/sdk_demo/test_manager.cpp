@@ -76,7 +76,7 @@ Routine<> TestManager::Request(std::string url) {
     const WebRequest::Answer& answer = request.Result();
     const char* kind = !answer.Failure.empty() ? "ConnectionError" : answer.Status >= 400 ? "ProtocolError" : "Success";
     DevLog::Log("[FUCK] {} {} {} {} {} {}", url, answer.Status, answer.Failure, kind, answer.Body.size(),
-                WithSecretsMasked(answer.Body));
+                ForLog(answer.Body));
 }
 
 }  // namespace tolltown::Harrowmere::Demo

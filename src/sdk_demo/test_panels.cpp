@@ -75,7 +75,7 @@ void CloudStorageTest::CreateTest() {
 void CloudStorageTest::TestSave() {
     _data.count = SaturatingAdd(_data.count, 1);
     const auto saved = [data = _data] {
-        DevLog::Log("[CloudStorageTest] Save test succeeded: {}", JsonExtension::Serialize(data));
+        DevLog::Log("[CloudStorageTest] Save test succeeded: {}", ForLog(JsonExtension::Serialize(data)));
     };
     CloudStorage::Save("Test", _data, saved, Logging("Fail"));
 }
@@ -83,7 +83,7 @@ void CloudStorageTest::TestSave() {
 void CloudStorageTest::TestLoad() {
     const auto loaded = [self = Ref(this)](const SaveData& data) {
         self->_data = data;
-        DevLog::Log("[CloudStorageTest] Load test succeeded: {}", JsonExtension::Serialize(data));
+        DevLog::Log("[CloudStorageTest] Load test succeeded: {}", ForLog(JsonExtension::Serialize(data)));
     };
     CloudStorage::Load<SaveData>("Test", loaded, Logging("Fail"));
 }
@@ -113,6 +113,7 @@ void IaaTest::CreateTest() {
     panel.AddControlRow("Debugging")
         .AddButton("Enable", IAA::EnableDebugging)
         .AddButton("Disable", IAA::DisableDebugging);
+    if (RoomForAds > 0) panel.AddSpacer(RoomForAds);
 }
 
 std::string_view IaaTest::UnitLabelOf(int press) {

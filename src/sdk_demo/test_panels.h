@@ -37,6 +37,7 @@ class GravityEngineTest : public AbstractTest {
 class IaaTest : public AbstractTest {
 public:
     std::vector<Ref<CustomAdPlaceholder>> CustomAds;
+    float RoomForAds = 0;  ///< Below its last row, so that every row scrolls clear of the ads at the screen's foot.
 
     /// The ad unit that the press of that number asks for, from 1; empty for the default one.
     static std::string_view UnitLabelOf(int press);

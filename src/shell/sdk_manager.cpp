@@ -57,7 +57,7 @@ bool SDKManager::TakeFirstTap() {
         return false;
     }
     if (!Input::PointerDown() || IsNoAdsPopUpShown() || RaceManager::Instance->GetRaceOver()) return true;
-    if (Ui::IsPointerOverUi()) return false;
+    if (IsPointerOverUIObject()) return false;
     CloseCrossPromo();
     return true;
 }
@@ -96,6 +96,16 @@ void SDKManager::ParseAdDatas() {
             LastWatchedAdNetwork = piece.substr(piece.find('=') + 1);
         }
     }
+}
+
+bool SDKManager::IsPointerOverUIObject() {
+    return Ui::IsPointerOverUi();
+}
+
+void SDKManager::OnFalkwenReadyEvent() {
+    Log::Info("OnFalkwenReadyEvent");
+    _adSideReady = true;
+    StartRoutine(StartUp());
 }
 
 void SDKManager::SendCustomEventRewarded(std::string_view) {

@@ -30,6 +30,12 @@ public:
     /// Takes LastWatchedAdNetwork from the ad side's stored report.
     void ParseAdDatas();
 
+    /// Whether the pointer is over something of the screens rather than the world.
+    static bool IsPointerOverUIObject();
+
+    /// For an ad side that reports when it is ready: runs the start-up step once more.
+    void OnFalkwenReadyEvent();
+
     // Hooks that count or log
 
     void SendCustomEventRewarded(std::string_view placement);
@@ -48,6 +54,13 @@ public:
     void SendHazardEvent(std::string_view /*name*/, std::string_view /*hazardType*/) {}
     void SendInterstitialEvent(std::string_view /*placement*/) {}
     void SendRewardedEvent(std::string_view /*placement*/) {}
+    void SendStartEvent(int /*level*/) {}
+    void SendSuccesEvent(int /*level*/) {}
+    void SendFailEvent(int /*level*/) {}
+    void SendIAPBuyEvent(std::string_view /*productId*/, std::string_view /*placement*/) {}
+    void ShowRateUsPopUp() {}
+    void PrivacySettingsButtonClicked() {}
+    void Feedback() {}
 
     void Start() override;
     void Update() override;
@@ -65,6 +78,7 @@ private:
     int _lastCarWaitedTooMuchLevel = 0;
     bool _levelStarted = false;
     bool _firstClick = false;
+    bool _adSideReady = false;
 };
 
 }  // namespace tolltown

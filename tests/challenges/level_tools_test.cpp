@@ -3,11 +3,12 @@
 
 #include <httplib.h>
 
+#include "challenges/authoring/read_google_sheet.h"
 #include "challenges/parking_jam/pj_level.h"
 #include "levels/challenges/any_level.h"
+#include "levels/challenges/generators.h"
 #include "levels/challenges/importers.h"
 #include "levels/challenges/level_writer.h"
-#include "levels/challenges/sheet_reader.h"
 #include "levels/challenges/solver.h"
 
 namespace tolltown {
@@ -36,7 +37,7 @@ TEST(LevelToolsTest, EveryShippedLevelIsSolvableAndDiffersFromTheOthers) {
             },
             ReadLevelFile(file));
     }
-    EXPECT_EQ(texts.size(), 80u);
+    EXPECT_EQ(texts.size(), 82u);
 }
 
 TEST(LevelToolsTest, ParkingLevelsGrowAndBringInEachHazard) {
@@ -47,7 +48,10 @@ TEST(LevelToolsTest, ParkingLevelsGrowAndBringInEachHazard) {
     int firstObstacle = 0, firstPedestrian = 0, firstBollard = 0;
     for (int number = 1; number <= PJ_HardLevels.Count(); ++number) {
         const PJ_Level level = load(PJ_HardLevels, number);
-        EXPECT_GE(level.CarsData.size(), cars) << number;
+        // Those beyond the generated ones are made in the authoring window.
+        if (number <= HardLevelCount) {
+            EXPECT_GE(level.CarsData.size(), cars) << number;
+        }
         cars = level.CarsData.size();
         EXPECT_GE(level.RingRoad().Positions.size(), 13u);
         EXPECT_EQ(level.MoveCount, std::ssize(level.CarsData) + level.AddMoveCount);
@@ -116,13 +120,17 @@ TEST(LevelToolsTest, ReadsASheetFromTheService) {
     const int port = service.bind_to_any_port("127.0.0.1");
     const std::jthread thread([&] { service.listen_after_bind(); });
 
-    ReadGoogleSheet reader{fmt::format("http://127.0.0.1:{}", port), "s&cret", "../id", "Level 1?"};
-    EXPECT_NO_THROW(reader.ReadSheet());
+    ReadGoogleSheet reader;
+    reader.Service = fmt::format("http://127.0.0.1:{}", port);
+    reader.API_Key = "s&cret";
+    reader.SheetID = "../id";
+    reader.SheetName = "Level 1?";
+    EXPECT_NO_THROW(reader.ReadSheetNow());
     EXPECT_EQ(target, "/v4/spreadsheets/..%2Fid/values/Level%201%3F?alt=json&key=s%26cret");
     EXPECT_EQ(reader.SheetData, "a/b/c");
 
     reader.API_Key = "wrong";
-    EXPECT_THAT([&] { reader.ReadSheet(); }, ThrowsMessage<std::runtime_error>(testing::StrEq("ERROR: HTTP 403")));
+    EXPECT_THAT([&] { reader.ReadSheetNow(); }, ThrowsMessage<std::runtime_error>(testing::StrEq("ERROR: HTTP 403")));
     EXPECT_EQ(reader.SheetData, "a/b/c");
     service.stop();
 }

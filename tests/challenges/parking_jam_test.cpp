@@ -123,12 +123,15 @@ TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {
     PJ_Manager::Instance->ShowChallengeMenu();
     Hub().StartChallenge({.Level = 1});
     Hub().ReturnMainGame();
-    PJ_LevelController::Instance->HardSlots = {29, 29};  // Nothing to repeat past the last.
-    Hub().StartChallenge({.Level = 30});
-    EXPECT_FALSE(Hub().RecordOf({.Level = 30}).LevelEnded);
+    LevelSlots& slots = PJ_LevelController::Instance->HardSlots;
+    const int last = slots.Count();
+    slots.LevelResourcesPaths.pop_back();
+    slots.RepeatStartingLevel = slots.Count();  // Nothing to repeat past the last.
+    Hub().StartChallenge({.Level = last});
+    EXPECT_FALSE(Hub().RecordOf({.Level = last}).LevelEnded);
     EXPECT_FALSE(Hub().IsLevelRunning());
     EXPECT_TRUE(ComesUp("PJ_Menu"));
-    EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi !"));
+    EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi ! PJ_LevelScriptable/HardLevels/"));
 }
 
 TEST_F(ParkingJamTest, CarsThatArriveSideBySideTakeTurnsOntoTheRoad) {
@@ -142,6 +145,25 @@ TEST_F(ParkingJamTest, CarsThatArriveSideBySideTakeTurnsOntoTheRoad) {
     EXPECT_NEAR(Car(1).MyEntryPercent(), Car(2).MyEntryPercent(), PJ_CarController::IncreaseValue);
     EXPECT_TRUE(RunUntil([] { return Car(1).IsExiting() && Car(2).IsExiting(); }, 5)) << "neither may wait for ever";
     EXPECT_TRUE(RunUntil([] { return State() == PJ_GameStates::Complete; }, 20));
+}
+
+TEST(PJ_MergeRuleTest, ACarThatWaitedFirstMergesFirst) {
+    using Other = PJ_MergeRule::Other;
+    struct Case {
+        const char* What;
+        Other Car;
+        bool Waits;
+    };
+    const Case cases[] = {
+        {"on the road within the gap", {.EntryShare = 0.2, .OnRoad = true, .RoadShare = 0.53}, true},
+        {"on the road beyond the gap", {.EntryShare = 0.2, .OnRoad = true, .RoadShare = 0.56}, false},
+        {"turning on nearby", {.EntryShare = 0.47, .Entering = true}, true},
+        {"waiting nearby since before", {.EntryShare = 0.53, .Waiting = true, .CameFirst = true}, true},
+        {"waiting nearby since later", {.EntryShare = 0.53, .Waiting = true}, false},
+        {"waiting further off since before", {.EntryShare = 0.56, .Waiting = true, .CameFirst = true}, false},
+        {"at the very same spot", {.EntryShare = 0.5, .Entering = true}, false},
+    };
+    for (const Case& test : cases) EXPECT_EQ(PJ_MergeRule::MustWait(0.5, {test.Car}), test.Waits) << test.What;
 }
 
 TEST_F(ParkingJamTest, OnlyAStandingCarMakesTheLastMoveLose) {

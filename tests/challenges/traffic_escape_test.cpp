@@ -50,10 +50,41 @@ TEST_F(LevelListTest, KeepsWhatIsStoredAndMendsItsNumbers) {
 }
 
 TEST(LevelSlotsTest, CyclesThroughTheRepeatingRange) {
+    const auto slots = [](int count, int repeatFrom) {
+        LevelSlots made{.RepeatStartingLevel = repeatFrom};
+        for (int slot = 0; slot < count; ++slot) made.LevelResourcesPaths.push_back(std::to_string(slot + 1));
+        return made;
+    };
     for (const auto& [level, slot] : {std::pair{1, 0}, {30, 29}, {31, 10}, {50, 29}, {51, 10}})
-        EXPECT_EQ((LevelSlots{30, 10}.SlotOf(level)), slot);
-    EXPECT_EQ((LevelSlots{30, 30}.SlotOf(31)), std::nullopt);
-    EXPECT_EQ((LevelSlots{0, 0}.SlotOf(1)), std::nullopt);
+        EXPECT_EQ(slots(30, 10).SlotOf(level), slot);
+    EXPECT_EQ(slots(30, 30).SlotOf(31), std::nullopt);
+    EXPECT_EQ(slots(0, 0).SlotOf(1), std::nullopt);
+}
+
+TEST(LevelSlotsTest, NameTheirAssetsInAnyOrderAndEachNameMustBeThere) {
+    const auto read = [](const char* paths, int repeatFrom) {
+        const Content content =
+            Content::FromText(fmt::format(R"({{"paths": {}, "repeat": {}}})", paths, repeatFrom), "challenges.json");
+        return LevelSlots::Read(content["paths"], content["repeat"], {TE_HardLevels, TE_EpicLevels});
+    };
+    const LevelSlots slots = read(R"(["3", "1", "2"])", 1);
+    EXPECT_EQ(slots.LevelResourcesPaths, (std::vector<std::string>{"3", "1", "2"}));
+    EXPECT_EQ(slots.SlotOf(4), 1);
+    struct Case {
+        const char* Paths;
+        int RepeatFrom;
+        const char* Complaint;
+    };
+    for (const Case& test : {Case{R"(["1", "99"])", 0, "there is no LevelScriptable/HardLevels/Level-99.json"},
+                             {R"(["1", "2", "3", "4", "5", "6", "7", "8", "9", "30"])", 0,
+                              "there is no LevelScriptable/EpicLevels/Level-30.json"},
+                             {"[]", 0, "expected at least one level"},
+                             {R"(["1", "2"])", 2, "repeat"}}) {
+        EXPECT_THAT([&] { read(test.Paths, test.RepeatFrom); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::HasSubstr("challenges.json"), testing::HasSubstr(test.Complaint))))
+            << test.Paths;
+    }
 }
 
 class TrafficEscapeTest : public ChallengeTest {
@@ -184,6 +215,17 @@ TEST_F(TrafficEscapeTest, TheTutorialNeverLeavesThePlayerWithoutACar) {
     Run(2);
     TapOn("TutorialHand");
     EXPECT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; }));
+}
+
+TEST_F(TrafficEscapeTest, ALevelPlaysTheAssetThatItsSlotNames) {
+    StartGame();
+    Hub().StartChallenge({.Level = 1});
+    Hub().ReturnMainGame();
+    TE_LevelController::Instance->Slots.LevelResourcesPaths.at(0) = "7";
+    Hub().StartChallenge({.Level = 1});
+    Step();
+    EXPECT_EQ(TE_LevelCreator::Instance->GetLevelData().MoveCount, LoadLevel<LevelData>(TE_HardLevels, 7)->MoveCount);
+    EXPECT_THAT(LogText(), testing::HasSubstr("Current Level = LevelScriptable/Level-7"));
 }
 
 TEST_F(TrafficEscapeTest, AMissingAssetLeavesThePlayerInTheMenu) {

@@ -31,6 +31,20 @@ protected:
     }
 
     static Decimal Money() { return MoneyManager::Instance->GetMoneyAmount(); }
+
+    /// Today's gift is taken and the shop of the start closed, since either would hold the mission back.
+    void StartUntilTheFirstMission() {
+        Prefs::SetInt("RewardCalenderDailyRewardCollected", 1);
+        Prefs::SetString("RewardCalenderDayOverTime",
+                         R"({"Second":0,"Minute":0,"Hour":0,"Day":1,"Month":1,"Year":2099})");
+        Prefs::SetString("RewardCalenderRewardMissedTime",
+                         R"({"Second":0,"Minute":0,"Hour":0,"Day":2,"Month":1,"Year":2099})");
+        Prefs::SetInt("RewardCalenderTotalLoginDays", 1);
+        StartGame();
+        Run(1);
+        SubIAPManager::Instance->CloseAndMovePopUp();
+        Run(6);
+    }
     static const CitySite& Site(int city) { return WorldMap::Instance->Cities.at(city); }
     static Shops& Building(int city, int plot) { return *Site(city).Plots.at(plot)->Get<Shops>(); }
     static CityBuyArea& Area(int city) { return *Site(city).BuyArea->Get<CityBuyArea>(); }
@@ -78,16 +92,7 @@ TEST_F(ProgressTest, MergeMissionsCountOnlyTheirOwnVehicle) {
 TEST_F(ProgressTest, ABuildingMissionIsDroppedOnceVideosHaveMadeItImpossible) {
     constexpr int FirstPurchaseMission = 8;
     Prefs::SetInt("CityMissionIndex", FirstPurchaseMission);
-    // Today's gift is taken: the calendar, like the shop of the start, would hold the mission back.
-    Prefs::SetInt("RewardCalenderDailyRewardCollected", 1);
-    Prefs::SetString("RewardCalenderDayOverTime", R"({"Second":0,"Minute":0,"Hour":0,"Day":1,"Month":1,"Year":2099})");
-    Prefs::SetString("RewardCalenderRewardMissedTime",
-                     R"({"Second":0,"Minute":0,"Hour":0,"Day":2,"Month":1,"Year":2099})");
-    Prefs::SetInt("RewardCalenderTotalLoginDays", 1);
-    StartGame();
-    Run(1);
-    SubIAPManager::Instance->CloseAndMovePopUp();
-    Run(6);
+    StartUntilTheFirstMission();
     Building(0, 0).BuyShop(true);
     Building(0, 1).BuyShop(true);
     EXPECT_EQ(Prefs::GetInt("CityMissionIndex"), FirstPurchaseMission);
@@ -95,6 +100,36 @@ TEST_F(ProgressTest, ABuildingMissionIsDroppedOnceVideosHaveMadeItImpossible) {
     EXPECT_EQ(Prefs::GetInt("CityMissionIndex"), FirstPurchaseMission + 1);
     Run(3);
     EXPECT_EQ(Prefs::GetFloat("LevelProgressionXP"), 0);
+}
+
+TEST_F(ProgressTest, AMissionPaysTheSavedXpThatItsPanelShows) {
+    Prefs::SetInt("XpMissions", 20);
+    StartUntilTheFirstMission();
+    MissionManager& missions = *MissionManager::Instance;
+    ASSERT_TRUE(missions.MissionPanel->IsActive());
+    EXPECT_EQ(missions.MissionXPRewardText->Get(), "20");
+    missions.MissionValueChange(1e9f);
+    Run(4);
+    EXPECT_EQ(Prefs::GetFloat("LevelProgressionXP"), 20);
+}
+
+TEST_F(ProgressTest, UnderTheIncomeBoostABuildingPaysAgainItsIncomeInWholeDollars) {
+    struct Case {
+        double Income;
+        std::string Paid;
+    };
+    StartGame();
+    SubIAPManager::Instance->GrantIncome(600);
+    for (int plot = 0; const Case& test : {Case{12.5, "24.5"}, Case{5e12, "10000000000000.0"}}) {
+        SCOPED_TRACE(test.Income);
+        if (plot > 0) Building(0, plot - 1).FirstLevelIncome = 0;  // Only the case's own building pays.
+        Shops& building = Building(0, plot++);
+        building.BuyShop(true);
+        building.FirstLevelIncome = test.Income;
+        const Decimal before = Money();
+        for (int frame = 0; frame < 600 && Money() == before; ++frame) Step();
+        EXPECT_EQ((Money() - before).ToString(), test.Paid);
+    }
 }
 
 TEST(BuildingValues, TakeTheLastUsableRowOfEitherName) {

@@ -2,7 +2,9 @@
 
 #include "economy/boosters/double_gates_controller.h"
 #include "economy/city/upgrade_manager.h"
+#include "economy/wallet/money_manager.h"
 #include "monetisation/ads/ad_panels.h"
+#include "monetisation/calendar/reward_calender_manager.h"
 #include "monetisation/capabilities/capability_views.h"
 #include "monetisation/click_counter_manager.h"
 #include "monetisation/countdown_text.h"
@@ -76,6 +78,105 @@ protected:
         Run(0.6f);
     }
 };
+
+/// The calendar as a veteran meets it, started afresh at a chosen time.
+class CalendarTest : public MonetisationTest {
+protected:
+    static RewardCalenderManager& Calendar() { return *RewardCalenderManager::Instance; }
+    static Decimal Money() { return MoneyManager::Instance->GetMoneyAmount(); }
+
+    void StartAt(const char* time) {
+        Options.FixedClock = ParseDateTime(time);
+        StartGame();
+        Run(1);  // The calendar sets itself up.
+    }
+};
+
+TEST_F(CalendarTest, ADayIsPaidOnceAlsoWhenTheNextWouldLieBeyondTheYear9999) {
+    struct Case {
+        const char* Claimed;
+        const char* Back;
+        bool Paid;
+    };
+    for (const Case& test : {Case{"2026-12-31T12:00:00", "2026-12-31T13:00:00", false},
+                             {"2026-12-31T12:00:00", "2027-01-01T13:00:00", true},
+                             {"9999-12-31T12:00:00", "9999-12-31T13:00:00", false},
+                             {"9999-12-31T12:00:00", "9999-12-31T23:59:59", false}}) {
+        SCOPED_TRACE(fmt::format("{} and {}", test.Claimed, test.Back));
+        Prefs::DeleteAll();
+        PrepareVeteran();
+        StartAt(test.Claimed);
+        Calendar().CollectDailyReward();
+        MoneyManager::Instance->SettleFlyingMoney();
+        StartAt(test.Back);
+        const Decimal before = Money();
+        const int tickets = Shop().GetFreeIncomeTicket();
+        Calendar().CollectDailyReward();
+        MoneyManager::Instance->SettleFlyingMoney();
+        EXPECT_EQ(Money() != before || Shop().GetFreeIncomeTicket() != tickets, test.Paid);
+        EXPECT_EQ(Prefs::GetInt("RewardCalenderTotalLoginDays"), test.Paid ? 2 : 1);
+    }
+}
+
+TEST_F(CalendarTest, ABrokenStreakWaitsUnseenAndADoubledClaimPaysItsSecondHalfLater) {
+    Prefs::SetString("RewardCalenderRewardMissedTime",
+                     R"({"Second":0,"Minute":0,"Hour":9,"Day":1,"Month":1,"Year":2026})");
+    Prefs::SetString("RewardCalenderDayOverTime",
+                     R"({"Second":0,"Minute":0,"Hour":9,"Day":31,"Month":12,"Year":2025})");
+    Prefs::SetInt("RewardCalenderTotalLoginDays", 3);
+    Prefs::SetInt("RewardCalenderLoopedLoginDays", 3);
+    StartAt("2026-01-05T09:00:00");
+    EXPECT_FALSE(Calendar().IsPanelActive());
+    EXPECT_EQ(Prefs::GetInt("RewardCalenderTotalLoginDays"), 0);
+
+    const Decimal before = Money();
+    Calendar().Claim2X();  // Day 1: money, and the same again half a second later.
+    MoneyManager::Instance->SettleFlyingMoney();
+    const double once = (Money() - before).ToDouble();  // Beside it the traffic earns a little.
+    EXPECT_GT(once, 100);
+    Run(0.4f);
+    MoneyManager::Instance->SettleFlyingMoney();
+    EXPECT_LT((Money() - before).ToDouble(), 1.5 * once);
+    Run(0.2f);
+    MoneyManager::Instance->SettleFlyingMoney();
+    EXPECT_GE((Money() - before).ToDouble(), 2 * once);
+
+    StartAt("2026-01-06T09:30:00");
+    const int tickets = Shop().GetFreeIncomeTicket();
+    Calendar().Claim2X();  // Day 2: tickets, and the same again two seconds later.
+    const int granted = Shop().GetFreeIncomeTicket() - tickets;
+    EXPECT_EQ(granted, 2);
+    Run(1.9f);
+    EXPECT_EQ(Shop().GetFreeIncomeTicket() - tickets, granted);
+    Run(0.2f);
+    EXPECT_EQ(Shop().GetFreeIncomeTicket() - tickets, 2 * granted);
+}
+
+TEST_F(CalendarTest, AGiftSitsAtItsDayAndItsCelebrationShowsWhatItGivesWithConfetti) {
+    Prefs::SetString("RewardCalenderRewardMissedTime",
+                     R"({"Second":0,"Minute":0,"Hour":8,"Day":6,"Month":1,"Year":2026})");
+    Prefs::SetString("RewardCalenderDayOverTime", R"({"Second":0,"Minute":0,"Hour":8,"Day":5,"Month":1,"Year":2026})");
+    Prefs::SetInt("RewardCalenderTotalLoginDays", 6);
+    Prefs::SetInt("RewardCalenderLoopedLoginDays", 6);
+    StartAt("2026-01-05T09:00:00");
+    ASSERT_TRUE(Calendar().IsPanelActive());
+    RewardCalenderBarReward& gift = *Calendar().BarRewards.front().View;
+    EXPECT_EQ(gift.RewardSlider->Value(), static_cast<float>(gift.RewardDay));
+    ASSERT_FALSE(gift.Rewards.empty());
+    gift.HideRewards();
+    EXPECT_FALSE(gift.Rewards.front()->IsActive());
+
+    const Vec3 home = gift.Owner().LocalPosition();
+    gift.CollectReward();
+    Run(1.2f);
+    EXPECT_TRUE(gift.Rewards.front()->IsActive()) << "what a replay hid comes back";
+    EXPECT_TRUE(gift.GiftInOverlayCanvas->IsActive() && gift.PanelInOverlayCanvas->IsActive());
+    EXPECT_EQ(gift.Owner().LocalPosition(), home);
+    EXPECT_EQ(gift.Owner().LocalScale(), gift.StartScale);
+    const Object& confetti = *Calendar().DailyRewardOverlay->Get<DailyRewardOverlayCanvas>()->Particles;
+    EXPECT_TRUE(confetti.IsActiveInScene());
+    EXPECT_GT(std::ranges::distance(confetti.Children()), 0);
+}
 
 TEST_F(MonetisationTest, BoostsStackAndCountOnlyPlayTime) {
     StartQuietly();
@@ -238,6 +339,24 @@ TEST_F(CapabilityTest, TheDesktopPaysDailyButOnIosOnlyOnce) {
     PressGo(DyPlatformCapabilityView::Create(CapabilityType::DyAddDesktop, {}));
     EXPECT_EQ(android.DesktopRequests, 1);
     EXPECT_EQ(Prefs::GetInt("_iapAutoClickRewardTime"), 540);
+}
+
+TEST_F(CapabilityTest, AHandShowsTheWayThroughTheHostsMenuWhileThePopUpIsOpen) {
+    StartQuietly();
+    RunOn(RuntimeOS::Android);
+    CapabilityView& view = DyPlatformCapabilityView::Create(CapabilityType::DyAddDesktop, {});
+    Step();
+    const auto pointsAt = [&] { return std::pair(view.MenuHand->IsActive(), view.AddHand->IsActive()); };
+    std::vector<std::pair<bool, bool>> seen{pointsAt()};
+    for (int frame = 0; frame < 200; ++frame, Step()) {
+        if (pointsAt() != seen.back()) seen.push_back(pointsAt());
+    }
+    EXPECT_THAT(seen, ElementsAre(std::pair(true, false), std::pair(false, true), std::pair(true, false)));
+    EXPECT_TRUE(view.MenuCursor->IsActive());
+    const Ref<Object> hand = view.MenuHand;
+    view.Close();
+    Step();
+    EXPECT_FALSE(hand) << "it goes with its pop-up";
 }
 
 TEST_F(CapabilityTest, TheSidebarAndTheFavouritesPayOnceTheStepIsDone) {

@@ -274,6 +274,8 @@ TEST_F(Printer, ALongStayInTheCityBringsThePillAtOnce) {
     Step();
     Mode().HidePrinter();
     Run(2.1f);
+    SubIAPManager::Instance->CloseAndMovePopUp();  // The shop of the start, which would hold the offers back.
+    Run(0.6f);
     Mode().ShowPrinter(0);
     Step();
     EXPECT_TRUE(PrinterMagicPill::Instance->Follower->Owner().IsActive());

@@ -27,9 +27,13 @@ TEST_F(PrinterTools, PathsAreSortedThinnedAndResampled) {
     ExpectXs(SortByNearest(AlongX({0, 3, 1, 2})), {0, 1, 2, 3});
     ExpectXs(SortByNearest(AlongX({0, 3, 1, 2}), 1), {3, 2, 1, 0});
     ExpectXs(IncreasePointDensity(AlongX({0, 3, 9}), 2), {0, 1, 2, 3, 5, 7, 9});
-    ExpectXs(DecreasePointDensity(AlongX({0, 1, 2, 3, 4, 9}), 2), {0, 3, 6, 9});
-    ExpectXs(DecreasePointDensity(AlongX({0, 1, 9}), 50), {0, 9});
+    // Every ⌈L ÷ (L − n)⌉-th point; the slots that the step does not reach hold the last point.
+    ExpectXs(DecreasePointDensity(AlongX({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), 3), {0, 2, 4, 6, 8, 9, 9});
+    ExpectXs(DecreasePointDensity(AlongX({0, 1, 2, 3}), 2), {0, 2});
+    ExpectXs(DecreasePointDensity(AlongX({0, 1, 9}), 50), {0});
+    ExpectXs(DecreasePointDensity(AlongX({0, 1, 9}), -1), {0, 1, 9});
     ExpectXs(DecreaseDensity(AlongX({0, 1, 2, 3, 4, 5, 6, 7}), 3), {0, 3, 6, 7});
+    ExpectXs(DecreaseDensity(AlongX({5}), 10), {5, 5});
 }
 
 TEST_F(PrinterTools, ALoopSurvivesTheRemovalOfDuplicates) {
@@ -56,7 +60,7 @@ TEST_F(PrinterTools, AStripGivesItsMiddleLine) {
 
 TEST_F(PrinterTools, RowsOfRaysTraceBothSidesAndSkipMisses) {
     const MeshRef box = MeshBuilder().Box({}, {0.5f, 0.5f, 2}, Colors::Red).Build();
-    const auto rows = DetectPoints{.Center = {0, 0, -5}, .LineHeightIncrement = 0.2f}.DetectXAxis(*box);
+    const auto rows = RayRows{.Center = {0, 0, -5}, .LineHeightIncrement = 0.2f}.DetectXAxis(*box);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_FLOAT_EQ(rows[0].front().Position.z, -1);
     EXPECT_FLOAT_EQ(rows[0].back().Position.z, 1);

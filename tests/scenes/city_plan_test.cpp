@@ -40,6 +40,17 @@ TEST(CityPlan, MistakesAreReportedWithTheirRoad) {
         {R"({"id": 2, "points": [[-9, 20], [45, 20]]})", "roads[1]: too steep"},
         {R"({"id": 2, "points": [[200, -60], [200, 60]]})", "too little of the road is in view"},
         {R"({"id": 2, "ring": [20, 0, 8]})", "roads[1]: its traffic has no way out"},
+        // Numbers that would build geometry of any size.
+        {R"({"id": 2, "points": [[0, 0], [1e30, 20]]})", "roads[1].points[1][0]: expected a number from -2000 to 2000"},
+        {R"({"id": 2, "points": [[0, 0], [20, 1e39]]})", "roads[1].points[1][1]: expected a number that a float"},
+        {R"({"id": 2, "points": [[0, 0], [20, 20, -1e30]]})", "roads[1].points[1][2]: expected a number from"},
+        {R"({"id": 2, "points": [[-45, 0], [0, 0], [0, 45]], "radius": 1e30})", "roads[1].radius: expected a number"},
+        {R"({"id": 2, "ring": [20, 0, 1e30]})", "roads[1].ring[2]: expected a number from -2000 to 2000"},
+        {R"({"id": 2, "ring": [1e30, 0, 8]})", "roads[1].ring[0]: expected a number from -2000 to 2000"},
+        {R"({"id": 2, "ring": [20, 0, 8], "height": 1e30})", "roads[1].height: expected a number from"},
+        {R"({"id": 2, "points": [[-45, 0], [45, 0]], "tolls": [[1e30, 0]]})",
+         "roads[1].tolls[0][0]: expected a number"},
+        {R"({"id": 2, "points": [[-45, 0], [45, 0]], "view": [0, 0, 1e30, 0]})", "roads[1].view[2]: expected a number"},
     };
     for (const auto& [road, problem] : cases) {
         EXPECT_THAT([road] { Town(road); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem))) << road;

@@ -6,6 +6,7 @@
 #include "scenes/world/world.h"
 #include "scenes/world/world_plan.h"
 #include "support/game_test.h"
+#include "traffic/roads/traffic_light.h"
 #include "traffic/spawning/car_spawner.h"
 #include "traffic/speed_click_manager.h"
 #include "traffic/traffic_flow_by_time.h"
@@ -115,6 +116,34 @@ TEST_F(FullCities, EveryLaneOfTheFinishedMapCarriesTraffic) {
 
 TEST_F(FullCities, TheMapViewOpensTheTunnelsToEveryCity) {
     ExpectTunnelsToCarryTraffic(30);
+}
+
+// A light that leans over a lane stands in the traffic's way; a bus drives through it.
+TEST_F(FullCities, TrafficLightsStandBesideTheLanes) {
+    constexpr float Step = 0.25f;
+    StartAt(FinalStage);
+    int lights = 0;
+    for (const CitySite& site : WorldMap::Instance->Cities) {
+        for (const Ref<TrafficLight>& light : site.City->Owner().GetAllInChildren<TrafficLight>()) {
+            ++lights;
+            Bounds cover = light->Owner().Get<MeshRenderer>()->WorldBounds();
+            const Bounds lamp = light->Lamp->WorldBounds();
+            cover.Include(lamp.Min);
+            cover.Include(lamp.Max);
+            for (float x = cover.Min.x; x <= cover.Max.x; x += Step) {
+                for (float z = cover.Min.z; z <= cover.Max.z; z += Step) {
+                    for (const CityPlan& city : WorldPlan::Get().Cities) {
+                        for (const RoadPlan& road : city.Roads) {
+                            ASSERT_FALSE(road.HeightAt(Vec3{x, 0, z} - city.Origin))
+                                << road.Name << " under " << light->Owner().Path();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("traffic_lights", lights);
+    EXPECT_GT(lights, 12);  // Most ways into a crossing with lights have one; beside another road there is no room.
 }
 
 class LongFullCities : public FullCities {};

@@ -93,6 +93,9 @@ TEST_F(AdsTest, BannersKeepTheirShapeAndPlaceholdersNeedASetting) {
     const Rect area = shown.Owner().Get<UiRect>()->ScreenRect();
     EXPECT_NEAR(area.Min.y, 0, 0.5f) << "along the bottom edge";
     EXPECT_NEAR(area.Size().x, Device::ScreenSize().x, 0.5f);
+    EXPECT_NEAR(area.Size().y / area.Size().x, static_cast<float>(shown.Height()) / static_cast<float>(shown.Width()),
+                0.01f)
+        << "its own shape, on a window of another";
     IAA::HideBannerAd();
     Step();
     EXPECT_LE(shown.Owner().Get<UiRect>()->ScreenRect().Max.y, 0.5f) << "just below the screen";

@@ -84,6 +84,18 @@ TEST_F(ServicesTest, PlayTimeComesAtEveryFullMinuteAndASecondStartChangesNothing
     EXPECT_EQ(PlayTimeReports(LogText()), 2);
 }
 
+TEST_F(ServicesTest, AnOverlayWithoutItsTemplateFailsTheInitialisation) {
+    PointAt("http://127.0.0.1:1");
+    bool announced = false;
+    HRM::OnInitialize(Scene::Root(), [&] { announced = true; });
+    ExpectedErrors = 1;
+    StartDetached(HRM::Init());
+    Run(3);
+    EXPECT_FALSE(DebuggingUI::Instance);
+    EXPECT_FALSE(announced);
+    EXPECT_THAT(LogText(), testing::HasSubstr("there is no template \"DebuggingUI\""));
+}
+
 TEST_F(ServicesTest, TheAttributionSwitchActsForOneStartAndTheOverlayCanBeForbidden) {
     DebuggingFeatures::DebugIaaTracking("tester");
     Harrowmere::RemoteConfig::Instance().disableDebuggingFeatures = true;

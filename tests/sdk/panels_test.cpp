@@ -43,15 +43,17 @@ TEST_F(NoticeBoardTest, ANoticeWithoutPicturesTakesTheLeastHeight) {
     EXPECT_EQ(Board().Board->Size.y, Board().MinHeight);
 }
 
-TEST_F(NoticeBoardTest, TallPicturesScrollInTheHighestBoardAndTheNoticeIsFetchedOnce) {
+TEST_F(NoticeBoardTest, TallPicturesScrollInTheHighestBoardAndAreFetchedOnce) {
     StartServices(WithBoard());
     Open();
     EXPECT_EQ(Pictures(), 2);
     EXPECT_EQ(Board().Board->Size.y, Board().MaxHeight);
     EXPECT_GT(Board().Pictures->Size.y - Board().ViewPort->Size.y, Board().MaxHeight);  // With the margins.
+    const std::size_t downloads = RequestsTo("/").size();
     Open();
     EXPECT_EQ(Pictures(), 2);
     EXPECT_EQ(RequestsTo("/game/notice/").size(), 1);
+    EXPECT_EQ(RequestsTo("/").size(), downloads) << "the pictures stay from the first opening";
 }
 
 TEST_F(ServicesTest, FeedbackLeavesOutAnEmptyContactAndNamesAnUnknownHostOther) {

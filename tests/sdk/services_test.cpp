@@ -137,7 +137,8 @@ TEST_F(ServicesTest, EveryBadServerEndsInTheFailurePath) {
 
 TEST_F(ServicesTest, SettingsComeFromTheSecondHostAndSecretsStayOutOfTheLog) {
     std::atomic<int> asked = 0;
-    const std::string document = R"({"appName":"远程","projectGroup":"Orrick","gravity":{"accessToken": "s3\"cret"},
+    const std::string document =
+        R"({"appName":"远程","projectGroup":"Orrick","gravity":{"\u0061ccessToken": "s3\"cret"},
         "customData":[{"key":"n","value":"7"},{"key":"on","value":"TRUE"}]})";
     const ScriptedServer server([&](const httplib::Request& request, httplib::Response& response) {
         if (request.path.starts_with("/RemoteConfig/"))
@@ -155,8 +156,23 @@ TEST_F(ServicesTest, SettingsComeFromTheSecondHostAndSecretsStayOutOfTheLog) {
     EXPECT_EQ(settings.GetCustomInt("n", 0), 7);
     EXPECT_EQ(settings.GetCustomFloat("on", 2.5f), 2.5f);
     EXPECT_TRUE(settings.GetCustomBool("on", false));
-    EXPECT_THAT(LogText(), testing::AllOf(HasSubstr("accessToken"), Not(HasSubstr("cret")), Not(HasSubstr("s3ssion"))));
+    EXPECT_THAT(LogText(), testing::AllOf(HasSubstr("ccessToken"), Not(HasSubstr("cret")), Not(HasSubstr("s3ssion"))));
     Running.reset();
+}
+
+TEST_F(ServicesTest, GarbageAnswersReachTheLogEscapedAndCutWithoutTheirSecrets) {
+    const std::string garbage =
+        std::string("\x1B[2J\x07\x00", 6) + std::string(20'000, '#') + R"({"ACCESSTOKEN":"s3cret"})";
+    const ScriptedServer server(Answering(200, garbage));
+    PointAt(server.Address);
+    Http::EnableLogging();
+    InitSdk();
+    Running.reset();
+    const std::string log = LogText();
+    EXPECT_THAT(log, HasSubstr("[RemoteConfig] RemoteConfig loaded: \\x1B[2J\\x07\\x00###"));
+    for (const char control : {'\x1B', '\x07', '\0'}) EXPECT_EQ(log.find(control), std::string::npos) << int(control);
+    EXPECT_THAT(log, Not(HasSubstr("s3cret")));
+    EXPECT_THAT(log, Not(HasSubstr(std::string(LongestLoggedBody + 1, '#'))));
 }
 
 TEST_F(ServicesTest, DownloadsAreDecodedAndOnlyOverHttp) {

@@ -1,6 +1,9 @@
 #include "engine/storage/content.h"
+#include "engine/storage/prefs.h"
 #include "monetisation/new_date_time.h"
+#include "shell/level/level_manager.h"
 #include "shell/pool_manager.h"
+#include "shell/save/save_warning.h"
 #include "shell/sdk_manager.h"
 #include "shell/state/game_state_dependency.h"
 #include "shell/state/game_state_manager.h"
@@ -8,6 +11,7 @@
 #include "shell/tuning/secret_settings.h"
 #include "shell/ui/in_game_notification.h"
 #include "shell/ui/ui_animations.h"
+#include "shell/ui/ui_manager.h"
 #include "support/game_test.h"
 
 namespace tolltown {
@@ -83,6 +87,49 @@ TEST_F(Shell, AStoredTuningValueWinsAndTheFirstOfTwoNamesAnswers) {
     EXPECT_THROW(SecretSettings::Instance->AddSettings(Content::FromText(R"({"X": {"value": 1}})", "x")), ContentError);
 }
 
+TEST_F(Shell, TuningNamesTypesAndRangesAreThoseThatTheGameReads) {
+    Launch([](Object& root) { root.Add<SecretSettings>(); });
+    const Json authored = Content::Load("tuning.json").Raw();
+    const auto load = [](const Json& file) {
+        SecretSettings::Instance->AddSettings(Content::FromText(ToText(file), "tuning.json"), {"SecondCityPrice"});
+    };
+    const std::pair<std::function<void(Json&)>, const char*> mistakes[] = {
+        {[](Json& file) { file.erase("RoadUpgradeBasePrice"); }, "tuning.json: lacks \"RoadUpgradeBasePrice\""},
+        {[](Json& file) {
+             file["RoadUpgradeBasePrise"] = file["RoadUpgradeBasePrice"];
+             file.erase("RoadUpgradeBasePrice");
+         },
+         "tuning.json: RoadUpgradeBasePrise: no part of the game reads this name"},
+        {[](Json& file) { file["roadUpgradeBasePrice"] = file["RoadUpgradeBasePrice"]; },
+         "roadUpgradeBasePrice: no part of the game reads this name"},
+        {[](Json& file) { file["ThirdCityPrice"] = file["RoadUpgradeBasePrice"]; }, "ThirdCityPrice: no part"},
+        {[](Json& file) { file["IncomeFirstMultiplier"]["type"] = "Int"; },
+         "IncomeFirstMultiplier.type: the game reads it as Float"},
+        {[](Json& file) { file["XpMissions"]["type"] = "Float"; }, "XpMissions.type: the game reads it as Int"},
+        {[](Json& file) { file["XpMissions"]["type"] = "int"; }, "XpMissions.type: expected one of Int, Float"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["value"] = 5001; },
+         "RoadUpgradeBasePrice.value: expected a number from 1 to 5000"},
+        {[](Json& file) { file["CarAddFirstMultiplier"]["value"] = 0.5; },
+         "CarAddFirstMultiplier.value: expected a number from 1 to 3"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["value"] = "5000"; },
+         "RoadUpgradeBasePrice.value: expected a number"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["max"] = 2.5; }, "RoadUpgradeBasePrice.max: expected a whole"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["max"] = 0; },
+         "RoadUpgradeBasePrice.max: expected a whole number from 1"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"].erase("min"); }, "RoadUpgradeBasePrice: expected an object"},
+        {[](Json& file) { file["RoadUpgradeBasePrice"]["shwon"] = false; },
+         "RoadUpgradeBasePrice.shwon: expected one of type, value, min, max, shown"},
+    };
+    for (const auto& [mistake, message] : mistakes) {
+        Json file = authored;
+        mistake(file);
+        EXPECT_THAT([&] { load(file); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message))) << message;
+    }
+    Json file = authored;
+    file["SecondCityPrice"] = file["RoadUpgradeBasePrice"];
+    EXPECT_NO_THROW(load(file)) << "a buy area's price may stand in the file";
+}
+
 TEST_F(Shell, ATypedTuningValueTakesEitherMarkAndIsClamped) {
     Object& row = Spawn([](Object& object) { object.Add<SettingsInputField>().SettingsSlider = object.Add<Slider>(); });
     Slider& slider = *row.Get<Slider>();
@@ -122,6 +169,76 @@ TEST_F(Shell, TheFirstTapHintGoesWhenThereIsNoNetwork) {
     EXPECT_FALSE(SDKManager::Instance->IsFirstTapHintShown());
 }
 
+TEST_F(Shell, TheAdSidesReadyEventRunsTheStartUpStepAgainAndTheBareHooksCountNothing) {
+    PrepareVeteran();
+    StartGame();
+    SDKManager& sdk = *SDKManager::Instance;
+    for (const char* key : {"Watched_RV_Count", "Watched_Interstitial_Count", "Bought_IAP_Count", "RaceCount"}) {
+        Prefs::SetInt(key, 3);
+    }
+    sdk.SendStartEvent(4);
+    sdk.SendSuccesEvent(4);
+    sdk.SendFailEvent(4);
+    sdk.SendIAPBuyEvent("com.verrant.wexlomand.flow1seta", "商城礼包1");
+    sdk.ShowRateUsPopUp();
+    sdk.PrivacySettingsButtonClicked();
+    sdk.Feedback();
+    EXPECT_FALSE(SDKManager::IsPointerOverUIObject());
+    for (const char* key : {"Watched_RV_Count", "Watched_Interstitial_Count", "Bought_IAP_Count", "RaceCount"}) {
+        EXPECT_EQ(Prefs::GetInt(key), 3) << key;
+    }
+
+    GameStateManager::Instance->ChangeState(GameStates::PAUSE);
+    sdk.OnFalkwenReadyEvent();
+    EXPECT_THAT(LogText(), testing::HasSubstr("OnFalkwenReadyEvent"));
+    Run(0.3f);
+    EXPECT_EQ(GameStateManager::Instance->GetCurrentGameState(), GameStates::PLAYING);
+}
+
+TEST_F(Shell, TheLevelStatesShowTheirPanelsAndTheLevelNumber) {
+    PrepareVeteran();
+    StartGame();
+    UIManager& ui = *UIManager::Instance;
+    struct Case {
+        GameStates State;
+        Object* Shown;  // Of the three panels; the city's screen shows beneath them, a road having been drawn.
+    };
+    for (const Case& test : {Case{GameStates::LEVEL_FAIL, ui.StageFailCanvas},
+                             {GameStates::PAUSE, ui.StageFailCanvas},
+                             {GameStates::LEVEL_COMPLETE, ui.StageCompleteCanvas},
+                             {GameStates::MAIN_MENU, ui.MainMenuCanvas},
+                             {GameStates::PLAYING, nullptr}}) {
+        GameStateManager::Instance->ChangeState(test.State);
+        Step();
+        for (Object* panel : {ui.MainMenuCanvas.Get(), ui.StageCompleteCanvas.Get(), ui.StageFailCanvas.Get()}) {
+            EXPECT_EQ(panel->IsActive(), panel == test.Shown) << panel->Name << " in state " << int(test.State);
+        }
+        EXPECT_TRUE(ui.GamePlayCanvas->IsActive());
+        EXPECT_EQ(ui.LevelNumberText->Get(), "等级 " + std::to_string(LevelManager::Instance->GetLevelNumber()));
+    }
+}
+
+TEST_F(Shell, APlayerLearnsOnceWhenProgressIsNotSavedAndOnceWhenItIsAgain) {
+    StartGame();
+    const Text& toast = *InGameNotification::Instance->NotificationText;
+    const auto shown = [&] { return InGameNotification::Instance->Notification->IsActive() ? toast.Get() : ""; };
+    SetDiskFull(true);
+    Prefs::SetInt("Progress", 1);
+    Run(1);
+    EXPECT_EQ(shown(), SaveWarning::NotSavedText);
+    Run(6);
+    Prefs::SetInt("Progress", 2);
+    Run(6);
+    EXPECT_EQ(shown(), "") << "once is enough";
+
+    SetDiskFull(false);
+    Run(1);
+    EXPECT_EQ(shown(), SaveWarning::SavedAgainText);
+    Run(6);
+    EXPECT_EQ(shown(), "");
+    EXPECT_THAT(LogText(), testing::HasSubstr("Progress is saved again"));
+}
+
 TEST_F(Shell, AnEarlierToastDoesNotHideALaterOne) {
     Object& panel = Spawn([](Object& object) {
                         auto& toast = object.Add<InGameNotification>();
@@ -157,6 +274,13 @@ TEST(Features, UnknownOnesAreRefused) {
     EXPECT_TRUE(features.ParkingJam && !features.ArrowRoad && features.RaceVariant == 2);
     for (const char* name : {"parking", "race-variant=3", "event-variant=", "event-variant=-1"}) {
         EXPECT_THROW(Features::Parse({name}), std::invalid_argument) << name;
+    }
+}
+
+TEST(Features, RoadEventsComeWithTheirFeatureOrAVariantOfThem) {
+    EXPECT_FALSE(Features::Parse({"parking-jam", "race-variant=1", "debug-keys"}).RoadEvents);
+    for (const char* name : {"road-events", "arrow-road", "event-variant=0", "event-variant=3"}) {
+        EXPECT_TRUE(Features::Parse({name}).RoadEvents) << name;
     }
 }
 

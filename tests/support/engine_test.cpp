@@ -1,6 +1,9 @@
 #include "support/engine_test.h"
 
+#include <csignal>
 #include <fstream>
+
+#include <sys/resource.h>
 
 #include "engine/net/web_request.h"
 #include "engine/platform/input.h"
@@ -54,6 +57,12 @@ void EngineTest::MovePointer(Vec2 pixel) {
 void EngineTest::Release() {
     Input::Post({Input::Report::Kind::PointerUp});
     Step();
+}
+
+void EngineTest::SetDiskFull(bool full) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 std::string EngineTest::LogText() const {

@@ -33,6 +33,9 @@ protected:
     void Tap(Vec2 pixel);
     std::string LogText() const;
 
+    /// No file may grow while `full` is set.
+    static void SetDiskFull(bool full);
+
     TemporaryFolder Folder;
     LaunchOptions Options;
     std::optional<App> Running;

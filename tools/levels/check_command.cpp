@@ -1,10 +1,12 @@
-// levels check: proves that challenge levels can be won within their moves.
+// levels check: proves that challenge levels can be won within their moves, and that a threads file can be printed.
 
 #include <CLI/CLI.hpp>
 
 #include "levels/challenges/any_level.h"
+#include "levels/challenges/level_writer.h"
 #include "levels/challenges/solver.h"
 #include "levels/subcommands.h"
+#include "printer/line/thread_path.h"
 
 namespace tolltown {
 namespace {
@@ -36,6 +38,14 @@ std::string Verdict(const AnyLevel& anyLevel, bool withMoves) {
         anyLevel);
 }
 
+/// A printer's threads file reads as the printer reads it.
+std::string ThreadsVerdict(const std::filesystem::path& file) {
+    const std::vector<ThreadPiece> pieces = ReadThreadPieces(Content::FromText(ReadTextFile(file), file.string()));
+    std::size_t lines = 0;
+    for (const ThreadPiece& piece : pieces) lines += piece.Lines.size();
+    return fmt::format("{} pieces, {} thread lines", pieces.size(), lines);
+}
+
 void Check(const CheckOptions& options) {
     std::vector<std::filesystem::path> files(options.Files.begin(), options.Files.end());
     if (files.empty()) files = ShippedLevelFiles();
@@ -43,7 +53,9 @@ void Check(const CheckOptions& options) {
     for (const std::filesystem::path& file : files) {
         const std::string name = ReplaceAll(file.string(), (Content::Folder() / "").string(), "");
         try {
-            fmt::print("{}: {}\n", name, Verdict(ReadLevelFile(file), options.ShowsMoves));
+            const bool isThreads = file.filename() == std::filesystem::path(ThreadsFile).filename();
+            fmt::print("{}: {}\n", name,
+                       isThreads ? ThreadsVerdict(file) : Verdict(ReadLevelFile(file), options.ShowsMoves));
         } catch (const std::runtime_error& fault) {
             ++faulty;
             fmt::print(stderr, "{}: FAILED: {}\n", name, fault.what());
@@ -56,7 +68,9 @@ void Check(const CheckOptions& options) {
 
 void AddCheckCommand(CLI::App& levels) {
     const auto options = std::make_shared<CheckOptions>();
-    CLI::App& command = *levels.add_subcommand("check", "Proves that challenge levels can be won within their moves");
+    CLI::App& command = *levels.add_subcommand(
+        "check",
+        "Proves that challenge levels can be won within their moves, and reads a threads file as the printer does");
     command.add_option("FILES", options->Files, "Level files; by default all that ship with the game");
     command.add_flag("--moves", options->ShowsMoves, "Also prints a solution");
     command.callback([options] { Check(*options); });

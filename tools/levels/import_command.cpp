@@ -2,15 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "challenges/authoring/read_google_sheet.h"
 #include "levels/challenges/importers.h"
 #include "levels/challenges/level_writer.h"
-#include "levels/challenges/sheet_reader.h"
 #include "levels/subcommands.h"
 
 namespace tolltown {
 namespace {
 
-constexpr auto KeyVariable = "TOLLTOWN_SHEETS_KEY";  // Not an option: a command line is there for all to see.
+constexpr auto KeyVariable = ReadGoogleSheet::KeyVariable;
 
 struct ImportOptions {
     std::string Mode;
@@ -27,7 +27,7 @@ SheetRows FetchRows(ImportOptions& options) {
     if (options.Reader.Service.empty() || !key)
         throw std::runtime_error(fmt::format("the spreadsheet service needs --service and {}", KeyVariable));
     options.Reader.API_Key = key;
-    options.Reader.ReadSheet();
+    options.Reader.ReadSheetNow();
     return options.Reader.Rows;
 }
 
@@ -52,7 +52,7 @@ void AddImportCommand(CLI::App& levels) {
         ->needs(name);
     command
         .add_option("--service", options->Reader.Service, fmt::format("That service; its key is in {}", KeyVariable))
-        ->envname("TOLLTOWN_SHEETS_URL");
+        ->envname(ReadGoogleSheet::ServiceVariable);
     command.add_option("--added-moves", options->AddedMoves, "Beyond one for each car")
         ->check(CLI::Range(0, 99))
         ->capture_default_str();

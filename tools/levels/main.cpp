@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     CLI::App levels("Makes, checks and shows the game's levels; see docs/content.md.", "levels");
     levels.require_subcommand(1);
     AddCheckCommand(levels);
+    AddEditCommand(levels);
     AddPrinterCommand(levels);
     AddGenerateCommand(levels);
     AddImportCommand(levels);

@@ -26,6 +26,15 @@ constexpr float Outside = 40;          // Where rays start.
 constexpr float BodyHalfWidth = 8.7f;  // Only wheels reach beyond.
 constexpr float Left = -1, Right = 1, Rear = -1, Front = 1;
 
+/// `count` points (two or more) at even distances along the line, from its first point to its last.
+ThreadPathData EvenlySpaced(const ThreadPathData& line, int count) {
+    const float spacing = CalculateTotalLength(line) / static_cast<float>(count - 1);
+    ThreadPathData even{line.front()};
+    for (int i = 1; i + 1 < count; ++i) even.push_back(FirstStretch(line, spacing * static_cast<float>(i)).back());
+    even.push_back(line.back());
+    return even;
+}
+
 Mesh WithoutWheels(Mesh car) {
     std::vector<std::uint32_t> kept;
     for (auto triangle = car.Indices.begin(); triangle != car.Indices.end(); triangle += 3) {
@@ -64,14 +73,14 @@ public:
 private:
     /// Level lines on whatever the body shows through a window of that size, looking along `direction`.
     Lines Rows(Vec3 direction, Vec3 middle, Vec2 window) const {
-        const SurfaceTools::DetectPoints rays{.Center = middle - direction * Outside,
-                                              .Rotation = LookRotation(direction, direction.y == 0 ? AxisY : AxisZ),
-                                              .Count = ToInt(window.x * RaysPerUnit),
-                                              .Density = RaysPerUnit,
-                                              .VectorFactor = 1,
-                                              .LineHeightIncrement = ThreadSpacing,
-                                              .Reach = window.y / 2,
-                                              .GetReverse = false};
+        const SurfaceTools::RayRows rays{.Center = middle - direction * Outside,
+                                         .Rotation = LookRotation(direction, direction.y == 0 ? AxisY : AxisZ),
+                                         .Count = ToInt(window.x * RaysPerUnit),
+                                         .Density = RaysPerUnit,
+                                         .VectorFactor = 1,
+                                         .LineHeightIncrement = ThreadSpacing,
+                                         .Reach = window.y / 2,
+                                         .GetReverse = false};
         return rays.DetectXAxis(_body);
     }
 
@@ -112,7 +121,7 @@ private:
             }
             const auto rearmost = std::ranges::min_element(guide, {}, [](auto& point) { return point.Position.z; });
             guide = IncreasePointDensity(SortByNearest(guide, rearmost - guide.begin()), Ribs);
-            return DecreasePointDensity(guide, static_cast<int>(guide.size()) - Ribs);
+            return EvenlySpaced(guide, Ribs);
         };
         return CreatePathsBetween(sill(Left), sill(Right));
     }

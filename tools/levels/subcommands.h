@@ -8,6 +8,7 @@ class App;
 namespace tolltown {
 
 void AddCheckCommand(CLI::App& levels);
+void AddEditCommand(CLI::App& levels);
 void AddPrinterCommand(CLI::App& levels);
 void AddGenerateCommand(CLI::App& levels);
 void AddImportCommand(CLI::App& levels);

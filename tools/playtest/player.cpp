@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/text.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
@@ -121,10 +122,16 @@ void Player::Type(const std::string& text) {
 }
 
 void Player::Key(const std::string& name) {
-    for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
-        Input::Post({kind, {}, name});
-        Step();
+    // "Ctrl+S" holds the keys down together, and lets them go in the opposite order.
+    std::vector<std::string> keys = name.size() > 1 ? Split(name, '+') : std::vector{name};
+    if (std::ranges::count(keys, "") > 0) keys = {name};
+    for (std::string& key : keys) {
+        if (key == "Ctrl" || key == "Shift" || key == "Alt") key = "Left " + key;
     }
+    for (const std::string& key : keys) Input::Post({Kind::KeyDown, {}, key});
+    Step();
+    for (const std::string& key : keys | std::views::reverse) Input::Post({Kind::KeyUp, {}, key});
+    Step();
 }
 
 void Player::Minimise(float seconds) {

@@ -25,6 +25,7 @@ constexpr float DashLength = 1.5f;
 constexpr float DashPeriod = 3.6f;
 constexpr float DashHalfWidth = 0.13f;
 constexpr float CornerRadius = 2.2f;
+constexpr float PocketReach = 2 * CornerRadius;  // A third road nearer than this to a corner closes it.
 constexpr float ZebraLength = 1.9f;
 constexpr float ZebraSetback = 1.5f;
 
@@ -236,9 +237,41 @@ private:
                                     (alongA * (b.HalfWidth() + extra) + alongB * (a.HalfWidth() + extra)) / sine;
                 AddFillet(corner, alongA * radius, alongB * radius, color);
             };
+            const Vec3 corner = center + (alongA * b.HalfWidth() + alongB * a.HalfWidth()) / sine;
+            if (FillPocket(a, b, corner, alongA, alongB)) continue;
             fill(KerbWidth, CornerRadius - KerbWidth, KerbHeight, Kerb);
             fill(0, CornerRadius, AsphaltHeight, Asphalt);
         }
+    }
+
+    /// Where a third road cuts across a crossing's corner close by, as a curve that leaves one road for the other
+    /// does, a rounded kerb would leave a pale wedge and a gap of lawn between the three: the corner is paved up to
+    /// the third road instead. Returns whether it was.
+    bool FillPocket(const RoadShape& a, const RoadShape& b, Vec3 corner, Vec3 alongA, Vec3 alongB) {
+        constexpr float Probe = 0.1f;
+        constexpr float Overlap = 0.2f;  // Into the third road's asphalt.
+        const auto onThird = [&](Vec3 point) {
+            return std::ranges::any_of(_roads, [&](const RoadShape* other) {
+                return other != &a && other != &b && other->Stage <= _stage && other->Carries(point);
+            });
+        };
+        const auto reach = [&](Vec3 along) -> std::optional<Vec3> {
+            for (float distance = Probe; distance <= PocketReach; distance += Probe) {
+                if (onThird(corner + along * distance)) return corner + along * (distance + Overlap);
+            }
+            return std::nullopt;
+        };
+        const std::optional<Vec3> endA = reach(alongA);
+        const std::optional<Vec3> endB = reach(alongB);
+        if (!endA || !endB) return false;
+        const auto paved = [&](Vec3 point) { return onThird(point) || a.Carries(point) || b.Carries(point); };
+        for (float t : {0.25f, 0.5f, 0.75f}) {
+            if (!paved(glm::mix(*endA, *endB, t))) return false;
+        }
+        const Vec3 lift = AxisY * AsphaltHeight;
+        const Vec3 inside = corner - (alongA + alongB) * Overlap;
+        Patch(_paving, inside + lift, *endA + lift, *endB + lift, Asphalt);
+        return true;
     }
 
     void AddFillet(Vec3 corner, Vec3 first, Vec3 second, Color color) {

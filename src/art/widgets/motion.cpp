@@ -56,6 +56,25 @@ void PopIn::Update() {
     SetZoom(*this, share < 1 ? Lerp(StartZoom, 1.0f, Evaluate(Ease::OutBack, share)) : 1);
 }
 
+void Confetti::OnEnable() {
+    constexpr Color Colours[] = {Theme::Gold, Theme::Red, Theme::Blue, Theme::Green, Theme::Orange};
+    constexpr float FlightSeconds = 1.6f;
+    constexpr float Fall = 220;  // Units that a bit sinks below where its burst alone would take it.
+    Owner().DestroyChildren();
+    for (int bit = 0; bit < Count; ++bit) {
+        const Vec2 size{_random.Range(10.0f, 18.0f), _random.Range(6.0f, 12.0f)};
+        Image& paper = Box(Owner(), "Bit", Sized(size.x, size.y), _random.Pick(Colours), 2);
+        paper.CatchesPointer = false;
+        const float angle = _random.Range(0.0f, 2 * Pi);
+        const float distance = _random.Range(0.3f, 1.0f) * Reach;
+        const Vec3 to{std::cos(angle) * distance, std::sin(angle) * distance - Fall, 0};
+        Object& object = paper.Owner();
+        Tweens::LocalMove(object, to, FlightSeconds);
+        Tweens::LocalRotate(object, Euler(0, 0, _random.Range(-540.0f, 540.0f)), FlightSeconds).Eased(Ease::Linear);
+        Tweens::Fade(paper, 0, FlightSeconds).Eased(Ease::InQuad).Then([&object] { object.Destroy(); });
+    }
+}
+
 void Pulse::Update() {
     float phase = static_cast<float>(glm::fract(Time::UnscaledNow() / Period));
     SetZoom(*this, 1 + Amount * (1 - std::cos(2 * Pi * phase)) / 2);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "art/widgets/basics.h"
+#include "engine/platform/random.h"
 #include "engine/ui/hint.h"
 
 namespace tolltown::Kit {
@@ -29,6 +30,18 @@ public:
 
 /// A hand whose fingertip is on the returned object's position. It never catches the pointer. It is a Hint.
 Object& Hand(Object& parent, std::string name, Vec2 anchor = Anchor::Center, Vec2 offset = {});
+
+/// Bits of coloured paper that burst from the middle of its element whenever that is shown, and fall away.
+class Confetti : public Component {
+public:
+    int Count = 36;
+    float Reach = 360;  ///< Units from the middle at most.
+
+    void OnEnable() override;
+
+private:
+    RandomStream _random{7};  // Its own, so that a celebration never changes the game.
+};
 
 /// A hand that taps its spot over and over. Make it a child of what is to be pressed, or move it there.
 Object& TapHand(Object& parent, std::string name, Vec2 anchor = Anchor::Center, Vec2 offset = {});

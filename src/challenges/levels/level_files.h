@@ -40,14 +40,24 @@ struct ChallengeLevelTerms {
 struct LevelFolder {
     std::string_view Path;
 
-    int Count() const;
+    int Count() const;  ///< Of the game's own assets.
+    int CountIn(const std::filesystem::path& assets) const;
     std::string FileOf(int number) const;
+    std::string FileOf(std::string_view suffix) const;  ///< "Level-" and the suffix.
 };
 
-/// Which asset a level number plays. Numbers beyond the last asset cycle through those from RepeatStartingLevel on.
+/// Which asset a level number plays: the slots name their assets by the suffix after "Level-", in play order. Numbers
+/// beyond the last slot cycle through those from RepeatStartingLevel on.
 struct LevelSlots {
-    int Count = 0;
+    std::vector<std::string> LevelResourcesPaths;
     int RepeatStartingLevel = 0;  ///< A slot, so it counts from 0.
+
+    /// From a content list of suffixes, each of which must name a file of every one of the folders, for as many slots
+    /// as that folder has files. Throws ContentError.
+    static LevelSlots Read(const Content& paths, const Content& repeatStartingLevel,
+                           const std::vector<LevelFolder>& folders);
+
+    int Count() const { return static_cast<int>(LevelResourcesPaths.size()); }
 
     /// None when there is nothing to repeat.
     std::optional<int> SlotOf(int levelNumber) const;
@@ -93,16 +103,30 @@ Level ReadLevel(const Content& content) {
     return level;
 }
 
-/// The asset in that slot of the folder. None, with a warning, when there is no slot or the file is missing or faulty.
+/// The asset in that file of the folder, or, for none, the file "Level-" and the number. None, with a warning, when
+/// the file is missing or faulty.
 template <Record Level>
-std::optional<Level> LoadLevel(const LevelFolder& folder, std::optional<int> slot) {
+std::optional<Level> LoadLevel(const LevelFolder& folder, std::optional<std::string> file) {
     try {
-        if (!slot) throw ContentError(fmt::format("{}: no levels to repeat", folder.Path));
-        return ReadLevel<Level>(Content::Load(folder.FileOf(*slot + 1)));
+        if (!file) throw ContentError(fmt::format("{}: no levels to repeat", folder.Path));
+        return ReadLevel<Level>(Content::Load(*file));
     } catch (const ContentError& error) {
         Log::Warning("level bulunamadi ! {}", error.what());
         return std::nullopt;
     }
+}
+
+/// The asset numbered so in its folder, as the lists of levels count them.
+template <Record Level>
+std::optional<Level> LoadLevel(const LevelFolder& folder, int number) {
+    return LoadLevel<Level>(folder, folder.FileOf(number));
+}
+
+/// The asset that the slot names in the folder; none when there is no slot.
+template <Record Level>
+std::optional<Level> LoadLevel(const LevelFolder& folder, const LevelSlots& slots, std::optional<int> slot) {
+    return LoadLevel<Level>(folder,
+                            slot ? std::optional(folder.FileOf(slots.LevelResourcesPaths.at(*slot))) : std::nullopt);
 }
 
 }  // namespace tolltown

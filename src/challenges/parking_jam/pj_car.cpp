@@ -191,21 +191,39 @@ void PJ_CarController::AddSelfToSpline(Vec3 arrival) {
 
 void PJ_CarController::CheckOtherCars() {
     if (_motion != Motion::Waiting) return;
-    const auto inWindow = [&](double share) {
-        return share > _entryShare - IncreaseValue && share < _entryShare + IncreaseValue;
-    };
-    // Only a car that is on the road, or turning onto it, is in the way. Two that wait side by side would otherwise
-    // wait for each other for ever.
-    const bool blocked = std::ranges::any_of(States().InSplineCars, [&](const PJ_CarController* other) {
-        if (other == this || other->_entryShare == _entryShare) return false;
-        if (other->_motion == Motion::OnRoad) return inWindow(ShareOf(other->MySplineFollower->Percent()));
-        return other->_motion == Motion::Entering && inWindow(other->_entryShare);
-    });
+    std::vector<PJ_MergeRule::Other> others;
+    bool cameFirst = true;
+    for (const PJ_CarController* other : States().InSplineCars) {
+        if (other == this) {
+            cameFirst = false;
+            continue;
+        }
+        const bool onRoad = other->_motion == Motion::OnRoad;
+        others.push_back({.EntryShare = other->_entryShare,
+                          .OnRoad = onRoad,
+                          .RoadShare = onRoad ? ShareOf(other->MySplineFollower->Percent()) : 0,
+                          .Waiting = other->_motion == Motion::Waiting,
+                          .Entering = other->_motion == Motion::Entering,
+                          .CameFirst = cameFirst});
+    }
+    const bool blocked = PJ_MergeRule::MustWait(_entryShare, others);
     if (!blocked) return MoveToSpline();
     MyAnimationContoller->PlayEmojiParticle();
     MyAnimationContoller->WaitEnterTheRoadAnim();
     AfterUnscaled(
         CheckOtherCarsLoopDuration, [this] { CheckOtherCars(); }, "Merge");
+}
+
+bool PJ_MergeRule::MustWait(double entryShare, const std::vector<Other>& others) {
+    const auto inWindow = [&](double share) {
+        return share > entryShare - PJ_CarController::IncreaseValue &&
+               share < entryShare + PJ_CarController::IncreaseValue;
+    };
+    return std::ranges::any_of(others, [&](const Other& other) {
+        if (other.EntryShare == entryShare) return false;
+        if (other.OnRoad) return inWindow(other.RoadShare);
+        return (other.Entering || (other.Waiting && other.CameFirst)) && inWindow(other.EntryShare);
+    });
 }
 
 void PJ_CarController::MoveToSpline() {

@@ -36,6 +36,23 @@ struct PJ_WayFinder {
     static Result Find(const OrientedBox& box, Vec3 facing, const Sweeper& blockedAfter);
 };
 
+/// Whether a car that waits at its spot on the ring road may merge. Shares are of the road's length.
+struct PJ_MergeRule {
+    struct Other {
+        double EntryShare = 0;
+        bool OnRoad = false;  ///< Following the road, at RoadShare.
+        double RoadShare = 0;
+        bool Waiting = false;    ///< At its own spot, for a gap.
+        bool Entering = false;   ///< Turning onto the road.
+        bool CameFirst = false;  ///< It reached the road before this car.
+    };
+
+    /// A car on the road near the spot is in the way, and so is one merging near it. Of the cars that wait, only those
+    /// that came first are: were later ones in the way too, two that wait side by side would wait for each other for
+    /// ever. Two cars with the very same spot never hold each other up.
+    static bool MustWait(double entryShare, const std::vector<Other>& others);
+};
+
 /// One car model: the reference collider, the part that rocks, and where the crash sparks come from.
 class PJ_CarInfoGetter : public Component {
 public:

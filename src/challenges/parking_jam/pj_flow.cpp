@@ -38,8 +38,9 @@ Object& AddTrigger(Object& parent, std::string name, int layer, Vec3 center, Vec
 }  // namespace
 
 bool PJ_LevelController::StartLevelWithIndex(int level, bool epic) {
-    const std::optional<int> slot = (epic ? EpicSlots : HardSlots).SlotOf(level);
-    std::optional<PJ_Level> asset = LoadLevel<PJ_Level>(epic ? PJ_EpicLevels : PJ_HardLevels, slot);
+    const LevelSlots& slots = epic ? EpicSlots : HardSlots;
+    const std::optional<int> slot = slots.SlotOf(level);
+    std::optional<PJ_Level> asset = LoadLevel<PJ_Level>(epic ? PJ_EpicLevels : PJ_HardLevels, slots, slot);
     if (!asset) return false;
     _isEpic = epic;
     LevelNumber = level;

@@ -41,7 +41,7 @@ void Challenge_TE_Manager::Update() {
 }
 
 void Challenge_TE_Manager::PrepareRecord(ChallengeLevelData& record, bool /*isNewList*/) {
-    const auto level = LoadLevel<LevelData>(PageOf(record.IsEpic).Assets, record.Level - 1).value_or(LevelData{});
+    const auto level = LoadLevel<LevelData>(PageOf(record.IsEpic).Assets, record.Level).value_or(LevelData{});
     record.ChallengeType = ChallengeTypes::TrafficEscape;
     record.Booster1Count = level.LevelEndHintJokerReward;
     record.Booster2Count = level.LevelEndHammerJokerReward;

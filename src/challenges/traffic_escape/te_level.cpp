@@ -37,9 +37,9 @@ Curve RoundedRoad(const std::vector<Vec3>& corners) {
 
 bool TE_LevelController::StartLevelWithIndex(int level, bool epic) {
     const std::optional<int> slot = Slots.SlotOf(level);
-    std::optional<LevelData> asset = LoadLevel<LevelData>(epic ? TE_EpicLevels : TE_HardLevels, slot);
+    std::optional<LevelData> asset = LoadLevel<LevelData>(epic ? TE_EpicLevels : TE_HardLevels, Slots, slot);
     if (!asset) return false;
-    Log::Info("Current Level = LevelScriptable/Level-{}", *slot + 1);
+    Log::Info("Current Level = LevelScriptable/Level-{}", Slots.LevelResourcesPaths[*slot]);
     LevelNumber = level;
     Prefs::SetInt(LevelNumberKey, level);
     TE_LevelCreator::Instance->CreateLevelWithLevelData(std::move(*asset));

@@ -14,6 +14,7 @@
 #include "shell/sdk_manager.h"
 #include "shell/switches/switches.h"
 #include "shell/tuning/secret_settings.h"
+#include "shell/tuning/tuning_names.h"
 #include "shell/ui/in_game_notification.h"
 #include "traffic/roads/city_data_loader.h"
 #include "traffic/spawning/car_spawner.h"
@@ -71,7 +72,7 @@ void CityBuyArea::OnEnable() {
     if (variant >= 1 && variant <= std::ssize(TermsByVariant)) {
         _terms = TermsByVariant[variant - 1];
     } else {
-        _terms.Price = Decimal(Tuning::Value(BuyAreaID + "Price"));
+        _terms.Price = Decimal(Tuning::Value(BuyAreaPriceName(BuyAreaID)));
     }
     PriceText->Set(Dollars(_terms.Price));
     LockLevelText->Set(fmt::format("道路等级 {}", _terms.RoadLevel));

@@ -241,7 +241,7 @@ void Shops::GainCash() {
     Pay(amount);
     FloatUp(*IncomeText, amount, 0);
     if (!SubIAPManager::Instance->IncomeBoostActive()) return;
-    Pay(amount);
+    Pay(amount.Truncate());  // In whole dollars, however large.
     FloatUp(*IncomeTextIncomeBoost, amount, BoostTextDelay);
 }
 

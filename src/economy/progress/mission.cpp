@@ -5,8 +5,16 @@
 #include "engine/storage/content.h"
 
 namespace tolltown {
+namespace {
 
-std::vector<Mission> ReadMissions(const Content& file, float xp) {
+/// Progress is a float, which counts whole steps exactly only up to 2^24: a larger count could never be reached.
+constexpr float MostSteps = 16'777'216;
+/// A thousand times the price of the dearest state: more money than a whole game earns.
+constexpr float MostMoney = 1e18f;
+
+}  // namespace
+
+std::vector<Mission> ReadMissions(const Content& file) {
     std::vector<Mission> missions;
     for (const Content& entry : file["missions"].Items()) {
         const auto type = entry["kind"].OneOf<MissionTypes>({"CarAdd",
@@ -31,12 +39,12 @@ std::vector<Mission> ReadMissions(const Content& file, float xp) {
                                                              "ClickXTimes",
                                                              "ClickMoneyTruck"});
         const Content look = file["kinds"][entry["kind"].String()];
-        const float target = entry["target"].Float(1);
+        const bool counted = type != MissionTypes::GainMoney && type != MissionTypes::ReachXIncomeInSeconds;
+        const float target = entry["target"].Float(1, counted ? MostSteps : MostMoney);
         missions.push_back({.MissionType = type,
                             .TargetValue = target,
                             .MissionText = ReplaceAll(look["text"].String(), "{}", ShortMoney(target)),
-                            .Icon = look["icon"].String(),
-                            .MissionXPReward = xp});
+                            .Icon = look["icon"].String()});
     }
     return missions;
 }

@@ -37,11 +37,11 @@ struct Mission {
     float CurrentValue = 0;
     float TargetValue = 1;
     std::string MissionText;
-    std::string Icon;  ///< An emoji.
-    float MissionXPReward = 0;
+    std::string Icon;           ///< An emoji.
+    float MissionXPReward = 0;  ///< Set when it is shown.
 };
 
-/// The missions of a content file, in play order, each worth `xp`.
-std::vector<Mission> ReadMissions(const Content& file, float xp);
+/// The missions of a content file, in play order.
+std::vector<Mission> ReadMissions(const Content& file);
 
 }  // namespace tolltown

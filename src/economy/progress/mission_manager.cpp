@@ -97,7 +97,9 @@ void MissionManager::ShowMissionPanel(bool isFirst) {
     constexpr float GrowSeconds = 1;
     MissionImage->Set(_currentMission->Icon);
     MissionText->Set(_currentMission->MissionText);
-    MissionXPRewardText->Set(FormatFixed(Tuning::Value("XpMissions"), 0));
+    // Read here, after the saved tuning values have come in, so that a mission pays what its panel shows.
+    _currentMission->MissionXPReward = Tuning::Value("XpMissions");
+    MissionXPRewardText->Set(FormatFixed(_currentMission->MissionXPReward, 0));
     MissionCompleteTitle->SetActive(isFirst);
 
     const Object& start = isFirst ? *MissionFirstShowTransform : *MissionShowTransform;

@@ -13,6 +13,7 @@ std::ofstream file;
 std::uintmax_t fileBytes = 0;
 bool echoAll = false;
 int errors = 0;
+std::string lastLine;
 
 // The full file becomes the only older one, so the log never takes more than twice its bound.
 void StartNewFile() {
@@ -43,6 +44,7 @@ void Write(Level level, std::string_view line) {
     const char* label = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     const std::string text = fmt::format("{}{}\n", label, line);
     if (level == Level::Error) ++errors;
+    lastLine = std::string(line);
     if (echoAll || level != Level::Info) std::fputs(text.c_str(), stderr);
     if (!file.is_open()) return;
     if (fileBytes + text.size() > MaxFileBytes) StartNewFile();
@@ -53,6 +55,10 @@ void Write(Level level, std::string_view line) {
 
 int ErrorCount() {
     return errors;
+}
+
+const std::string& LastLine() {
+    return lastLine;
 }
 
 void Exception(const Referable* source, const std::exception& exception) {

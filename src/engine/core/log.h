@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -21,6 +22,9 @@ void Write(Level level, std::string_view line);
 /// Errors since the log was opened. An error is a fault of the program: tests and play scripts fail on one. Bad input
 /// that was handled is a warning.
 int ErrorCount();
+
+/// The line written last, without its level, for a tool that shows it.
+const std::string& LastLine();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -63,8 +63,9 @@ void AddLaunchOptions(CLI::App& command, LaunchOptions& options, bool withFeatur
     command.add_flag("--verbose", options.Verbose, "Copy the whole log to stderr");
     if (!withFeatures) return;
     command
-        .add_option("--feature", options.Features,
-                    "Turn on parking-jam, arrow-road, event-variant=N, race-variant=N or debug-keys; repeatable")
+        .add_option(
+            "--feature", options.Features,
+            "Turn on parking-jam, road-events, arrow-road, event-variant=N, race-variant=N or debug-keys; repeatable")
         ->type_name("NAME")
         ->allow_extra_args(false);
 }

@@ -17,7 +17,8 @@ Vec2 PointerPosition();
 Vec2 PointerDelta();
 float Wheel();
 
-/// Keys go by the names on them: "A", "1", "F10", "Space", "Return", "Backspace", "Escape", "Left", "Left Ctrl".
+/// Keys go by the names on them: "A", "1", "F10", "Space", "Return", "Backspace", "Escape", "Left", "Left Ctrl". The
+/// right mouse button, which no finger has, counts as the key "Mouse Right".
 bool KeyDown(std::string_view key);
 bool AnyKeyDown();
 bool KeyHeld(std::string_view key);

@@ -58,6 +58,10 @@ private:
                 return Input::Post({Report::Kind::PointerMove, Pixel(event.motion.x, event.motion.y)});
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_RIGHT) {
+                    const bool down = event.button.state == SDL_PRESSED;
+                    return Input::Post({down ? Report::Kind::KeyDown : Report::Kind::KeyUp, {}, "Mouse Right"});
+                }
                 if (event.button.button != SDL_BUTTON_LEFT) return;
                 return Input::Post(
                     {event.button.state == SDL_PRESSED ? Report::Kind::PointerDown : Report::Kind::PointerUp,

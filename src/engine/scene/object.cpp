@@ -110,6 +110,11 @@ void Object::Destroy() {
     Scene::DestroyLater(*this);
 }
 
+void Object::DestroyAtOnce() {
+    Destroy();
+    if (_parent) SetParent(Scene::Graveyard(), false);
+}
+
 void Object::DestroyChildren() {
     for (Object& child : Children()) child.Destroy();
 }

@@ -62,6 +62,10 @@ public:
     void Destroy();
     void DestroyChildren();
 
+    /// The same, but it leaves its parent now, hidden: a tool that rebuilds a tree in one go needs the old children
+    /// gone before it counts or adds new ones. Its destroy callbacks still run at the end of the frame.
+    void DestroyAtOnce();
+
     /// Moves this object under Scene::PersistentRoot(), where it survives scene reloads.
     void MakePersistent();
 

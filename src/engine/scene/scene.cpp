@@ -12,6 +12,7 @@ constexpr std::array FrameHooks{Component::HookPhysicsUpdate, Component::HookUpd
 struct State {
     std::unique_ptr<Object> Root;
     std::unique_ptr<Object> PersistentRoot;
+    std::unique_ptr<Object> Graveyard;
     Template Build;
     std::map<std::string, Template, std::less<>> Templates;
     Ref<Object> Focus;
@@ -46,6 +47,15 @@ Object& Scene::PersistentRoot() {
     return *scene.PersistentRoot;
 }
 
+Object& Scene::Graveyard() {
+    if (!scene.Graveyard) {
+        scene.Graveyard.reset(new Object("", nullptr));
+        scene.Graveyard->_active = false;
+        scene.Graveyard->RefreshActivity();
+    }
+    return *scene.Graveyard;
+}
+
 void Scene::SuspendBeneath(Ref<Object> focus) {
     scene.Focus = focus;
 }
@@ -78,6 +88,7 @@ const Template* Scene::FindTemplate(std::string_view path) {
 
 void Scene::Open(Template build) {
     scene.Build = std::move(build);
+    scene.Templates.clear();  // The new scene registers its own.
     scene.PersistentRoot.reset(new Object("", nullptr));
     scene.PersistentRoot->RefreshActivity();
     Build();
@@ -101,6 +112,7 @@ void Scene::ReloadIfPending() {
 void Scene::Close() {
     TearDown(scene.Root);
     TearDown(scene.PersistentRoot);
+    TearDown(scene.Graveyard);
     scene = {};
 }
 

@@ -46,6 +46,8 @@ private:
     friend class Component;
     friend class Object;
 
+    /// A hidden holder, outside both roots, for what DestroyAtOnce took away.
+    static Object& Graveyard();
     static void Build();
     static void TearDown(std::unique_ptr<Object>& root);
     static void Delist();

@@ -144,6 +144,30 @@ void Spline::SetPointPositions(const std::vector<Vec3>& positions) {
     SetCurve(_curve.WithPoints(std::move(points)));
 }
 
+std::vector<SplinePoint> Spline::WorldPoints() const {
+    std::vector<SplinePoint> points = _curve.Points();
+    const Quat turn = Owner().Rotation();
+    for (SplinePoint& point : points) {
+        point.Position = Owner().ToWorld(point.Position);
+        point.Normal = turn * point.Normal;
+        point.Tangent = turn * point.Tangent;
+        point.Tangent2 = turn * point.Tangent2;
+    }
+    return points;
+}
+
+void Spline::SetWorldPoints(const std::vector<SplinePoint>& world) {
+    std::vector<SplinePoint> points = world;
+    const Quat back = glm::inverse(Owner().Rotation());
+    for (SplinePoint& point : points) {
+        point.Position = Owner().ToLocal(point.Position);
+        point.Normal = back * point.Normal;
+        point.Tangent = back * point.Tangent;
+        point.Tangent2 = back * point.Tangent2;
+    }
+    SetCurve(_curve.WithPoints(std::move(points)));
+}
+
 double Spline::PercentOfPoint(int index) const {
     return _curve.PercentOfPoint(index);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/object.h"
 
 namespace tolltown {
@@ -11,6 +12,13 @@ enum class SplineKind { Linear, BSpline, CatmullRom };
 struct SplinePoint {
     Vec3 Position;
     float Size = 1;  ///< Scales a mesh along the spline here.
+
+    // What the authoring tools carry along with a point; the curve itself reads only the two above.
+    Vec3 Normal = AxisY;
+    Color Paint;
+    Vec3 Tangent;
+    Vec3 Tangent2;
+    int Type = 0;  ///< 0 for a smooth point, 1 for a broken one.
 };
 
 struct SplineSample {
@@ -65,6 +73,8 @@ public:
     int PointCount() const;
     Vec3 PointPosition(int index) const;
     void SetPointPositions(const std::vector<Vec3>& positions);
+    std::vector<SplinePoint> WorldPoints() const;  ///< With their normals and tangents turned into the world, too.
+    void SetWorldPoints(const std::vector<SplinePoint>& points);
     double PercentOfPoint(int index) const;
     SplineSample Evaluate(double percent) const;
     SplineSample Project(Vec3 point) const;

@@ -57,8 +57,12 @@ Content Content::operator[](std::string_view member) const {
     return Inside(_value->at(std::string(member)), fmt::format("{}{}{}", _field, _field.empty() ? "" : ".", member));
 }
 
-std::vector<Content> Content::Items() const {
+std::vector<Content> Content::Items(std::size_t fewest) const {
     if (!_value->is_array()) Fail("expected a list");
+    if (_value->size() < fewest) {
+        Fail(fewest == 1 ? std::string("expected a list that is not empty")
+                         : fmt::format("expected a list of at least {}", fewest));
+    }
     std::vector<Content> items;
     for (const Json& item : *_value) items.push_back(Inside(item, fmt::format("{}[{}]", _field, items.size())));
     return items;
@@ -86,6 +90,7 @@ int Content::Int(int least, int most) const {
 float Content::Float(float least, float most) const {
     float value = 0;
     if (!FromJson(*_value, value)) Fail("expected a number");
+    if (!std::isfinite(value)) Fail("expected a number that a float can hold");
     if (value < least || value > most) Fail(fmt::format("expected a number from {} to {}", least, most));
     return value;
 }
@@ -103,14 +108,14 @@ Decimal Content::Amount() const {
     return *amount;
 }
 
-Vec2 Content::Point2() const {
-    const std::vector<float> numbers = Floats();
+Vec2 Content::Point2(float reach) const {
+    const std::vector<float> numbers = Floats(-reach, reach);
     if (numbers.size() != 2) Fail("expected two numbers");
     return {numbers[0], numbers[1]};
 }
 
-Vec3 Content::Point3() const {
-    const std::vector<float> numbers = Floats();
+Vec3 Content::Point3(float reach) const {
+    const std::vector<float> numbers = Floats(-reach, reach);
     if (numbers.size() != 3) Fail("expected three numbers");
     return {numbers[0], numbers[1], numbers[2]};
 }
@@ -127,9 +132,9 @@ std::vector<int> Content::Ints() const {
     return numbers;
 }
 
-std::vector<float> Content::Floats() const {
+std::vector<float> Content::Floats(float least, float most) const {
     std::vector<float> numbers;
-    for (const Content& item : Items()) numbers.push_back(item.Float());
+    for (const Content& item : Items()) numbers.push_back(item.Float(least, most));
     return numbers;
 }
 
@@ -143,12 +148,12 @@ bool Content::Or(std::string_view member, bool otherwise) const {
     return Has(member) ? (*this)[member].Bool() : otherwise;
 }
 
-int Content::Or(std::string_view member, int otherwise) const {
-    return Has(member) ? (*this)[member].Int() : otherwise;
+int Content::Or(std::string_view member, int otherwise, int least, int most) const {
+    return Has(member) ? (*this)[member].Int(least, most) : otherwise;
 }
 
-float Content::Or(std::string_view member, float otherwise) const {
-    return Has(member) ? (*this)[member].Float() : otherwise;
+float Content::Or(std::string_view member, float otherwise, float least, float most) const {
+    return Has(member) ? (*this)[member].Float(least, most) : otherwise;
 }
 
 std::string Content::Or(std::string_view member, const char* otherwise) const {

@@ -37,19 +37,21 @@ public:
 
     bool Has(std::string_view member) const;
     Content operator[](std::string_view member) const;
-    std::vector<Content> Items() const;
+    std::vector<Content> Items(std::size_t fewest = 0) const;
     std::vector<std::pair<std::string, Content>> Members() const;
 
     bool Bool() const;
     int Int(int least = std::numeric_limits<int>::min(), int most = std::numeric_limits<int>::max()) const;
-    float Float(float least = -Infinity, float most = Infinity) const;
+    float Float(float least = -Infinity, float most = Infinity) const;  ///< Always a finite one.
     std::string String() const;
     Decimal Amount() const;  ///< A number, or decimal text for what a number cannot hold.
-    Vec2 Point2() const;     ///< [x, y]
-    Vec3 Point3() const;     ///< [x, y, z]
-    Color Colour() const;    ///< "#RRGGBB"
+    /// [x, y] and [x, y, z], each number finite and at most `reach` from 0: geometry built from a huge number would
+    /// take all of the memory.
+    Vec2 Point2(float reach = Infinity) const;
+    Vec3 Point3(float reach = Infinity) const;
+    Color Colour() const;  ///< "#RRGGBB"
     std::vector<int> Ints() const;
-    std::vector<float> Floats() const;
+    std::vector<float> Floats(float least = -Infinity, float most = Infinity) const;
 
     /// The enumeration value whose name stands here; `names` are in the enumeration's order.
     template <class Enum>
@@ -59,8 +61,9 @@ public:
 
     /// An optional member.
     bool Or(std::string_view member, bool otherwise) const;
-    int Or(std::string_view member, int otherwise) const;
-    float Or(std::string_view member, float otherwise) const;
+    int Or(std::string_view member, int otherwise, int least = std::numeric_limits<int>::min(),
+           int most = std::numeric_limits<int>::max()) const;
+    float Or(std::string_view member, float otherwise, float least = -Infinity, float most = Infinity) const;
     std::string Or(std::string_view member, const char* otherwise) const;
 
     const Json& Raw() const { return *_value; }

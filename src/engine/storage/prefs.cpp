@@ -15,7 +15,7 @@ struct Store {
     PrefsFile::Values Values;
     PrefsFile::Keys Changed;
     bool Frozen = false;
-    bool Warned = false;
+    bool Failing = false;  // The last commit that tried could not write.
     int CommitsUntilRetry = 0;
 };
 
@@ -122,11 +122,16 @@ void Commit() {
     try {
         file->Save(store.Values, store.Changed);
         store.Changed.clear();
+        if (std::exchange(store.Failing, false)) Log::Info("[Prefs] Progress is saved again");
     } catch (const DatabaseError& failure) {
         store.CommitsUntilRetry = CommitsBetweenRetries;
-        if (std::exchange(store.Warned, true)) return;
+        if (std::exchange(store.Failing, true)) return;
         Log::Warning("[Prefs] Progress cannot be saved for now ({}); it will be as soon as it can", failure.what());
     }
+}
+
+bool IsFailingToSave() {
+    return store.Failing;
 }
 
 void Close() {

@@ -42,7 +42,11 @@ const std::map<std::string, Value, std::less<>>& All();
 /// A damaged store is moved aside and the backup of the last good start takes its place.
 void Open(const std::filesystem::path& folder);
 
-/// Writes what has changed. When the disk refuses, it warns once and keeps the changes for a later call.
+/// True from a commit that the disk refused until the next one that it took: changes are kept, but not on disk.
+bool IsFailingToSave();
+
+/// Writes what has changed. When the disk refuses, it warns once and keeps the changes for a later call; when it takes
+/// them again, that is logged too.
 void Commit();
 void Close();
 

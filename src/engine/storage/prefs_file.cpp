@@ -18,6 +18,18 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
 }
 
+/// The store and the two files that SQLite keeps beside it.
+constexpr const char* StoreFileSuffixes[] = {"", "-wal", "-shm"};
+
+/// A folder or a device where one of the store's files belongs, which SQLite would report as a failing disk.
+bool HasSomethingElseThanFiles(const fs::path& store) {
+    std::error_code error;
+    return std::ranges::any_of(StoreFileSuffixes, [&](const char* suffix) {
+        const fs::file_status status = fs::status(WithSuffix(store, suffix), error);
+        return fs::exists(status) && !fs::is_regular_file(status);
+    });
+}
+
 PrefsFile::Values ReadAll(Database& database) {
     database.Run("PRAGMA integrity_check(1)", {}, [](Database::Row verdict) {
         if (verdict[0] != Database::Value("ok")) throw DatabaseError("it fails its integrity check", true);
@@ -74,6 +86,7 @@ PrefsFile::Values PrefsFile::Load() {
     try {
         // SQLite takes a file that was cut to nothing for a new one.
         if (fs::is_empty(_store, error) && fs::exists(_backup, error)) throw DatabaseError("it is empty", true);
+        if (HasSomethingElseThanFiles(_store)) throw DatabaseError("it, or its journal, is not a file", true);
         Values values = ReadAll(Connect());
         WriteBackup(values);
         return values;
@@ -129,7 +142,7 @@ void PrefsFile::MoveAside() {
     do {
         aside = WithSuffix(_store, fmt::format(".damaged-{}", ++number));
     } while (fs::exists(aside, error));
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : StoreFileSuffixes) {
         fs::rename(WithSuffix(_store, suffix), WithSuffix(aside, suffix), error);
     }
 }

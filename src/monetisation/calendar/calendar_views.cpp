@@ -36,21 +36,29 @@ void RewardCalenderBarReward::CollectReward() {
     RewardCalenderManager::Instance->CollectBarReward();
 }
 
+void RewardCalenderBarReward::Start() {
+    _startPos = Owner().LocalPosition();  // From its anchor, which the slider moves.
+    if (RewardSlider) RewardSlider->SetValue(static_cast<float>(RewardDay), /*notify=*/false);
+}
+
 void RewardCalenderBarReward::ActivateReward() {
     if (std::exchange(RewardActive, true)) return;
     _newlyActivated = true;
     CollectButton->Owner().Show();
-    Tweens::Scale(Owner(), 1.25f, 2).Looped(Tween::Forever, Loop::Yoyo);
+    Tweens::Scale(Owner(), StartScale * 1.25f, 2).Looped(Tween::Forever, Loop::Yoyo);
 }
 
+// What a replay hid, the flight shows again.
 void RewardCalenderBarReward::RewardCollected() {
     RewardActive = false;
     SetActive({DayText, CollectButton->Owner()}, false);
     Tweens::Kill(Owner());
     Tweens::Scale(Owner(), TargetRefPos->LocalScale(), 1);
-    Tweens::Move(Owner(), TargetRefPos->Position(), 1).Then([this, home = Owner().LocalPosition()] {
-        Owner().SetLocalPosition(home).SetLocalScale(1);
-        SetActive({PanelInOverlayCanvas, Tick}, true);
+    Tweens::Move(Owner(), TargetRefPos->Position(), 1).Then([this] {
+        SetActive({PanelInOverlayCanvas, GiftInOverlayCanvas}, true);
+        SetActive(Rewards, true);
+        Owner().SetLocalPosition(_startPos).SetLocalScale(StartScale);
+        Tick->Show();
     });
 }
 
@@ -60,7 +68,16 @@ void RewardCalenderBarReward::DayPassed() {
 }
 
 void RewardCalenderBarReward::HideRewards() {
+    SetActive(Rewards, false);
     PanelInOverlayCanvas->Hide();
+}
+
+void DailyRewardOverlayCanvas::OnEnable() {
+    if (Particles) {  // Shown afresh, it plays from its start.
+        Particles->Hide();
+        Particles->Show();
+    }
+    MainCanvas->Hide();
 }
 
 void DailyRewardOverlayCanvas::ClosePanel() {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/ui/controls.h"
 #include "engine/ui/ui.h"
 
 namespace tolltown {
@@ -29,11 +30,15 @@ class RewardCalenderBarReward : public Component {
 public:
     int RewardDay = 0;  ///< The claim, counted from 1, with which it is due.
     bool RewardActive = false;
+    Ref<Slider> RewardSlider;          ///< Optional: one whose handle is the gift, which it puts at its day on the bar.
+    std::vector<Ref<Object>> Rewards;  ///< What it gives, as the celebration shows it.
     Ref<Button> CollectButton;
     Ref<Object> PanelInOverlayCanvas;  ///< Its contents, on the celebration.
+    Ref<Object> GiftInOverlayCanvas;   ///< The box that they come out of.
     Ref<Object> Tick;
     Ref<Object> DayText;
     Ref<Object> TargetRefPos;  ///< It flies here, and takes this scale, when it is collected.
+    Vec3 StartScale{1};        ///< Its resting scale.
 
     void CollectReward();
 
@@ -42,17 +47,21 @@ public:
     void DayPassed();
     void HideRewards();
 
+    void Start() override;
+
 private:
+    Vec3 _startPos;  // Its place, to which it comes back after its flight.
     bool _newlyActivated = false;
 };
 
 /// The celebration that takes the calendar's place after a gift.
 class DailyRewardOverlayCanvas : public Component {
 public:
+    Ref<Object> Particles;  ///< An effect that plays each time that it is shown.
     Ref<Object> MainCanvas;
 
     void ClosePanel();
-    void OnEnable() override { MainCanvas->Hide(); }
+    void OnEnable() override;
 };
 
 /// Opens the gift box whenever it is shown: the lid comes off, and each reward flies out to its place.

@@ -22,15 +22,23 @@ constexpr auto KeyDayOverTime = "RewardCalenderDayOverTime";
 constexpr auto KeyMissedTime = "RewardCalenderRewardMissedTime";
 
 constexpr float SecondsBetweenDoubledGrants = 2;
+constexpr float SecondsBetweenDoubledFirstDays = 0.5f;
 constexpr float SecondsToSeeTheClaim = 1;
 constexpr float SecondsUntilShop = 2;
+
+/// The calendar's clock, which stops at the end of what a stored date can hold.
+DateTime Now() {
+    return Storable(Clock::Now());
+}
 
 }  // namespace
 
 RewardCalenderManager::Prize RewardCalenderManager::Prize::Read(const Content& content) {
-    return {.Contents = content.Has("contents") ? Reward::Read(content["contents"]) : Reward{},
-            .Roads = content.Or("roads", 0),
-            .Over = content.Has("over") ? content["over"].Int(1) : 1};
+    Prize prize{.Contents = content.Has("contents") ? Reward::Read(content["contents"]) : Reward{},
+                .Roads = content.Or("roads", 0, 0),
+                .Over = content.Or("over", 1, 1)};
+    if (prize.Contents.IsEmpty() && prize.Roads == 0) content.Fail("expected its rewards: roads, contents or both");
+    return prize;
 }
 
 void RewardCalenderManager::Load() {
@@ -52,15 +60,16 @@ void RewardCalenderManager::Save() const {
 }
 
 void RewardCalenderManager::RestartTimes() {
-    _dayOverTime = Clock::Now() + hours(24);
-    _rewardMissedTime = Clock::Now() + hours(48);
+    _dayOverTime = Storable(Now() + hours(24));
+    _rewardMissedTime = Storable(Now() + hours(48));
 }
 
 void RewardCalenderManager::Init() {
     Log::Info("IAPManager.Instance.NoAdsPopUp.activeSelf {}",
               TrueOrFalse(IAPManager::Instance->NoAdsPopUp->IsActive()));
     Load();
-    if (Clock::Now() > _rewardMissedTime) {
+    const bool missed = Now() > _rewardMissedTime;
+    if (missed) {
         RestartTimes();
         _totalLoginDays = _loopedLoginDays = 0;
         _dailyRewardCollected = false;
@@ -68,13 +77,15 @@ void RewardCalenderManager::Init() {
     }
     // The last gift also sets both counts to 0, but that day has been claimed.
     const bool nothingClaimed = _totalLoginDays == 0 && _loopedLoginDays == 0 && !_dailyRewardCollected;
-    _rewardWaits = nothingClaimed || Clock::Now() > _dayOverTime;
+    _rewardWaits = nothingClaimed || Now() > _dayOverTime;
 
     SetRewardsMoney();
     ShowWeek();
     Refresh();
     RewardCalenderCanvas->Hide();
-    _waitingTutorial = _rewardWaits;
+    // A new day opens the screen. A broken streak leaves day 1 waiting without opening it, unless the tutorial is
+    // still to come, after which a new player sees the calendar for the first time.
+    _waitingTutorial = _rewardWaits && (!missed || !IsTutorialCompleted());
     Update();
 }
 
@@ -126,18 +137,37 @@ void RewardCalenderManager::Refresh() {
 }
 
 void RewardCalenderManager::SetRemainingTimeText() {
-    const double seconds = SecondsBetween(Clock::Now(), _dayOverTime);
+    const double seconds = SecondsBetween(Now(), _dayOverTime);
     RemainingTimeText->Set(_rewardWaits || seconds < 1 ? "COLLECT REWARD" : CountdownText(seconds));
+}
+
+void RewardCalenderManager::GrantDay(const Prize& prize, Vec3 from) const {
+    if (prize.Roads > 0) MoneyManager::Instance->AddMoneyWithAnimation(prize.Money, from);
+    prize.Contents.Grant(from);
+}
+
+void RewardCalenderManager::GrantGift(const Prize& prize) const {
+    prize.Contents.Grant({});
+    MoneyManager::Instance->AddMoney(prize.Money);
+}
+
+// A grant that quitting would otherwise lose is paid at quitting.
+void RewardCalenderManager::GrantLater(float delay, Action grant) {
+    auto pending = std::make_shared<Action>(std::move(grant));
+    _pendingGrants.push_back(pending);
+    After(delay, [this, pending] {
+        if (std::erase(_pendingGrants, pending) > 0) (*pending)();
+    });
 }
 
 void RewardCalenderManager::Claim(int times) {
     if (!std::exchange(_rewardWaits, false)) return;
-    const Day& day = Days[_loopedLoginDays];
-    const Prize& prize = day.ByWeek[Week()];
-    const Vec3 from = day.Tile->Owner().Position();
-    for (int time = 0; time < times; ++time) {
-        if (prize.Roads > 0) MoneyManager::Instance->AddMoneyWithAnimation(prize.Money, from);
-        prize.Contents.Grant(from, SecondsBetweenDoubledGrants * static_cast<float>(time));
+    const Prize& prize = Days[_loopedLoginDays].ByWeek[Week()];
+    const Vec3 from = Days[_loopedLoginDays].Tile->Owner().Position();
+    GrantDay(prize, from);
+    if (times > 1) {
+        const float delay = _loopedLoginDays == 0 ? SecondsBetweenDoubledFirstDays : SecondsBetweenDoubledGrants;
+        GrantLater(delay, [this, &prize, from] { GrantDay(prize, from); });
     }
     ++_totalLoginDays;
     _loopedLoginDays = (_loopedLoginDays + 1) % DayCount;
@@ -152,10 +182,8 @@ bool RewardCalenderManager::ClaimGift(int times) {
     if (_rewardWaits || gift == BarRewards.end()) return false;
     gift->View->RewardCollected();
     After(SecondsToSeeTheClaim, [this] { DailyRewardOverlay->Show(); });
-    for (int time = 0; time < times; ++time) {
-        gift->Contents.Contents.Grant({}, SecondsBetweenDoubledGrants * static_cast<float>(time));
-        MoneyManager::Instance->AddMoney(gift->Contents.Money);
-    }
+    GrantGift(gift->Contents);
+    if (times > 1) GrantLater(SecondsBetweenDoubledGrants, [this, &prize = gift->Contents] { GrantGift(prize); });
     if (gift + 1 == BarRewards.end()) {
         _totalLoginDays = 0;
         Save();
@@ -181,6 +209,7 @@ void RewardCalenderManager::ClosePanel(bool callShop) {
 // A day claimed by its tile leaves its gift waiting, which the next run would not know.
 void RewardCalenderManager::OnAppQuit() {
     ClaimGift(1);
+    for (const auto& grant : std::exchange(_pendingGrants, {})) (*grant)();
 }
 
 void RewardCalenderManager::MoveTimesBack(hours span) {

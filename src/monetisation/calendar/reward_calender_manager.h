@@ -80,6 +80,9 @@ private:
 
     void Claim(int times);
     bool ClaimGift(int times);
+    void GrantDay(const Prize& prize, Vec3 from) const;
+    void GrantGift(const Prize& prize) const;
+    void GrantLater(float delay, Action grant);
     void Show();
     void SetRewardsMoney();
     void ShowWeek();
@@ -93,6 +96,7 @@ private:
     bool _dailyRewardCollected = false;
     bool _rewardWaits = false;
     bool _waitingTutorial = false;
+    std::vector<std::shared_ptr<Action>> _pendingGrants;  // The second halves of doubled claims.
 };
 
 class RewardedCalenderClaim : public RewardedVideoButton {

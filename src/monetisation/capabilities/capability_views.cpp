@@ -50,11 +50,35 @@ void CapabilityView::OnEnable() {
     HRM::OnShow(this, [this] { DelayUpdateUI(); });
     UpdateUI();
     Tweens::Scale(Booster->Owner(), 1.1f, 1).Looped(Tween::Forever, Loop::Yoyo);
+    if (MenuHand) PlayHandCursorSequence();
 }
 
 void CapabilityView::OnDisable() {
     HRM::OffShow(this);
+    HandCursorSequence.Kill();
     Tweens::KillInside(Owner());
+}
+
+void CapabilityView::PlayHandCursorSequence() {
+    constexpr float PressedScale = 0.8f;
+    constexpr float PressSeconds = 0.25f;
+    constexpr float RestSeconds = 0.5f;
+    const auto step = [this](bool onMenu) {
+        return [this, onMenu] {
+            SetActive({MenuHand, MenuCursor}, onMenu);
+            SetActive({AddHand, AddCursor}, !onMenu);
+        };
+    };
+    const auto press = [](Object& hand) {
+        return std::pair{Tweens::Scale(hand, PressedScale, PressSeconds), Tweens::Scale(hand, 1, PressSeconds)};
+    };
+    step(true)();
+    Sequence sequence(this);
+    for (const bool onMenu : {true, false}) {
+        const auto [down, up] = press(onMenu ? *MenuHand : *AddHand);
+        sequence.Call(step(onMenu)).Pause(RestSeconds).Append(down).Append(up).Pause(RestSeconds);
+    }
+    HandCursorSequence = sequence.Looped(Tween::Forever);
 }
 
 void CapabilityView::DelayUpdateUI() {

@@ -42,6 +42,14 @@ public:
     Ref<Object> ClaimTips;  ///< "Once" and "every day".
     Ref<Object> DailyClaimTips;
 
+    /// A hand that shows the way through the host's own menu: it presses the menu button, where MenuCursor rings,
+    /// then the entry that adds the game, where AddCursor does, over and over. None where the host has no such menu.
+    Ref<Object> MenuHand;
+    Ref<Object> MenuCursor;
+    Ref<Object> AddHand;
+    Ref<Object> AddCursor;
+    Tween HandCursorSequence;  ///< Runs while the pop-up is open.
+
     virtual void GoButtonClick() = 0;
     void Close();
     void DelayUpdateUI();
@@ -65,6 +73,7 @@ protected:
 private:
     std::string KeyName() const;
     std::string ClaimKey() const;
+    void PlayHandCursorSequence();
 
     Action _viewClosed;
 };

@@ -15,8 +15,8 @@ Reward::Vehicles ReadVehicles(const Content& entry) {
     constexpr CarTypes Kinds[] = {CarTypes::CAR, CarTypes::BUS, CarTypes::TRUCK, CarTypes::SPECIAL};
     const CarTypes kind = Kinds[entry["kind"].OneOf<int>({"CAR", "BUS", "TRUCK", "SPECIAL"})];
     const int levels = static_cast<int>(UpgradeManager::Instance->Owned(kind).size());
-    return {kind, entry["level"].Int(0, levels - 1), entry.Or("count", 1), entry.Or("after", 0.0f),
-            entry.Or("every", 0.0f)};
+    return {kind, entry["level"].Int(0, levels - 1), entry.Or("count", 1, 1), entry.Or("after", 0.0f, 0.0f),
+            entry.Or("every", 0.0f, 0.0f)};
 }
 
 }  // namespace
@@ -42,6 +42,12 @@ Reward Reward::Read(const Content& content) {
         reward.*amount->second = value.Int(1);
     }
     return reward;
+}
+
+bool Reward::IsEmpty() const {
+    const int amounts[] = {AutoClickSeconds, DoubleGatesSeconds, IncomeSeconds,   RoadTickets, AddCarTickets,
+                           MergeTickets,     IncomeTickets,      BuildingTickets, Coupons};
+    return Fleet.empty() && std::ranges::all_of(amounts, [](int amount) { return amount == 0; });
 }
 
 void Reward::Grant(Vec3 from, float delay) const {

@@ -30,6 +30,9 @@ struct Reward {
 
     static Reward Read(const Content& content);
 
+    /// Gives nothing at all.
+    bool IsEmpty() const;
+
     /// All of it is the player's, and saved, at once; only the vehicles' entrance waits, `delay` seconds longer than
     /// authored. Coupons fly in from the pixel `from`.
     void Grant(Vec3 from, float delay = 0) const;

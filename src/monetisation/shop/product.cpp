@@ -10,6 +10,7 @@ Product Product::Read(const Content& content) {
                     .Placement = content["placement"].String(),
                     .RewardLabel = content.Or("rewardLabel", ""),
                     .MoneyAmount = content.Has("money") ? content["money"].Int(1, 4) : 0,
+                    .WorthAmount = content.Has("worth") ? content["worth"].Int(1, 4) : 0,
                     .Contents = Reward::Read(content["contents"]),
                     .EndsSpecialOffers = content.Or("endsSpecialOffers", false)};
     if (product.Kind == Kinds::Micro) return product;

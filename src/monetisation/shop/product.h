@@ -18,12 +18,13 @@ struct Product {
     std::string Placement;
     std::string RewardLabel;  ///< "{0}" stands for the money.
     int MoneyAmount = 0;      ///< Which of the shop's amounts it holds, from 1; 0 for none.
+    int WorthAmount = 0;  ///< Which of them its card shows as what the pack is worth, without paying it; 0 for none.
     Reward Contents;
     bool EndsSpecialOffers = false;
 
     Ref<Text> PriceText;  ///< The videos watched toward the next pack: "1/3".
-    Ref<Text> MoneyText;
-    Ref<Object> Card;  ///< Where its coins and coupons fly from.
+    Ref<Text> MoneyText;  ///< The money that it holds, or else what it is worth.
+    Ref<Object> Card;     ///< Where its coins and coupons fly from.
 
     static Product Read(const Content& content);
 

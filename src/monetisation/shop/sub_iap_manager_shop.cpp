@@ -34,10 +34,14 @@ Decimal SubIAPManager::MoneyOf(const Product& product) const {
     return product.MoneyAmount > 0 ? _moneyAmounts.at(product.MoneyAmount - 1) : 0;
 }
 
+// The packs' amounts are shown short and whole, without a sign beside the money's own picture: "20K", "1B".
 void SubIAPManager::SetMoney() {
     _moneyAmounts = ShopAmounts(PackYardstick::OfPlayedCity());
     for (const Product& product : Products) {
-        if (product.MoneyText) product.MoneyText->Set(Dollars(MoneyOf(product)));
+        const int shown = product.MoneyAmount > 0 ? product.MoneyAmount : product.WorthAmount;
+        if (product.MoneyText && shown > 0) {
+            product.MoneyText->Set(ShortMoney(_moneyAmounts.at(shown - 1), false, /*showDecimalOnAll=*/false));
+        }
     }
 }
 
@@ -95,6 +99,7 @@ void SubIAPManager::OnVideoWatched(const Product& product) {
         if (product.Progress() != 0) return;
     }
     SDKManager::Instance->SendCustomEventIAP("Buy_" + product.Name);
+    SDKManager::Instance->SendIAPBuyEvent(product.AndroidID, product.Placement);
     const Vec3 from = product.Card->Position();
     if (product.MoneyAmount > 0) MoneyManager::Instance->AddMoneyWithAnimation(MoneyOf(product), from);
     product.Contents.Grant(from);

@@ -73,16 +73,6 @@ ThreadPathData IncreasePointDensity(const ThreadPathData& path, int count) {
     return dense;
 }
 
-ThreadPathData DecreasePointDensity(const ThreadPathData& path, int count) {
-    if (count <= 0 || path.size() <= 2) return path;
-    const int stretches = std::max(static_cast<int>(path.size()) - count - 1, 1);
-    const float spacing = CalculateTotalLength(path) / static_cast<float>(stretches);
-    ThreadPathData sparse{path.front()};
-    for (int i = 1; i < stretches; ++i) sparse.push_back(FirstStretch(path, spacing * static_cast<float>(i)).back());
-    sparse.push_back(path.back());
-    return sparse;
-}
-
 void ChangeLastElement(ThreadPathData& path) {
     constexpr float Hair = 0.0001f;
     if (!path.empty()) path.back().Position.x -= Hair;
@@ -105,9 +95,8 @@ void DeleteStraightPoints(ThreadPathData& path) {
     }
 }
 
-void DeletePoint(ThreadPathData& path, int index) {
-    if (index < 0 || index >= std::ssize(path)) return Log::Error("Index out of range!");
-    path.erase(path.begin() + index);
+void LogIndexOutOfRange() {
+    Log::Error("Index out of range!");
 }
 
 void AddVector(ThreadPathData& path, Vec3 shift) {

@@ -19,8 +19,32 @@ ThreadPathData CentersOfCorners(const Mesh& mesh);
 /// With `count` more points in each stretch.
 ThreadPathData IncreasePointDensity(const ThreadPathData& path, int count);
 
-/// With `count` points fewer, evenly spaced along it. Both ends stay.
-ThreadPathData DecreasePointDensity(const ThreadPathData& path, int count);
+/// With `count` points fewer (at most all but one): every ⌈L ÷ (L − count)⌉-th of the L points from the first. Where
+/// that step runs past the end before the slots are filled, the last point fills the rest, so the line still ends
+/// where it did.
+template <class Point>
+std::vector<Point> DecreasePointDensity(const std::vector<Point>& points, int count) {
+    const int total = static_cast<int>(points.size());
+    if (total == 0) return points;
+    const int slots = total - std::clamp(count, 0, total - 1);
+    const int step = (total + slots - 1) / slots;
+    std::vector<Point> fewer;
+    for (int slot = 0; slot < slots; ++slot) fewer.push_back(points[std::min(slot * step, total - 1)]);
+    return fewer;
+}
+
+void LogIndexOutOfRange();
+
+/// A copy without the element at `index`; for an index that is not there, logs an error and returns it unchanged.
+template <class T>
+std::vector<T> RemoveElement(std::vector<T> array, int index) {
+    if (index < 0 || index >= static_cast<int>(array.size())) {
+        LogIndexOutOfRange();
+        return array;
+    }
+    array.erase(array.begin() + index);
+    return array;
+}
 
 /// Moves the last point by a hair, so that DeleteDuplication leaves a loop closed.
 void ChangeLastElement(ThreadPathData& path);
@@ -31,7 +55,9 @@ void DeleteDuplication(ThreadPathData& path);
 /// Drops the points at which neither the direction nor the colour changes.
 void DeleteStraightPoints(ThreadPathData& path);
 
-void DeletePoint(ThreadPathData& path, int index);  ///< Logs an error for an index that is not there.
+inline void DeletePoint(ThreadPathData& path, int index) {
+    path = RemoveElement(std::move(path), index);
+}
 void AddVector(ThreadPathData& path, Vec3 shift);
 void DeleteSmallLength(std::vector<ThreadPathData>& lines, float threshold);
 

@@ -9,20 +9,6 @@ Color ColorOf(const Vertex& vertex) {
     return Color::Hex(std::uint32_t{vertex.Rgba[0]} << 16 | vertex.Rgba[1] << 8 | vertex.Rgba[2]);
 }
 
-void PlaceMarkers(PointGroup& group, float threshold) {
-    float averageY = 0;
-    for (const ThreadPoint& point : group.Points)
-        averageY += point.Position.y / static_cast<float>(group.Points.size());
-    for (std::size_t i = 0; i < group.Points.size(); ++i) {
-        ThreadPoint point = group.Points[i];
-        point.Position.y = averageY;
-        const auto crowds = [&](const PointGroup::Marker& other) {
-            return glm::distance(other.Point.Position, point.Position) <= threshold;
-        };
-        if (std::ranges::none_of(group.Markers, crowds)) group.Markers.push_back({point, i});
-    }
-}
-
 }  // namespace
 
 std::optional<ThreadPoint> Raycast(const Mesh& mesh, const Ray& ray) {
@@ -43,23 +29,24 @@ std::optional<ThreadPoint> Raycast(const Mesh& mesh, const Ray& ray) {
 }
 
 ThreadPathData DecreaseDensity(const ThreadPathData& points, int factor) {
-    if (points.size() < 2 || factor <= 0) return points;
-    ThreadPathData kept;
-    for (std::size_t i = 0; i + 1 < points.size(); i += factor) kept.push_back(points[i]);
+    if (points.empty() || factor <= 0) return points;
+    // The first point always, so a single hit stands for a line of two points in one place.
+    ThreadPathData kept{points.front()};
+    for (std::size_t i = factor; i + 1 < points.size(); i += factor) kept.push_back(points[i]);
     kept.push_back(points.back());
     return kept;
 }
 
-std::vector<ThreadPathData> DetectPoints::Detect(const Mesh& mesh, Vec3 along, Vec3 across) const {
+std::vector<ThreadPathData> RayRows::Detect(const Mesh& mesh, Vec3 along, Vec3 across) const {
     std::vector<ThreadPathData> lines;
     for (float offset = -Reach; offset < Reach; offset += LineHeightIncrement) {
         ThreadPathData row = DecreaseDensity(SendRays(mesh, along, across * offset), VectorFactor);
-        if (row.size() >= 2) lines.push_back(std::move(row));
+        if (!row.empty()) lines.push_back(std::move(row));
     }
     return lines;
 }
 
-ThreadPathData DetectPoints::SendRays(const Mesh& mesh, Vec3 along, Vec3 offset) const {
+ThreadPathData RayRows::SendRays(const Mesh& mesh, Vec3 along, Vec3 offset) const {
     ThreadPathData hits;
     const Vec3 forward = Rotation * AxisZ;
     const auto cast = [&](Vec3 center, Vec3 direction) {
@@ -73,10 +60,26 @@ ThreadPathData DetectPoints::SendRays(const Mesh& mesh, Vec3 along, Vec3 offset)
     return hits;
 }
 
+void PlaceMarkers(PointGroup& group, float threshold) {
+    group.Markers.clear();
+    float averageY = 0;
+    for (const ThreadPoint& point : group.Points)
+        averageY += point.Position.y / static_cast<float>(group.Points.size());
+    for (std::size_t i = 0; i < group.Points.size(); ++i) {
+        ThreadPoint point = group.Points[i];
+        point.Position.y = averageY;
+        const auto crowds = [&](const PointGroup::Marker& other) {
+            return glm::distance(other.Point.Position, point.Position) <= threshold;
+        };
+        if (std::ranges::none_of(group.Markers, crowds)) group.Markers.push_back({point, i});
+    }
+}
+
 void PointGroup::DeleteMarker(std::size_t index) {
     const std::size_t point = Markers.at(index).positionIndex;
     Points.erase(Points.begin() + static_cast<std::ptrdiff_t>(point));
     Markers.erase(Markers.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < spheres.size()) spheres.erase(spheres.begin() + static_cast<std::ptrdiff_t>(index));
     for (Marker& marker : Markers) marker.positionIndex -= marker.positionIndex > point;
 }
 
@@ -91,12 +94,16 @@ ThreadPathData ReducePoints(const ThreadPathData& points, float threshold) {
     return kept;
 }
 
+ThreadPathData SortPointsByY(ThreadPathData points) {
+    std::ranges::stable_sort(points, {}, [](const ThreadPoint& point) { return point.Position.y; });
+    return points;
+}
+
 std::vector<PointGroup> CreateSlicedGroups(const Mesh& mesh, float sliceHeight, float reduceThreshold) {
     constexpr float SameVertex = 0.01f;
     ThreadPathData points;
     for (const Vertex& vertex : mesh.Vertices) points.push_back({vertex.Position, vertex.Normal});
-    points = ReducePoints(points, SameVertex);
-    std::ranges::stable_sort(points, {}, [](const ThreadPoint& point) { return point.Position.y; });
+    points = SortPointsByY(ReducePoints(points, SameVertex));
 
     std::vector<PointGroup> groups;
     for (const ThreadPoint& point : points) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
+#include "engine/scene/object.h"
 #include "printer/line/thread_path.h"
 
 namespace tolltown::SurfaceTools {
@@ -9,11 +10,11 @@ namespace tolltown::SurfaceTools {
 /// Where the ray first meets a face, with that face's normal and colour.
 std::optional<ThreadPoint> Raycast(const Mesh& mesh, const Ray& ray);
 
-/// Every `factor`-th point, and the last.
+/// The first point, every `factor`-th one before the last, and the last: one point gives itself twice.
 ThreadPathData DecreaseDensity(const ThreadPathData& points, int factor);
 
 /// A grid of parallel rays. The hits of each row become one line.
-struct DetectPoints {
+struct RayRows {
     Vec3 Center;
     Quat Rotation = NoRotation;  ///< The rays go along its z axis.
     int Count = 400;             ///< Rays per row.
@@ -40,13 +41,21 @@ struct PointGroup {
     };
 
     ThreadPathData Points;
-    std::vector<Marker> Markers;  ///< Points that would crowd an earlier marker have none.
+    std::vector<Marker> Markers;       ///< Points that would crowd an earlier marker have none.
+    std::vector<Ref<Object>> spheres;  ///< In the authoring scene, one for each marker.
 
-    void DeleteMarker(std::size_t index);  ///< With its own point.
+    void DeleteMarker(std::size_t index);  ///< With its own point, and its sphere's entry.
 };
+
+/// Marks the group's points at its average height, leaving out each that would lie within `threshold` of a marker
+/// before it.
+void PlaceMarkers(PointGroup& group, float threshold);
 
 /// Without those that lie closer than `threshold` to an earlier one.
 ThreadPathData ReducePoints(const ThreadPathData& points, float threshold);
+
+/// From the lowest up, each with its normal; points at one height keep their order.
+ThreadPathData SortPointsByY(ThreadPathData points);
 
 /// From the bottom up.
 std::vector<PointGroup> CreateSlicedGroups(const Mesh& mesh, float sliceHeight = 0.1f, float reduceThreshold = 0.01f);

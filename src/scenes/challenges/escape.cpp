@@ -142,13 +142,12 @@ void BuildEndPanels(Object& canvas, TE_UiManager& ui) {
     ui.FailPanel = fail;
 }
 
-void BuildMode(Object& mode) {
+void BuildMode(Object& mode, const LevelSlots& slots) {
     Camera& camera = AddBoardCamera(mode);
     camera.FieldOfView = TE_Board::FieldOfView;
     camera.Owner().SetLocalRotation(Euler(TE_Board::CameraPitch, 0, 0)).Add<TE_CameraController>();
 
-    mode.Add<TE_LevelController>().Slots = {TE_HardLevels.Count(),
-                                            ChallengeSettings("trafficEscape")["repeatStartingLevel"].Int()};
+    mode.Add<TE_LevelController>().Slots = slots;
     auto& creator = mode.Add<TE_LevelCreator>();
     creator.CarPrefab = BuildEscapeCar;
     creator.GroundPrefab = BuildEscapeGround;
@@ -181,7 +180,13 @@ Object& BuildLockedCover(Object& menu) {
 void BuildTrafficEscape(GameScene& scene) {
     auto& entry = scene.AddManager<ChallengeManager>("ChallengeManager");
     auto& menu = scene.AddManager<Challenge_TE_Manager>("Challenge_TE_Manager");
-    menu.ModePrefab = BuildMode;
+    // Read now, though the mode is made only when the first level starts, so that a mistake stops the start.
+    const Content settings = ChallengeSettings("trafficEscape");
+    // One list for both kinds of level, so each slot that an epic level reaches names an epic file too.
+    menu.ModePrefab = [slots = LevelSlots::Read(settings["levelResourcesPaths"], settings["repeatStartingLevel"],
+                                                {TE_HardLevels, TE_EpicLevels})](Object& mode) {
+        BuildMode(mode, slots);
+    };
     const HubView hub =
         BuildHub(scene, entry, menu,
                  {.Prefix = "TE_",

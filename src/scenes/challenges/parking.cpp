@@ -92,16 +92,14 @@ void BuildEndPanels(Object& canvas, PJ_UiManager& ui) {
     ui.FailPanel = fail;
 }
 
-void BuildMode(Object& mode) {
+void BuildMode(Object& mode, const LevelSlots& hardSlots, const LevelSlots& epicSlots) {
     Camera& camera = AddBoardCamera(mode);
     // Grass beyond the level's own ground, which a wide window would otherwise show bare at its sides.
     constexpr float SurroundScale = 5;
     AddFlatMesh(mode, "Surround", Models::Meadow()).SetLocalScale(SurroundScale).Layer = mode.Layer;
-    const Content settings = ChallengeSettings("parkingJam");
-    const int repeatFrom = settings["repeatStartingLevel"].Int();
     auto& controller = mode.Add<PJ_LevelController>();
-    controller.HardSlots = {PJ_HardLevels.Count(), repeatFrom};
-    controller.EpicSlots = {PJ_EpicLevels.Count(), repeatFrom};
+    controller.HardSlots = hardSlots;
+    controller.EpicSlots = epicSlots;
     mode.Add<PJ_GameStateController>();
     mode.Add<PJ_CarCrashManager>();
     mode.Add<PJ_InputManager>().Cam = camera;
@@ -124,7 +122,12 @@ void BuildMode(Object& mode) {
 void BuildParkingJam(GameScene& scene) {
     auto& entry = scene.AddManager<PJ_Manager>("PJ_Manager");
     auto& menu = scene.AddManager<PJ_LevelMenuManager>("PJ_LevelMenuManager");
-    menu.ModePrefab = BuildMode;
+    // Read now, though the mode is made only when the first level starts, so that a mistake stops the start.
+    const Content settings = ChallengeSettings("parkingJam");
+    menu.ModePrefab =
+        [hard = LevelSlots::Read(settings["hardLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_HardLevels}),
+         epic = LevelSlots::Read(settings["epicLevelResourcesPaths"], settings["repeatStartingLevel"],
+                                 {PJ_EpicLevels})](Object& mode) { BuildMode(mode, hard, epic); };
     const HubView hub =
         BuildHub(scene, entry, menu,
                  {.Prefix = "PJ_",

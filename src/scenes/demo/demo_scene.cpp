@@ -17,6 +17,7 @@ constexpr float RowMargin = 14;
 constexpr float RowTitleHeight = RowHeight - 8;
 constexpr Vec2 ControlButtonSize{112, Kit::FingerHeight};
 constexpr float ControlButtonSpacing = 6;
+constexpr float ListFoot = 12;  // Between a panel's rows and the screen's foot.
 
 // A template is handed its object, so these fill that object with what the kit would have made.
 Object& AsElement(Object& object, const Frame& frame) {
@@ -93,7 +94,7 @@ void PanelTemplate(Object& page) {
     auto& panel = page.Add<Demo::Panel>();
     Kit::Box(AsElement(page, Fill()), "Paper", Fill(), Theme::Cream, 0);
     panel.TitleText = Kit::Label(page, "Title", TopBand(56, 4, 16), "", {.Size = Theme::LargeText});
-    panel.Layout = Kit::ScrollList(page, "Rows", Fill(12, 12, 12, 62), 8).Items;
+    panel.Layout = Kit::ScrollList(page, "Rows", Fill(12, ListFoot, 12, 62), 8).Items;
     panel.InfoRowPrefab = InfoRowTemplate;
     panel.ControlRowPrefab = ControlRowTemplate;
 }
@@ -168,10 +169,14 @@ void FillRankingPanel(Demo::Panel& panel) {
 }
 
 void BuildAdPanel(Object& root, Object& tests) {
+    constexpr float PlacesMiddle = 190;
+    constexpr float HighestPlace = 152;
     auto& ads = tests.Add<Demo::IaaTest>();
+    // The custom ads cover the screen's foot up to the top of the highest place; the rows can scroll above it.
+    ads.RoomForAds = PlacesMiddle + HighestPlace / 2 - ListFoot;
     Object& canvas = Kit::ScreenCanvas(root, "AdPlaces", DemoScene::Pages);
-    const Frame places[] = {At(Anchor::BottomLeft, {60, 190}, {94, 146}),
-                            At(Anchor::BottomRight, {-165, 190}, {300, 152}), BottomBand(212, 20)};
+    const Frame places[] = {At(Anchor::BottomLeft, {60, PlacesMiddle}, {94, 146}),
+                            At(Anchor::BottomRight, {-165, PlacesMiddle}, {300, HighestPlace}), BottomBand(212, 20)};
     for (const Frame& place : places) {
         Image& marker = Kit::Box(canvas, "CustomAdPlace", place, Theme::Orange);
         auto& placeholder = marker.Owner().Add<CustomAdPlaceholder>();

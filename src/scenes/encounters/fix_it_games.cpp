@@ -37,6 +37,7 @@ constexpr int StepTriggers = 13;
 constexpr float FirstStep = -12;
 constexpr float StepSpacing = 2;
 constexpr float TruckStart = -16.5f;
+constexpr float FinishFromEnd = 1;  // Of the barrier, from the far end of the road.
 constexpr float TruckScale = 1.4f;
 constexpr float TruckGrip = 1;  // Added around the drawn roller, across and along.
 constexpr int TreesPerSide = 7;
@@ -176,7 +177,7 @@ void BuildRoadFixPieces(Object& stage) {
         trigger.IsTrigger = true;
         trigger.Size = {RoadWidth, 2, 0.6f};
     }
-    AddMesh(stage, "RoadFixFinish", Models::Barrier(RoadWidth - 1), {0, 0, RoadLength / 2 - 1});
+    AddMesh(stage, "RoadFixFinish", Models::Barrier(RoadWidth - 1), {0, 0, RoadLength / 2 - FinishFromEnd});
 
     Object& mixerObject = stage.AddChild("Mixer", MixerPlace);
     mixerObject.SetLocalRotation(Euler(0, -90, 0));
@@ -200,13 +201,17 @@ void BuildRoadFixPieces(Object& stage) {
     const MeshRef roller = Models::VehicleMesh(Models::Vehicle::RoadBuilder);
     AddMesh(truckObject, "Model", roller).SetLocalScale(TruckScale);
     // The whole of the roller as drawn, and a fingertip more, takes the press.
+    const Vec3 drawn = roller->Extent.Size() * TruckScale;
     auto& body = truckObject.Add<BoxCollider>();
-    body.Size = roller->Extent.Size() * TruckScale + Vec3(TruckGrip, 0, TruckGrip);
+    body.Size = drawn + Vec3(TruckGrip, 0, TruckGrip);
     body.Center = roller->Extent.Center() * TruckScale;
     auto& truck = truckObject.Add<MiniGamesRoadFixTruck>();
     truck.AsphaltMeshRenderer = patch;
     truck.startColor = RoughAsphalt;
     truck.targetColor = LaidAsphalt;
+    // Between the kerbs, and from where it starts to the barrier.
+    truck.RoadFrom = {(drawn.x - RoadWidth) / 2, TruckStart};
+    truck.RoadTo = {(RoadWidth - drawn.x) / 2, RoadLength / 2 - FinishFromEnd - drawn.z / 2};
 }
 
 Object& BuildRoadFixGame(GameScene& scene) {

@@ -3,6 +3,7 @@
 #include "art/kit.h"
 #include "art/models/road_furniture.h"
 #include "art/models/vehicles.h"
+#include "engine/platform/device.h"
 #include "engine/render/particles.h"
 #include "engine/storage/content.h"
 #include "monetisation/ads/rewarded_road_encounters.h"
@@ -172,7 +173,8 @@ void BuildTesterClock(GameScene& scene) {
 
 void ApplyAuthoredTimes(RoadEncountersManager& events) {
     const Content file = Content::Load("road_events.json");
-    events.Active = file["active"].Bool();
+    // Authored off, as the fixed configuration has it; `--feature road-events` (or a chosen variant) turns them on.
+    events.Active = file["active"].Bool() || Features::Parse(Device::Options().Features).RoadEvents;
     events.CreateProblemIntervalTime = file["secondsBetween"].Int(1, 3600);
     events.ProblemIntervalTime = file["secondsLasting"].Int(1, 600);
 }

@@ -57,7 +57,7 @@ void BuildDay(Object& screen, int index, const Content& weeks) {
 }
 
 /// The box that opens on the celebration, with what flies out of it. Everything is placed from the screen's middle.
-Object& BuildReveal(Object& overlay, Calendar::Prize& prize, const std::string& name) {
+Object& BuildReveal(Object& overlay, Calendar::Prize& prize, RewardCalenderBarReward& view, const std::string& name) {
     constexpr Vec2 CardSize{112, 128};
     const auto place = [](Object& parent, Vec2 offset) -> Object& {
         return AddElement(parent, "Place", At(Anchor::Center, offset, {}));
@@ -67,6 +67,7 @@ Object& BuildReveal(Object& overlay, Calendar::Prize& prize, const std::string& 
     Kit::OutlinedLabel(panel, "Title", At(Anchor::Center, {0, 300}, {440, 70}), "🎉 签到大礼 🎉", 44, Theme::Gold);
 
     reveal.GiftBoxBottom = place(panel, {0, -110});
+    view.GiftInOverlayCanvas = reveal.GiftBoxBottom;
     Kit::Glow(*reveal.GiftBoxBottom, "Glow", Sized(340, 300));
     Kit::Box(*reveal.GiftBoxBottom, "Box", Sized(150, 120), Theme::Red, 12).Shading = 0.25f;
     Kit::Box(*reveal.GiftBoxBottom, "Ribbon", Sized(28, 120), Theme::Gold, 0);
@@ -85,6 +86,7 @@ Object& BuildReveal(Object& overlay, Calendar::Prize& prize, const std::string& 
         const auto card = Kit::RewardCard(panel, "Reward", Sized(CardSize.x, CardSize.y), picture);
         if (!prize.MoneyText) prize.MoneyText = card.Amount;
         reveal.GiftBoxesRewards.push_back({card, wave, wave});
+        view.Rewards.emplace_back(card);
         spot.x += CardSize.x + 12;
     }
     const auto onward = Kit::PushButton(panel, "Collect", At(Anchor::Center, {0, -280}, {240, 68}), {"👌", "收下"});
@@ -94,12 +96,19 @@ Object& BuildReveal(Object& overlay, Calendar::Prize& prize, const std::string& 
     return panel;
 }
 
+/// A gift rides on a slider of its own along the bar, which puts it at its day.
 void BuildGift(Object& screen, Object& flightTarget, const Content& entry) {
     Calendar& calendar = *Calendar::Instance;
     const int day = entry["day"].Int(1, calendar.RewardBarMaxValue);
-    const float x = BarWidth * (static_cast<float>(day) / static_cast<float>(calendar.RewardBarMaxValue) - 0.5f);
-    Object& box = AddElement(screen, fmt::format("Gift{}", day), At(Anchor::Top, {x, -136}, Vec2(GiftSide)));
+    Object& track =
+        AddElement(screen, fmt::format("Gift{}Slider", day), At(Anchor::Top, {0, -136}, {BarWidth, GiftSide}));
+    auto& slider = track.Add<Slider>();
+    slider.Interactable = false;
+    slider.Max = static_cast<float>(calendar.RewardBarMaxValue);
+    Object& box = AddElement(track, fmt::format("Gift{}", day), Sized(GiftSide, GiftSide));
+    slider.Handle = box.Get<UiRect>();
     auto& view = box.Add<RewardCalenderBarReward>();
+    view.RewardSlider = slider;
     Calendar::Gift& gift = calendar.BarRewards.emplace_back(Calendar::Gift{view, Calendar::Prize::Read(entry)});
     Kit::Icon(box, "Icon", Fill(2), "🎁");
     view.RewardDay = day;
@@ -112,7 +121,7 @@ void BuildGift(Object& screen, Object& flightTarget, const Content& entry) {
                              .OnClick(view, &RewardCalenderBarReward::CollectReward);
     SetActive({view.Tick, view.CollectButton->Owner()}, false);
     view.TargetRefPos = flightTarget;
-    view.PanelInOverlayCanvas = BuildReveal(*calendar.DailyRewardOverlay, gift.Contents, box.Name + "Reveal");
+    view.PanelInOverlayCanvas = BuildReveal(*calendar.DailyRewardOverlay, gift.Contents, view, box.Name + "Reveal");
 }
 
 void BuildButtons(const Kit::PopupView& screen) {
@@ -155,8 +164,11 @@ void BuildCalendar(GameScene& scene) {
     BuildButtons(screen);
 
     Object& overlay = AddElement(scene.Popups, "CalendarGift");
-    overlay.Add<DailyRewardOverlayCanvas>().MainCanvas = screen;
+    auto& celebration = overlay.Add<DailyRewardOverlayCanvas>();
+    celebration.MainCanvas = screen;
     Kit::Backdrop(overlay, Theme::Backdrop.WithAlpha(0.85f));
+    celebration.Particles = AddElement(overlay, "Particles", At(Anchor::Center, {0, 140}, {}));
+    celebration.Particles->Add<Kit::Confetti>();
     overlay.Hide();
     calendar.DailyRewardOverlay = overlay;
     Object& flightTarget = AddElement(screen, "GiftTarget", At(Anchor::Center, {0, -90}, {})).SetLocalScale(3);

@@ -15,10 +15,32 @@ struct CapabilityScreen {
     Kit::ButtonView Go;
 };
 
+constexpr float MenuGuideHeight = 70;
+
+/// The host's menu in small, for the hand to press: its "•••" button, then the entry that adds the game.
+void AddMenuGuide(CapabilityView& view, Object& popup) {
+    constexpr Vec2 EntrySize{150, 44};
+    Object& guide = AddElement(popup, "MenuGuide", TopBand(MenuGuideHeight - 10, 274, 40));
+    const auto entry = [&](const char* name, float x, const char* text, Ref<Object>& cursor, Ref<Object>& hand) {
+        Object& pill =
+            Kit::Box(guide, name, At(Anchor::Left, {x + EntrySize.x / 2, 4}, EntrySize), Theme::Ink, 22).Owner();
+        Kit::Label(pill, "Text", Fill(4), text, {.Size = 20, .Tint = Colors::White});
+        Image& ring = Kit::Box(pill, "Cursor", Fill(-5), Colors::Clear, 27);
+        ring.BorderWidth = 4;
+        ring.BorderColor = Theme::Gold;
+        cursor = ring.Owner();
+        hand = Kit::Icon(pill, "Hand", At(Anchor::BottomRight, {-14, -16}, {40, 40}), "👆").Owner();
+    };
+    entry("Menu", 0, "• • •", view.MenuCursor, view.MenuHand);
+    Kit::Icon(guide, "Then", At(Anchor::Center, {0, 4}, {30, 30}), "➡️");
+    entry("Add", 230, "➕ 添加", view.AddCursor, view.AddHand);
+}
+
 // The template stays hidden until its view knows its type.
-CapabilityScreen FillCapabilityView(CapabilityView& view) {
+CapabilityScreen FillCapabilityView(CapabilityView& view, bool menuGuide) {
+    const float height = 420 + (menuGuide ? MenuGuideHeight : 0);
     const auto popup = Kit::Popup(Kit::ScreenCanvas(view.Owner(), "Canvas", CanvasOrder::Popups), "Capability",
-                                  {.Title = "🎁 每日福利", .Size = {460, 420}});
+                                  {.Title = "🎁 每日福利", .Size = {460, height}});
     popup.Root.Show();
     popup.OnClose(view, &CapabilityView::Close);
     view.Owner().Hide();
@@ -36,13 +58,15 @@ CapabilityScreen FillCapabilityView(CapabilityView& view) {
     const auto go = Kit::PushButton(popup, "Go", ButtonFrame, {"👉", "前往", Theme::Blue});
     go.OnClick(view, &CapabilityView::GoButtonClick);
     view.GoButton = go;
+    if (menuGuide) AddMenuGuide(view, popup);
     return {popup, go};
 }
 
 template <class View>
 void OneButtonTemplate(Object& root) {
     auto& view = root.Add<View>();
-    const Kit::ButtonView go = FillCapabilityView(view).Go;
+    // The sidebar is reached from the game itself, the desktop through the host's menu.
+    const Kit::ButtonView go = FillCapabilityView(view, !std::is_same_v<View, SideBarPlatformCapabilityView>).Go;
     view.GOButtonImage = go.Caption.Owner();
     view.ClaimButtonImage =
         Kit::FaceLabel(go, "ClaimCaption", Fill(60, 6, 20, 0), "领取", Theme::LargeText, Theme::Blue).Owner();
@@ -50,7 +74,7 @@ void OneButtonTemplate(Object& root) {
 
 void TwoButtonTemplate(Object& root) {
     auto& view = root.Add<WxPlatformCapabilityView>();
-    const CapabilityScreen screen = FillCapabilityView(view);
+    const CapabilityScreen screen = FillCapabilityView(view, true);
     screen.Go.Root.Get<UiRect>()->SetFrame(At(Anchor::Bottom, {-105, 62}, {196, 64}));
     const auto claim = Kit::PushButton(screen.Popup, "Claim", At(Anchor::Bottom, {105, 62}, {196, 64}), {"🎁", "领取"});
     claim.OnClick(view, &WxPlatformCapabilityView::ClaimReward);

@@ -69,7 +69,7 @@ Object& BuildSets(Object& shop, std::string name, const Content& sets) {
     constexpr Color Tints[] = {Theme::Green, Theme::Blue, Theme::Purple};
     Object& page = Kit::Column(shop, std::move(name), TopBand(0, SetsTop, 18), SetSpacing);
     float height = -SetSpacing;
-    for (const Content& entry : sets.Items()) {
+    for (const Content& entry : sets.Items(1)) {
         height += SetSpacing + BuildSet(page, entry, Tints[page.ChildCount() % std::size(Tints)]);
     }
     page.Get<UiRect>()->SetFrame(TopBand(height, SetsTop, 18));
@@ -78,7 +78,7 @@ Object& BuildSets(Object& shop, std::string name, const Content& sets) {
 
 void BuildMicroProducts(Object& shop, const Content& products) {
     constexpr int Columns = 3;
-    const int rows = (static_cast<int>(products.Items().size()) + Columns - 1) / Columns;
+    const int rows = (static_cast<int>(products.Items(1).size()) + Columns - 1) / Columns;
     const float height = static_cast<float>(rows) * (MicroCardSize.y + MicroSpacing) - MicroSpacing;
     Object& grid = Kit::Grid(shop, "MicroProducts", BottomBand(height, 12, 18), Columns, MicroCardSize, MicroSpacing);
     for (const Content& entry : products.Items()) {
@@ -86,6 +86,10 @@ void BuildMicroProducts(Object& shop, const Content& products) {
         Product& product = AddProduct(entry, card);
         const Kit::RewardStyle picture = PicturesOf(product.Contents, false).at(0);
         Kit::Label(card, "Title", TopBand(30, CardMargin, 8), entry["title"].String(), {.Size = 22});
+        if (product.WorthAmount > 0) {  // A tag on its corner: what the roads that it pays for would cost.
+            product.MoneyText =
+                Kit::Pill(card, "Worth", At(Anchor::TopRight, {-40, 4}, {88, 38}), Icons::Money, "", Theme::Gold).Value;
+        }
         Kit::Icon(card, "Icon", At(Anchor::Top, {-40, -61}, {46, 46}), picture.Icon);
         Kit::Label(card, "Amount", At(Anchor::Top, {34, -61}, {96, 40}), picture.Amount, {.Size = Theme::LargeText});
         AddBuyButton(card, product, BottomBand(ButtonHeight, CardMargin, 10));
@@ -151,10 +155,10 @@ void BuildSpecialOffers(GameScene& scene, const Content& content) {
     SubIAPManager::Instance->SpecialOffers = icons;
     offers.BG = Kit::Backdrop(scene.Popups).Owner();
     offers.BG->Hide();
-    for (const Content& entry : content["specialOffersFlow1"].Items()) {
+    for (const Content& entry : content["specialOffersFlow1"].Items(1)) {
         offers.SpecialOffersFlow1.push_back(BuildSpecialOffer(scene, entry));
     }
-    for (const Content& entry : content["specialOffersFlow2"].Items()) {
+    for (const Content& entry : content["specialOffersFlow2"].Items(1)) {
         offers.SpecialOffersFlow2.push_back(BuildSpecialOffer(scene, entry));
     }
     auto& waits = offers.BG->Add<WaitsWith>();

@@ -31,7 +31,7 @@ void BuildRow(Object& list, const VehicleFamily& family, int level, const Conten
     auto& row = card.Add<CarDatas>();
     row.CarType = family.Kind;
     row.CarLevel = level;
-    row.AdAmount = entry.Or("videos", 1);
+    row.AdAmount = entry.Or("videos", 1, 1);
     row.CarPanel = CarPanelTabs::Instance->Owner();
 
     const Models::Vehicle model = family.Levels[level];

@@ -52,7 +52,7 @@ void BuildMissions(GameScene& scene) {
     missions.MissionNormalTransform = Place(panel, "Normal", 0, 1);
 
     CityData& city = *WorldMap::Instance->Cities.front().City;
-    city.Owner().Add<CityMissions>(ReadMissions(Content::Load("missions.json"), Tuning::Value("XpMissions")),
+    city.Owner().Add<CityMissions>(ReadMissions(Content::Load("missions.json")),
                                    city.Buildings->GetAllInChildren<Shops>());
 }
 

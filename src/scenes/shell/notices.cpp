@@ -3,6 +3,7 @@
 #include "engine/ui/hint.h"
 #include "engine/ui/modal.h"
 #include "scenes/shell/shell.h"
+#include "shell/save/save_warning.h"
 #include "shell/sdk_manager.h"
 #include "shell/ui/in_game_notification.h"
 #include "shell/wifi_checker.h"
@@ -20,6 +21,7 @@ void BuildToast(GameScene& scene) {
     notification.NotificationText =
         Kit::Label(toast, "Text", Fill(62, 8, 18, 8), "", {.Size = 22, .Tint = Theme::White, .Wraps = true});
     notification.Notification = toast;
+    notification.Owner().Add<SaveWarning>();
     toast.Hide();
 }
 

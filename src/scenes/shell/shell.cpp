@@ -1,5 +1,6 @@
 #include "scenes/shell/shell.h"
 
+#include "art/kit.h"
 #include "art/sounds.h"
 #include "engine/platform/device.h"
 #include "engine/storage/content.h"
@@ -15,6 +16,7 @@
 #include "shell/switches/features.h"
 #include "shell/switches/switches.h"
 #include "shell/tuning/secret_settings.h"
+#include "shell/tuning/tuning_names.h"
 #include "shell/ui/ui_manager.h"
 
 namespace tolltown {
@@ -53,11 +55,40 @@ void BuildSwitches(GameScene& scene, const Features& features) {
     AddSwitch<ABStartLocations>(system);
 }
 
+/// The panels of the level states, which the city's states never reach but for the main menu under the splash.
+template <class Controller>
+Object& AddStagePanel(GameScene& scene, std::string name, const char* title, const Kit::ButtonStyle& button,
+                      void (Controller::*pressed)()) {
+    const auto popup =
+        Kit::Popup(scene.Popups, std::move(name), {.Title = title, .Size = {420, 300}, .Closable = false});
+    const auto onward = Kit::PushButton(popup, "Button", At(Anchor::Bottom, {0, 62}, {240, Kit::FingerHeight}), button);
+    onward.OnClick(popup.Root.Add<Controller>(), pressed);
+    popup.Root.Hide();
+    return popup;
+}
+
+void BuildStatePanels(GameScene& scene) {
+    UIManager& ui = *UIManager::Instance;
+    Object& menu = AddElement(scene.Popups, "MainMenuCanvas");
+    Kit::Backdrop(menu, Theme::Backdrop);
+    ui.LevelNumberText =
+        Kit::OutlinedLabel(menu, "LevelNumberText", At(Anchor::Center, {0, 0}, {400, 60}), "", 40, Theme::Gold);
+    menu.Hide();
+    ui.MainMenuCanvas = menu;
+    ui.StageCompleteCanvas = AddStagePanel(scene, "StageCompleteCanvas", "🎉 过关", {"👉", "下一关"},
+                                           &StageCompleteController::OnLevelCompleteNextButtonClicked);
+    ui.StageFailCanvas = AddStagePanel(scene, "StageFailCanvas", "😢 失败", {"🔄", "重试", Theme::Orange},
+                                       &StageFailController::OnLevelFailRetryButtonClicked);
+}
+
 }  // namespace
 
 void BuildShell(GameScene& scene) {
     // First in the tree, so that its values are loaded before anybody's creation callback asks.
-    scene.AddManager<SecretSettings>("SecretSettings").AddSettings(Content::Load("tuning.json"));
+    std::vector<std::string> buyAreaPrices;
+    for (const Content& area : Content::Load("cities/buy_areas.json").Items())
+        buyAreaPrices.push_back(BuyAreaPriceName(area["id"].String()));
+    scene.AddManager<SecretSettings>("SecretSettings").AddSettings(Content::Load("tuning.json"), buyAreaPrices);
 
     scene.AddManager<GameStateController>("GameStateController");
     scene.AddManager<UIManager>("UIManager").GamePlayCanvas = scene.Hud;
@@ -69,6 +100,7 @@ void BuildShell(GameScene& scene) {
     scene.AddManager<LevelManager>("LevelManager");
     scene.AddManager<SaveLoadController>("SaveLoadController");
     scene.AddManager<SDKManager>("SDKManager");
+    BuildStatePanels(scene);
     BuildSplash(scene);
     BuildNotices(scene);
     BuildSettings(scene);

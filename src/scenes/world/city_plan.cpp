@@ -124,7 +124,7 @@ std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, f
 void PlaceTolls(const CityPlan& city, RoadPlan& road, const Content& source) {
     if (!source.Has("tolls")) return;
     for (const Content& toll : source["tolls"].Items()) {
-        const float wish = road.Line.Nearest(FromMap(toll.Point2())).Station;
+        const float wish = road.Line.Nearest(FromMap(toll.Point2(MapReach))).Station;
         const std::optional<float> place = FindGatePlace(city, road, wish, SecondGateGap);
         if (!place) toll.Fail("the road has no free stretch for this toll");
         road.Tolls.push_back(*place);
@@ -165,7 +165,7 @@ void AddRoad(CityPlan& city, const Content& source) {
 }  // namespace
 
 CityView CityView::Read(const Content& view) {
-    const std::vector<float> numbers = view.Floats();
+    const std::vector<float> numbers = view.Floats(-MapReach, MapReach);
     if (numbers.size() != 4 || numbers[2] <= 0) view.Fail("expected [right, up, width, turn] with a positive width");
     return {FromMap({numbers[0], numbers[1]}), numbers[2], numbers[3]};
 }
@@ -182,11 +182,11 @@ bool CityView::Shows(Vec3 point) const {
 
 CityPlan CityPlan::Read(const Content& file) {
     CityPlan city{.Id = file["id"].String(),
-                  .Origin = FromMap(file["origin"].Point2()),
+                  .Origin = FromMap(file["origin"].Point2(MapReach)),
                   .MaxCarLevel = file["maxCarLevel"].Int(0, 4),
                   .Views = {CityView::Read(file["view"])},
                   .CarLimits = file["carLimits"].Ints()};
-    for (const Content& plot : file["plots"].Items()) city.Plots.push_back(FromMap(plot.Point2()));
+    for (const Content& plot : file["plots"].Items()) city.Plots.push_back(FromMap(plot.Point2(MapReach)));
 
     const std::vector<Content> roads = file["roads"].Items();
     if (roads.empty()) file["roads"].Fail("expected at least one road");

@@ -16,6 +16,8 @@ namespace tolltown {
 
 /// How far a road that begins or ends in a tunnel runs on behind the mouth.
 inline constexpr float TunnelRun = 7;
+/// No place, size, height or radius in a city or map file is larger than this. The whole map is a few hundred across.
+inline constexpr float MapReach = 2000;
 
 /// From a toll gate to its second gate.
 inline constexpr float SecondGateGap = 3.2f;

@@ -136,8 +136,8 @@ void SetHeights(RoadPlan& road, const Content& source, const std::vector<RoadPla
                                   {road.ClearTo, road.Line.Length(), heightOf(road.To)}};
     for (const Content& point : source["points"].Items()) {
         if (point.Items().size() < 3) continue;
-        const float station = road.Line.Nearest(FromMap(point.Point3())).Station;
-        landings.push_back({station, station, point.Point3().z});
+        const float station = road.Line.Nearest(FromMap(point.Point3(MapReach))).Station;
+        landings.push_back({station, station, point.Point3(MapReach).z});
     }
     const std::vector<int> over = IndexesOf(source, "over", older);
     for (int i = 0; i < std::ssize(older); ++i) {
@@ -165,20 +165,20 @@ void SetHeights(RoadPlan& road, const Content& source, const std::vector<RoadPla
 void LayRoad(RoadPlan& road, const Content& source, const std::vector<RoadPlan>& older) {
     std::vector<Vec3> corners;
     for (const Content& point : source["points"].Items()) {
-        corners.push_back(FromMap(point.Items().size() < 3 ? point.Point2() : Vec2(point.Point3())));
+        corners.push_back(FromMap(point.Items().size() < 3 ? point.Point2(MapReach) : Vec2(point.Point3(MapReach))));
     }
     if (corners.size() < 2 || std::ranges::adjacent_find(corners) != corners.end()) {
         source["points"].Fail("expected two or more points, each apart from the last");
     }
     FitEnds(road, corners, source, older);
     if ((road.From || road.To) && road.Lanes > 1) source.Fail("only a road of one lane can fork or merge");
-    road.Line = RoadLine::Rounded(corners, source.Has("radius") ? source["radius"].Float(1) : UsualRadius);
+    road.Line = RoadLine::Rounded(corners, source.Has("radius") ? source["radius"].Float(1, MapReach) : UsualRadius);
     FindClearStretch(road, older);
     SetHeights(road, source, older);
 }
 
 void LayRing(RoadPlan& road, const Content& source) {
-    const Vec3 ring = source["ring"].Point3();
+    const Vec3 ring = source["ring"].Point3(MapReach);
     if (ring.z < 1 || road.Lanes > 1) source["ring"].Fail("expected [right, up, radius], for a road of one lane");
     std::vector<Vec3> outline = RoundRoadPoints(ring.z, RingCorners);
     outline.pop_back();
@@ -187,7 +187,8 @@ void LayRing(RoadPlan& road, const Content& source) {
     road.IsRing = true;
     road.HasFountain = source.Or("fountain", false);
     road.Line = RoadLine(outline);
-    road.Line.SetHeights([height = source.Or("height", 0.0f)](float) { return height; });
+    road.Line.SetHeights(
+        [height = source.Has("height") ? source["height"].Float(-MapReach, MapReach) : 0](float) { return height; });
     road.ClearTo = road.Line.Length();
 }
 

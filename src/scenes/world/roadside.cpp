@@ -15,6 +15,9 @@ constexpr float TriggerHeight = 1.6f;  // Well below the deck of a bridge.
 constexpr float TollDepth = 1.2f;
 constexpr float PoleSetback = 4.2f;  // From the edge of the road that is crossed.
 constexpr float LampScale = 1.3f;
+constexpr float PoleClearance = 0.3f;  // Between the kerb and the nearest part of a light.
+constexpr float PoleStep = 1;          // Farther from the road, where another one is in the way.
+constexpr int PoleTries = 4;
 constexpr float GreenSeconds = 4;
 
 Object& AddOnRoad(Object& parent, std::string name, const RoadPlan& road, float station) {
@@ -33,19 +36,49 @@ Object& AddGate(Object& parent, std::string name, const RoadPlan& road, float st
     return gate;
 }
 
-/// A light on the right of each way into the crossing along `own`, unless another road leaves no room for it.
+/// A light's heads face the camera, whichever way its road runs: the city's camera looks along x.
+const Quat LightTurn = Euler(0, 90, 0);
+
+/// Points around the edge of what a light covers of the ground, and its middle, from its foot.
+std::vector<Vec3> LightPlan() {
+    Bounds extent = Models::TrafficLightPole()->Extent;
+    const Bounds lamp = Models::SignalLamp()->Extent;
+    extent.Include(Models::SignalLampPlaces[1] + lamp.Min * LampScale);
+    extent.Include(Models::SignalLampPlaces[1] + lamp.Max * LampScale);
+    std::vector<Vec3> plan;
+    for (float x : {extent.Min.x, extent.Center().x, extent.Max.x}) {
+        for (float z : {extent.Min.z, extent.Center().z, extent.Max.z}) plan.push_back(LightTurn * Vec3{x, 0, z});
+    }
+    return plan;
+}
+
+/// A light on the right of each way into the crossing along `own`, with all of it beside the kerb, unless other
+/// roads leave no room for it there.
 void AddLights(const CityLanes& lanes, const RoadCrossing::Arm& own, const RoadCrossing::Arm& crossed, Object& parent,
                std::vector<Ref<TrafficLight>>& lights) {
     const CityPlan& plan = lanes.Plan();
     const RoadPlan& road = plan.Roads[own.Road];
+    const std::vector<Vec3> cover = LightPlan();
+    const auto isClear = [&](Vec3 foot) {
+        return std::ranges::none_of(cover, [&](Vec3 point) {
+            return std::ranges::any_of(
+                plan.Roads, [&](const RoadPlan& any) { return any.HeightAt(foot + point, KerbWidth).has_value(); });
+        });
+    };
     for (int way = 0; way < (road.TwoWay ? 2 : 1); ++way) {
         const float sign = way == 0 ? 1 : -1;
         const float station = own.Station - sign * (plan.Roads[crossed.Road].HalfWidth() + PoleSetback);
-        const Vec3 foot = road.Line.At(station, sign * (road.HalfWidthWithKerb() + 0.7f));
-        if (std::ranges::any_of(plan.Roads, [&](const RoadPlan& any) { return any.HeightAt(foot, 1).has_value(); }))
-            continue;
+        const Vec3 outward = road.Line.Right(station) * sign;
+        float reach = 0;  // How far the light's heads lean back over its road from the foot.
+        for (Vec3 point : cover) reach = std::max(reach, -glm::dot(point, outward));
+        std::optional<Vec3> foot;
+        for (int step = 0; step < PoleTries && !foot; ++step) {
+            const float offset = road.HalfWidthWithKerb() + PoleClearance + reach + PoleStep * static_cast<float>(step);
+            if (const Vec3 place = road.Line.At(station, sign * offset); isClear(place)) foot = place;
+        }
+        if (!foot) continue;
 
-        Object& pole = parent.AddChild("TrafficLight", foot).SetLocalRotation(Euler(0, 90, 0));
+        Object& pole = parent.AddChild("TrafficLight", *foot).SetLocalRotation(LightTurn);
         pole.Add<MeshRenderer>(Models::TrafficLightPole());
         auto& light = pole.Add<TrafficLight>();
         Object& lamp = pole.AddChild("Lamp", Models::SignalLampPlaces[1]).SetLocalScale(LampScale);

@@ -7,8 +7,8 @@
 namespace tolltown {
 
 WorldPlan WorldPlan::Read(const Content& file) {
-    const Vec3 corner = FromMap(file["land"]["from"].Point2());
-    const Vec3 opposite = FromMap(file["land"]["to"].Point2());
+    const Vec3 corner = FromMap(file["land"]["from"].Point2(MapReach));
+    const Vec3 opposite = FromMap(file["land"]["to"].Point2(MapReach));
     WorldPlan world{.Land = {{corner.x, opposite.z}, {opposite.x, corner.z}}, .MapView = CityView::Read(file["view"])};
 
     std::set<int> ids;

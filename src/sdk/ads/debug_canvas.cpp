@@ -60,11 +60,16 @@ void BannerAdDebugDisplay::SetStyle(int left, int top, int width, int height) {
     UpdateSizeAndPosition();
 }
 
-// Heights scale as tops do, so that a banner at the bottom of the design screen lies wholly on the canvas, along its
-// bottom edge, whatever the window's shape; the banner is then a little flatter or taller than designed.
+// The banner keeps its designed shape: its height scales by the width, as its width does. Where the window is wider
+// than the design screen, a banner placed along the design screen's bottom edge would then reach past the canvas's;
+// it is lifted to lie on that edge instead. One placed below the screen, as a hidden one is, stays there.
 void BannerAdDebugDisplay::UpdateSizeAndPosition() {
     const Vec2 scale = UnitsPerPoint();
-    PlaceByTopLeft(Owner(), Anchor::TopLeft, Vec2(_left, -_top) * scale, Vec2(_width, _height) * scale);
+    const Vec2 size = Vec2(_width, _height) * scale.x;
+    const float canvasHeight = scale.y * static_cast<float>(IAA::ScreenHeight);
+    float top = static_cast<float>(_top) * scale.y;
+    if (top < canvasHeight) top = std::min(top, std::max(canvasHeight - size.y, 0.0f));
+    PlaceByTopLeft(Owner(), Anchor::TopLeft, {static_cast<float>(_left) * scale.x, -top}, size);
 }
 
 void CustomAdDebugDisplay::SetPositionAndSize(Vec2 position, Vec2 size) {

@@ -44,7 +44,7 @@ std::string MessageQueueBase::Key(std::string_view suffix) const {
 
 void MessageQueueBase::EnqueueText(std::string text, int level) {
     if (level < MinLevel) {
-        if (_enableDebugging) DevLog::Log("{} Message ignored: ({}/{}) {}", _id, level, MinLevel, text);
+        if (_enableDebugging) DevLog::Log("{} Message ignored: ({}/{}) {}", _id, level, MinLevel, ForLog(text));
         return;
     }
     if (_isPersisted) {
@@ -95,7 +95,7 @@ Routine<> MessageQueueBase::SendToServer() {
     while (_errCount <= MaxAllowedErrorCount) {
         const std::optional<std::string> text = Oldest();
         if (!text) break;
-        if (_enableDebugging && !_isPersisted) DevLog::Log("{} Send to server: {}", _id, *text);
+        if (_enableDebugging && !_isPersisted) DevLog::Log("{} Send to server: {}", _id, ForLog(*text));
         try {
             Routine<> delivery = Deliver(*text);
             co_await delivery;

@@ -63,7 +63,7 @@ public:
 private:
     Routine<> Deliver(std::string text) override {
         const std::optional<T> record = ParseRecord<T>(text);
-        if (!record) co_return DevLog::Warn("[RemoteMessageQueue] Skipping an unreadable record: {}", text);
+        if (!record) co_return DevLog::Warn("[RemoteMessageQueue] Skipping an unreadable record: {}", ForLog(text));
         Routine<> delivery = _send(*record);
         co_await delivery;
     }

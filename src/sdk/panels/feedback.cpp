@@ -53,13 +53,13 @@ Routine<> FeedbackContent::Submit() {
     const std::string body = RequestBody();
     auto request = Http::PostAsync<ApiResponse>(FeedbackUri(), Http::HeadersJson, body);
     const auto response = co_await request;
-    DevLog::Log("Feedback payload : {}", body);
+    DevLog::Log("Feedback payload : {}", ForLog(body));
     if (const auto failure = ApiFailure(response)) {
         DevLog::Log("Failed to feedback info: {}", *failure);
         _submitting = false;
         co_return Notice->Show("提交失败，请稍后重试");
     }
-    DevLog::Log("feedback sent successfully: {}", JsonExtension::Serialize(*response.data));
+    DevLog::Log("feedback sent successfully: {}", ForLog(JsonExtension::Serialize(*response.data)));
     Notice->Show("反馈成功");
     After(SecondsUntilClose, [this] { Close(); });
 }

@@ -29,6 +29,7 @@ Routine<> GameNoticeCanvas::Setup() {
         if (picture.data) AddPicture(index, *picture.data);
     }
     UpdateHeight();
+    _setUp = true;
 }
 
 Routine<> GameNoticeCanvas::Load() {

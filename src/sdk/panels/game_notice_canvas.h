@@ -37,7 +37,10 @@ public:
     static std::string GetAppId() { return "tolltown"; }
     static std::string GetAppVersion() { return "1.0.0"; }
 
-    void OnEnable() override { StartRoutine(Setup()); }
+    /// The pictures come once; until they have, each opening tries again.
+    void OnEnable() override {
+        if (!_setUp) StartRoutine(Setup());
+    }
 
 private:
     Routine<> Setup();
@@ -47,6 +50,7 @@ private:
 
     static inline std::optional<GameNotice> _notice;
     float _picturesHeight = 0;
+    bool _setUp = false;  // The notice and its pictures are shown.
 };
 
 }  // namespace tolltown::Harrowmere

@@ -69,8 +69,8 @@ Routine<HttpResponse<std::string>> RequestText(std::string url, std::string meth
     if (answer.Status >= FirstErrorStatus) response.statusMsg = fmt::format("HTTP status {}", answer.Status);
     ReadBody(answer, response);
     if (loggingEnabled) {
-        DevLog::Log("[Http] response code: {} data: {} url: {}", answer.Status,
-                    WithSecretsMasked(response.data.value_or("")), url);
+        DevLog::Log("[Http] response code: {} data: {} url: {}", answer.Status, ForLog(response.data.value_or("")),
+                    url);
     }
     co_return response;
 }

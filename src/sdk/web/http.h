@@ -88,8 +88,7 @@ Routine<HttpResponse<T>> RequestAsync(std::string url, std::string method, WebHe
         HttpResponse<T> response{text.statusCode, text.statusMsg, text.error};
         if (text.data) response.data = ParseRecord<T>(*text.data);
         if (text.data && !response.data) {
-            constexpr std::size_t LongestQuote = 500;
-            response.error = "Bad response from server: " + WithSecretsMasked(text.data->substr(0, LongestQuote));
+            response.error = "Bad response from server: " + ForLog(*text.data);
             DevLog::Error("[Http] {}", *response.error);
         }
         co_return response;

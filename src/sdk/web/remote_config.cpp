@@ -54,7 +54,7 @@ Routine<bool> RemoteConfig::LoadFrom(std::string host) {
         DevLog::Error("[RemoteConfig] Failed to load RemoteConfig from {}: {}", url, *failure);
         co_return false;
     }
-    DevLog::Log("[RemoteConfig] RemoteConfig loaded: {}", WithSecretsMasked(*response.data));
+    DevLog::Log("[RemoteConfig] RemoteConfig loaded: {}", ForLog(*response.data));
     Analytics::LogRemoteConfigLoadComplete();
     Apply(*response.data);
     co_return true;

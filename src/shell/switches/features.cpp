@@ -28,18 +28,21 @@ Features Features::Parse(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (name == "parking-jam") {
             features.ParkingJam = true;
+        } else if (name == "road-events") {
+            features.RoadEvents = true;
         } else if (name == "arrow-road") {
-            features.ArrowRoad = true;
+            features.ArrowRoad = features.RoadEvents = true;
         } else if (name == DebugKeysName) {
             features.DebugKeys = true;
         } else if (auto event = Variant(name, "event-variant=", LastEventVariant)) {
             features.EventVariant = *event;
+            features.RoadEvents = true;
         } else if (auto race = Variant(name, "race-variant=", LastRaceVariant)) {
             features.RaceVariant = *race;
         } else {
             throw std::invalid_argument(
-                fmt::format("unknown feature \"{}\"; choose from parking-jam, arrow-road, "
-                            "event-variant=0..{}, race-variant=0..{}, debug-keys",
+                fmt::format("unknown feature \"{}\"; choose from parking-jam, road-events, "
+                            "arrow-road, event-variant=0..{}, race-variant=0..{}, debug-keys",
                             name, LastEventVariant, LastRaceVariant));
         }
     }

@@ -10,6 +10,7 @@ namespace tolltown {
 struct Features {
     bool ParkingJam = false;
     bool ArrowRoad = false;
+    bool RoadEvents = false;  ///< Also implied by the arrow road and by a chosen event variant.
     bool DebugKeys = false;
     int EventVariant = 0;
     int RaceVariant = 0;

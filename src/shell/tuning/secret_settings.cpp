@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/content.h"
 #include "engine/storage/prefs.h"
+#include "shell/tuning/tuning_names.h"
 
 namespace tolltown {
 namespace {
@@ -36,15 +37,32 @@ MySecretSetting& SecretSettings::AddSetting(std::string name, float value, MySec
     return *setting;
 }
 
-void SecretSettings::AddSettings(const Content& entries) {
+void SecretSettings::AddSettings(const Content& entries, const std::vector<std::string>& mayAlsoHold) {
+    constexpr std::string_view Members[] = {"type", "value", "min", "max", "shown"};
+    const std::vector<TuningName>& wanted = TuningNames();
     for (const auto& [name, entry] : entries.Members()) {
-        int least = entry["min"].Int();
-        int most = entry["max"].Int(least);
-        auto type = entry["type"].OneOf<MySecretSetting::SettingSaveType>({"Int", "Float"});
-        MySecretSetting& setting = AddSetting(name, entry["value"].Float(), type);
+        const auto known = std::ranges::find(wanted, name, &TuningName::Name);
+        if (known == wanted.end() && std::ranges::find(mayAlsoHold, name) == mayAlsoHold.end())
+            entry.Fail("no part of the game reads this name");
+        for (const auto& [member, value] : entry.Members()) {
+            if (std::ranges::find(Members, member) == std::end(Members))
+                value.Fail(fmt::format("expected one of {}", fmt::join(Members, ", ")));
+        }
+        const auto type = entry["type"].OneOf<MySecretSetting::SettingSaveType>({"Int", "Float"});
+        if (known != wanted.end() && type != known->Type) {
+            using enum MySecretSetting::SettingSaveType;
+            entry["type"].Fail(fmt::format("the game reads it as {}", known->Type == Int ? "Int" : "Float"));
+        }
+        const int least = entry["min"].Int();
+        const int most = entry["max"].Int(least);
+        MySecretSetting& setting =
+            AddSetting(name, entry["value"].Float(static_cast<float>(least), static_cast<float>(most)), type);
         setting.SliderMinVal = least;
         setting.SliderMaxVal = most;
         setting.ShowSlider = entry.Or("shown", true);
+    }
+    for (const TuningName& name : wanted) {
+        if (!entries.Has(name.Name)) entries.Fail(fmt::format("lacks \"{}\", which the game reads", name.Name));
     }
 }
 

@@ -26,7 +26,9 @@ public:
     /// Appends an entry whose live value is its default.
     MySecretSetting& AddSetting(std::string name, float value,
                                 MySecretSetting::SettingSaveType type = MySecretSetting::SettingSaveType::Float);
-    void AddSettings(const Content& entries);
+    /// Appends the entries of tuning.json, which must be those of TuningNames(), each of the type in which the game
+    /// reads it, with a value within its slider's range; `mayAlsoHold` are names that the file may leave out.
+    void AddSettings(const Content& entries, const std::vector<std::string>& mayAlsoHold = {});
     const std::vector<SecretSettingStruct>& SecretSettingsList() const { return _entries; }
 
     /// The first entry of exactly that name, or none.

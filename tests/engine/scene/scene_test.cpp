@@ -90,6 +90,27 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
     EXPECT_THAT(TakeHeard(), ElementsAre("physics", "physics", "update", "call", "tween", "late", "destroy"));
 }
 
+TEST_F(SceneTest, AnObjectDestroyedAtOnceLeavesItsParentNowAndDiesAtTheFrameEnd) {
+    struct Dying : Component {
+        void OnDisable() override { heard.emplace_back("disable"); }
+        void OnDestroy() override { heard.emplace_back("destroy"); }
+    };
+    Object& parent = Spawn([](Object& made) {
+        made.AddChild("a").Add<Dying>();
+        made.AddChild("b");
+    });
+    const Ref<Object> a = parent.Child(0);
+    TakeHeard();
+    a->DestroyAtOnce();
+    EXPECT_EQ(parent.ChildCount(), 1);
+    EXPECT_EQ(parent.Child(0).Name, "b");
+    EXPECT_THAT(TakeHeard(), ElementsAre("disable"));
+    EXPECT_TRUE(a);
+    Step();
+    EXPECT_FALSE(a);
+    EXPECT_THAT(TakeHeard(), ElementsAre("destroy"));
+}
+
 TEST_F(SceneTest, AReloadStopsTheOldSceneAtOnceAndSparesWhatIsPersistent) {
     Ref<Object> survivor;
     Launch([&](Object& root) {

@@ -1,8 +1,6 @@
 #include <csignal>
 #include <fstream>
 
-#include <sys/resource.h>
-
 #include "engine/storage/content.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_file.h"
@@ -16,13 +14,6 @@ using testing::HasSubstr;
 class PrefsTest : public EngineTest {
 protected:
     std::filesystem::path Store() const { return Folder.Path() / "preferences.db"; }
-
-    /// No file may grow while `full` is set.
-    static void SetDiskFull(bool full) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
 };
 
 TEST_F(PrefsTest, ValuesKeepTheirTypesAndTheWrongTypeGivesTheDefault) {
@@ -64,7 +55,16 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndTheLastGoodStartGoesOn) {
     const Action damages[] = {
         [&] { std::ofstream(Store()) << "this is not a database, though it is long enough to be one"; },
         [&] { std::filesystem::resize_file(Store(), std::filesystem::file_size(Store()) / 2); },
-        [&] { std::filesystem::resize_file(Store(), 0); }};
+        [&] { std::filesystem::resize_file(Store(), 0); },
+        [&] {
+            std::filesystem::remove(Store());
+            std::filesystem::create_directory(Store());
+        },
+        [&] { std::filesystem::create_directory(Store().string() + "-wal"); },
+        [&] {
+            std::filesystem::remove(Store());
+            std::filesystem::create_directory_symlink("/", Store());
+        }};
     int count = 0;
     for (const Action& damage : damages) {
         Running.reset();
@@ -110,6 +110,11 @@ TEST(ContentFiles, AMistakeNamesItsFileAndField) {
          },
          "roads[1].kind: expected one of street, ramp"},
         {[&] { road["height"]; }, "roads[1]: expected an object with the member \"height\""},
+        {[] { Content::FromText("{\"at\": [1, 1e39]}", "far.json")["at"].Point2(); },
+         "far.json: at[1]: expected a number that a float can hold"},
+        {[] { Content::FromText("{\"at\": [1e30, 1, 0]}", "far.json")["at"].Point3(100); },
+         "far.json: at[0]: expected a number from -100 to 100"},
+        {[] { Content::FromText("{\"x\": -1e300}", "far.json")["x"].Float(); }, "x: expected a number that a float"},
         {[] { Content::FromText("{", "cut.json"); }, "cut.json"},
         {[] { Content::Load("absent.json"); }, "absent.json"}};
     for (const auto& [read, message] : mistakes)

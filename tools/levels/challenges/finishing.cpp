@@ -1,10 +1,27 @@
 #include "levels/challenges/finishing.h"
 
 namespace tolltown {
+namespace {
 
-void CalculateLevelDataCarCount(LevelData& level, int addedMoveCount) {
-    level.LevelCarCount = static_cast<int>(std::ranges::count(level.SplinePointList, true, &SplineData::IsRoad));
-    level.MoveCount = level.LevelCarCount + addedMoveCount;
+constexpr float Horizon = 90;
+
+}  // namespace
+
+TE_Directions ArrowOf(const std::vector<Vec3>& points) {
+    using enum TE_Directions;
+    int toRight = 0;
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        const float bend = glm::cross(points[i - 1] - points[i - 2], points[i] - points[i - 1]).y;
+        if (std::abs(bend) > 0.01f) toRight += bend > 0 ? 1 : -1;
+    }
+    return std::array{leftU, left, forward, right, rightU}[std::clamp(toRight, -2, 2) + 2];
+}
+
+void RunOnThroughExits(SplineData& path, bool firstIsExit, bool lastIsExit, float reach) {
+    std::vector<Vec3>& points = path.SplinePoint;
+    if (points.size() < 2) return;
+    if (firstIsExit) points[0] += Normalized(points[0] - points[1]) * Horizon;
+    if (lastIsExit) points.back() += Normalized(points.back() - points.rbegin()[1]) * (path.IsRoad ? reach : Horizon);
 }
 
 Framing Framing::Of(Vec2 halfSize, float pitch, float fieldOfView) {

@@ -1,12 +1,16 @@
 // The last steps of making a level, however its cars were placed: counting, and framing the camera.
 #pragma once
 
-#include "challenges/traffic_escape/level_data.h"
+#include "challenges/authoring/level_counters.h"
 
 namespace tolltown {
 
-/// Sets LevelCarCount, and gives the level one move for each car and `addedMoveCount` more.
-void CalculateLevelDataCarCount(LevelData& level, int addedMoveCount);
+/// The arrow that tells of a road's turns.
+TE_Directions ArrowOf(const std::vector<Vec3>& points);
+
+/// Lengthens a path at an end that lies on an exit tile: a car's road by `reach`, so that its car drives off the
+/// screen, and a street to the horizon.
+void RunOnThroughExits(SplineData& path, bool firstIsExit, bool lastIsExit, float reach);
 
 /// A camera that shows a board between the bars of a portrait screen.
 struct Framing {

@@ -9,14 +9,6 @@
 namespace tolltown {
 namespace {
 
-constexpr int Letters = 26;
-
-std::string NameOfCell(glm::ivec2 cell) {
-    std::string column;
-    for (int x = cell.x; x >= 0; x = x / Letters - 1) column.insert(0, 1, static_cast<char>('A' + x % Letters));
-    return column + std::to_string(cell.y + 1);
-}
-
 bool IsPathRow(const std::vector<std::string>& row) {
     return !row.front().empty() && std::islower(static_cast<unsigned char>(row.front().front()));
 }
@@ -47,7 +39,7 @@ void AddTiles(TileSheet& sheet, const std::vector<std::string>& row, int y) {
                          fmt::format("expected {} tiles in the row", sheet.Size.x));
     }
     for (int x = 0; x < sheet.Size.x; ++x) {
-        if (!sheet.Grid.emplace_back().SetTileByCodeName(row[x]))
+        if (!sheet.Grid.emplace_back().SetCodeName(row[x]))
             throw SheetError({x, y}, fmt::format("\"{}\" is not a tile code such as 2,1,0", row[x]));
     }
     ++sheet.Size.y;
@@ -57,20 +49,6 @@ void AddTiles(TileSheet& sheet, const std::vector<std::string>& row, int y) {
 
 SheetError::SheetError(glm::ivec2 cell, std::string_view problem)
     : std::runtime_error(fmt::format("{}: {}", NameOfCell(cell), problem)) {}
-
-std::string Tiles::CreateCodeName() const {
-    return fmt::format("{},{},{}", int(TileType), int(CarColor), int(HasLocked));
-}
-
-bool Tiles::SetTileByCodeName(std::string_view code) {
-    const std::vector<std::string> parts = Split(code, ',');
-    if (parts.size() != 3) return false;
-    const int type = ParseInt(parts[0]).value_or(-1), color = ParseInt(parts[1]).value_or(-1);
-    const std::optional<int> lock = ParseInt(parts[2]);
-    if (type < 0 || type > int(TileTypes::Exit) || color < 0 || color > int(CarColors::Orange) || !lock) return false;
-    *this = {TileTypes(type), CarColors(color), *lock != 0};
-    return true;
-}
 
 TileSheet TileSheet::Parse(const SheetRows& rows) {
     TileSheet sheet;

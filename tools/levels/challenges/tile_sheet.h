@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "challenges/authoring/read_google_sheet.h"
+#include "challenges/authoring/tiles.h"
 #include "engine/core/math.h"
 
 namespace tolltown {
@@ -21,21 +23,6 @@ public:
     SheetError(glm::ivec2 cell, std::string_view problem);
 };
 
-/// One tile. Its code is "type,colour,locked", so a locked red car is "2,1,1".
-struct Tiles {
-    enum class TileTypes { Inside, Outside, Car, Obstacle, Exit };
-    enum class CarColors { Blue, Red, Purple, Orange };
-
-    TileTypes TileType{};
-    CarColors CarColor{};
-    bool HasLocked = false;
-
-    std::string CreateCodeName() const;
-    bool SetTileByCodeName(std::string_view code);  ///< False for a malformed code.
-};
-
-using SheetRows = std::vector<std::vector<std::string>>;
-
 /// Cells are counted (column, row) from the top left, which is A1.
 struct TileSheet {
     struct Path {
@@ -45,7 +32,7 @@ struct TileSheet {
     };
 
     glm::ivec2 Size{0};
-    std::vector<Tiles> Grid;
+    std::vector<TileCode> Grid;
     std::vector<Path> Paths;
 
     /// Throws SheetError.
@@ -55,7 +42,7 @@ struct TileSheet {
     static SheetRows RowsOf(std::string_view text);
 
     bool Contains(glm::ivec2 cell) const;
-    const Tiles& At(glm::ivec2 cell) const { return Grid.at(cell.y * Size.x + cell.x); }
+    const TileCode& At(glm::ivec2 cell) const { return Grid.at(cell.y * Size.x + cell.x); }
 
     /// On the ground, with the grid around the origin and its top row farthest along z.
     Vec3 PositionOf(glm::ivec2 cell, float tileSize) const;

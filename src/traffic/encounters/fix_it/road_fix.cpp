@@ -85,9 +85,9 @@ void MiniGamesRoadFixTruck::OnPress() {
 void MiniGamesRoadFixTruck::OnPressDrag() {
     if (!_grabbed || !Is(MiniGameRoadFixController::RoadFixStates::Truck)) return;
     Owner().SetPosition(PointUnderPixel(*Cam, Input::PointerPosition(), mZCoord) + mOffset);
-    Vec3 local = Owner().LocalPosition();
-    local.y = RoadHeight;
-    Owner().SetLocalPosition(local);
+    const Vec3 local = Owner().LocalPosition();
+    Owner().SetLocalPosition(
+        {std::clamp(local.x, RoadFrom.x, RoadTo.x), RoadHeight, std::clamp(local.z, RoadFrom.y, RoadTo.y)});
 }
 
 void MiniGamesRoadFixTruck::OnTriggerEnter(Collider& /*other*/) {

@@ -48,7 +48,9 @@ private:
     bool _tipping = false;
 };
 
-/// Follows the finger along the road once the asphalt is there, and lays it as it passes the road's triggers.
+/// Follows the finger along the road once the asphalt is there, and lays it as it passes the road's triggers. It never
+/// leaves the road, however it is dragged: there it stays within reach of the finger, and every drag along the road
+/// passes triggers, so the game always ends.
 class MiniGamesRoadFixTruck : public Component {
 public:
     Ref<MeshRenderer> AsphaltMeshRenderer;
@@ -59,6 +61,8 @@ public:
     Color startColor;   ///< Of the asphalt as it was tipped.
     int step = 0;       ///< Triggers entered.
     float stepValue = 0.1f;
+    Vec2 RoadFrom;  ///< The least local x and z that the truck may reach.
+    Vec2 RoadTo;    ///< The greatest.
 
     void Start() override;
     void Update() override;

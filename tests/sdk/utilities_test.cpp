@@ -1,0 +1,70 @@
+#include "sdk/utilities.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/utf8.h"
+
+namespace tolltown {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(SecretsInTheLog, AreKnownByTheNameAsReadAtAnyDepth) {
+    const std::string_view secretBodies[] = {
+        R"({"accessToken":"TOPSECRET"})",
+        R"({"accessToken" : "TOPSECRET", "other": 1})",
+        R"({"\u0061ccessToken":"TOPSECRET"})",
+        R"({"access\u0054oken":"TOPSECRET"})",
+        R"({"ACCESSTOKEN":"TOPSECRET"})",
+        R"({"SessionKey":"TOPSECRET"})",
+        R"({"a":{"b":[{"sessionKey":"TOPSECRET"}]}})",
+        R"({"gravity":{"\u0061ccesstoken":"TOP\"SECRET"}})",
+        R"({"sessionKey":12345678})",
+        R"({"accessToken":{"value":"TOPSECRET"}})",
+        R"({"accessToken":["TOP","SECRET"]})",
+        R"({"accessToken":"TOPSECRET)",  // cut short
+        R"(<html>{"accessToken":"TOPSECRET"}</html>)",
+    };
+    for (const std::string_view body : secretBodies) {
+        const std::string line = ForLog(body);
+        EXPECT_THAT(line, Not(HasSubstr("SECRET"))) << body;
+        EXPECT_THAT(line, Not(HasSubstr("12345678"))) << body;
+        EXPECT_THAT(line, HasSubstr("***")) << body;
+    }
+}
+
+TEST(SecretsInTheLog, OtherMembersAndEmptySecretsStayAsTheyAre) {
+    const std::string_view plainBodies[] = {
+        R"({"tokenCount":"VISIBLE"})",
+        R"({"name":"accessToken","value":"VISIBLE"})",
+        R"({"text":"\"accessToken\":\"VISIBLE\""})",
+        R"({"accessToken":"","next":"VISIBLE"})",
+        R"({"accessTokens":"VISIBLE"})",
+    };
+    for (const std::string_view body : plainBodies) EXPECT_EQ(ForLog(body), body);
+    EXPECT_EQ(ForLog(R"({"accessToken":"x","next":{"k":2}})"), R"({"accessToken":"***","next":{"k":2}})");
+}
+
+TEST(SecretsInTheLog, GarbageIsEscapedAndCut) {
+    EXPECT_EQ(ForLog("a\x01"
+                     "b\nc\rd\te\x7F"
+                     "f\x1B[2J"),
+              R"(a\x01b\nc\rd\te\x7Ff\x1B[2J)");
+    EXPECT_EQ(ForLog("收费 \xFF\xC3 ok"), R"(收费 \xFF\xC3 ok)");
+    EXPECT_EQ(ForLog(std::string("a\0b", 3)), R"(a\x00b)");
+
+    const std::string huge(100'000, 'x');
+    const std::string cut = ForLog(huge);
+    EXPECT_LT(cut.size(), LongestLoggedBody + 40);
+    EXPECT_THAT(cut, testing::EndsWith("(100000 bytes in all)"));
+
+    std::string wide;
+    for (int i = 0; i < 1000; ++i) wide += "路";
+    const std::string widely = ForLog(wide);
+    EXPECT_LT(widely.size(), wide.size());
+    EXPECT_EQ(widely.find("\\x"), std::string::npos) << "a character was cut in two";
+}
+
+}  // namespace
+}  // namespace tolltown

@@ -1,0 +1,64 @@
+// What one kind of asset brings to the authoring window. An editor kind is small: it builds its scene, names the
+// panels of its tools, and saves. `levels edit KIND ASSET` finds it in EditorKinds().
+//
+//     class RoadEditor : public EditorKind {
+//     public:
+//         explicit RoadEditor(const EditorRequest& request);
+//         std::string Title() const override { return "道路 · " + _request.Asset; }
+//         void BuildScene(Object& scene, EditorCamera& camera) override;  // objects, tools, templates; frames the view
+//         std::vector<ToolPanel> Panels() override;                        // PanelOf<Tool>(...) for each tool type
+//         std::filesystem::path Save() override;                          // write through the writers and checks
+//     };
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/edit/inspector.h"
+
+namespace tolltown {
+
+class EditorCamera;
+
+/// What the command line asks to edit.
+struct EditorRequest {
+    std::string Asset;             ///< As typed after the kind: "hard:5", "epic:2", "new", a model's name...
+    std::filesystem::path Assets;  ///< The assets folder that is read and written.
+};
+
+class EditorKind {
+public:
+    virtual ~EditorKind() = default;
+
+    /// The window's title: the kind and the asset, such as "交通逃脱 · hard:5".
+    virtual std::string Title() const = 0;
+
+    /// Builds the asset's objects with their tool components under `scene`, and points the camera at them. It runs
+    /// inside the window's scene, before anything is alive. Throws std::runtime_error for an asset that cannot be
+    /// loaded.
+    virtual void BuildScene(Object& scene, EditorCamera& camera) = 0;
+
+    /// One panel per tool component type that the inspector should show.
+    virtual std::vector<ToolPanel> Panels() = 0;
+
+    /// Writes the asset into the assets folder through the project's writers and checks, and returns the file. When a
+    /// check fails it throws std::runtime_error with the check's message, having written nothing.
+    virtual std::filesystem::path Save() = 0;
+};
+
+/// Makes the editor for a request. Throws std::runtime_error for an asset that it does not know.
+using EditorMaker = std::function<std::unique_ptr<EditorKind>(const EditorRequest&)>;
+
+struct EditorEntry {
+    std::string Kind;  ///< The word on the command line.
+    std::string Help;
+    EditorMaker Make;  ///< None for a kind that is not built yet.
+};
+
+/// Every kind that `levels edit` knows. Add a new kind here.
+const std::vector<EditorEntry>& EditorKinds();
+
+}  // namespace tolltown

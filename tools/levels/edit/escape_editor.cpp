@@ -1,0 +1,253 @@
+#include "levels/edit/escape_editor.h"
+
+#include "art/models/puzzles/escape_pieces.h"
+#include "art/models/puzzles/town.h"
+#include "art/theme.h"
+#include "challenges/authoring/editor_spline_creator.h"
+#include "challenges/authoring/level_counters.h"
+#include "challenges/authoring/level_generator.h"
+#include "challenges/authoring/read_google_sheet.h"
+#include "challenges/authoring/selection_base_helper.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/spline/spline_mesh.h"
+#include "levels/challenges/any_level.h"
+#include "levels/challenges/finishing.h"
+#include "levels/edit/selection.h"
+
+namespace tolltown {
+namespace {
+
+constexpr float TileGap = 0.12f;
+constexpr float SlabHeight = 0.2f;
+constexpr float CameraPitch = 62;
+constexpr float FramingDistance = 2.3f;  // Of the grid's larger side.
+constexpr int AddedMoves = 3;
+constexpr Color InsideColor = Color::Hex(0xE3E7EE);
+constexpr Color OutsideColor = Color::Hex(0x8FD16A);
+constexpr Color ExitColor = Color::Hex(0xFFCB3D);
+constexpr Color CarTileColors[] = {Theme::Blue, Theme::Red, Theme::Purple, Theme::Orange};
+
+MeshRef Slab(Color color) {
+    const float side = TE_Board::LaneWidth - TileGap;
+    return MeshBuilder().BevelBox({0, SlabHeight / 2, 0}, {side, SlabHeight, side}, 0.06f, color).Build();
+}
+
+MeshRef ExitSlab() {
+    MeshBuilder exit;
+    const float side = TE_Board::LaneWidth - TileGap;
+    exit.BevelBox({0, SlabHeight / 2, 0}, {side, SlabHeight, side}, 0.06f, ExitColor);
+    for (float z : {-0.7f, 0.0f, 0.7f}) exit.Box({0, SlabHeight + 0.01f, z}, {side * 0.7f, 0.02f, 0.22f}, Theme::White);
+    return exit.Build();
+}
+
+MeshRef TileCar(Color color) {
+    MeshBuilder car;
+    car.BevelBox({0, 0.55f, 0}, {1.3f, 0.6f, 2.1f}, 0.15f, color);
+    car.BevelBox({0, 1.0f, -0.1f}, {1.1f, 0.4f, 1.1f}, 0.12f, Color::Hex(0xBFE3F5));
+    return car.Build();
+}
+
+MeshRef Cone() {
+    return MeshBuilder()
+        .Cone({0, SlabHeight, 0}, 0.5f, 1.2f, Theme::Orange, 10)
+        .Cylinder({0, SlabHeight + 0.45f, 0}, 0.33f, 0.16f, Theme::White, 10)
+        .Build();
+}
+
+MeshRef Padlock() {
+    return MeshBuilder()
+        .BevelBox({0, 1.5f, 0}, {0.6f, 0.5f, 0.25f}, 0.06f, Theme::Gold)
+        .Rod({-0.18f, 1.75f, 0}, {-0.18f, 2.0f, 0}, 0.06f, Theme::Grey)
+        .Rod({0.18f, 1.75f, 0}, {0.18f, 2.0f, 0}, 0.06f, Theme::Grey)
+        .Rod({-0.18f, 2.0f, 0}, {0.18f, 2.0f, 0}, 0.06f, Theme::Grey)
+        .Build();
+}
+
+Object& Model(Object& parent, std::string name, MeshRef shape) {
+    Object& model = parent.AddChild(std::move(name));
+    model.Add<MeshRenderer>(std::move(shape));
+    return model;
+}
+
+/// One tile with every model that it can show; the first mesh under it is the slab that the path drawer colours.
+void BuildTile(Tiles& tile) {
+    Object& owner = tile.Owner();
+    owner.Add<SelectionBaseHelper>();
+    owner.Add<BoxCollider>().StandOnGround({TE_Board::LaneWidth - TileGap, SlabHeight, TE_Board::LaneWidth - TileGap});
+    tile.InsideTileModel = Model(owner, "Inside", Slab(InsideColor));
+    tile.OutsideTileModel = Model(owner, "Outside", Slab(OutsideColor));
+    tile.ExitTileModel = Model(owner, "Exit", ExitSlab());
+    Object& cars = owner.AddChild("Cars");
+    for (int color = 0; color < CountOf<CarColors>(); ++color)
+        Model(cars, NameOf(CarColors(color)), TileCar(CarTileColors[color]));
+    tile.Cars = cars;
+    tile.Walls = owner.AddChild("Walls");
+    Object& obstacles = owner.AddChild("Obstacles");
+    Model(obstacles, "Cone", Cone());
+    tile.Obstacles = obstacles;
+    tile.Lock = Model(owner, "Lock", Padlock());
+}
+
+void BuildStreet(Object& street, const Curve& curve, float halfWidth) {
+    street.Add<SelectionBaseHelper>();
+    street.Add<PathPreview>();
+    street.Add<MeshRenderer>(
+        std::make_shared<Mesh>(SweepAlong(curve, {SplineChannel::Ribbon(-halfWidth, halfWidth, 0.05f, Models::Asphalt),
+                                                  SplineChannel::Ribbon(-0.08f, 0.08f, 0.07f, Theme::White)})));
+}
+
+bool IsExitAt(const LevelGenerator& generator, Vec3 point) {
+    const Vec2 cell = Vec2(point.x, -point.z) / generator.TileSize + Vec2(generator.GridSize - 1) / 2.0f;
+    const glm::ivec2 nearest = glm::round(cell);
+    const Tiles* tile = generator.TileAt(nearest);
+    return tile && glm::distance(cell, Vec2(nearest)) < 0.25f && tile->TileType == TileTypes::Exit;
+}
+
+/// A grid that holds the places where a loaded level's cars wait, around the origin.
+glm::ivec2 GridFor(const LevelData& level, glm::ivec2 least) {
+    Vec2 reach{0};
+    for (const SplineData& path : level.SplinePointList) {
+        if (path.IsRoad && !path.SplinePoint.empty())
+            reach = glm::max(reach, glm::abs(Vec2(path.SplinePoint[0].x, path.SplinePoint[0].z)));
+    }
+    return glm::max(least, glm::ivec2(glm::ceil(reach / TE_Board::LaneWidth)) * 2 + 1);
+}
+
+}  // namespace
+
+SplineData* PathPreview::Path() const {
+    EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
+    const std::string& name = Owner().Name;
+    const std::size_t digits = name.find_first_of("0123456789");
+    const std::optional<int> number = digits == std::string::npos ? std::nullopt : ParseInt(name.substr(digits));
+    if (!creator || !number) return nullptr;
+    const auto found = std::ranges::find(creator->CreatedSplineDatas, *number, &SplineData::Number);
+    return found == creator->CreatedSplineDatas.end() ? nullptr : &*found;
+}
+
+void PathPreview::OnDestroy() {
+    if (const SplineData* path = Path()) {
+        std::erase_if(EditorSplineCreator::Instance->CreatedSplineDatas,
+                      [number = path->Number](const SplineData& other) { return other.Number == number; });
+    }
+}
+
+EscapeEditor::EscapeEditor(const EditorRequest& request)
+    : _request(request), _asset(LevelAsset::Parse(request.Asset)) {}
+
+std::string EscapeEditor::Title() const {
+    return "交通逃脱 · " + _asset.Name();
+}
+
+void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
+    LevelData level;
+    if (!_asset.IsNew) {
+        level = std::get<LevelData>(ReadLevelFile(_request.Assets / _asset.FileIn(TE_HardLevels, TE_EpicLevels)));
+    }
+
+    // The drawer comes first in the tree, above the long list of tiles.
+    Object& drawer = scene.AddChild("EditorSplineCreator");
+    Object& previews = scene.AddChild("CurrentObjects");
+    Object& tools = scene.AddChild("LevelGenerator");
+    auto& generator = tools.Add<LevelGenerator>();
+    _generator = generator;
+    _counter = tools.Add<TE_LevelDataCarCounter>();
+    _counter->addedMoveCount = _asset.IsNew ? AddedMoves : level.MoveCount - level.LevelCarCount;
+    generator.Assets = _request.Assets;
+    generator.SampleTile = BuildTile;
+    if (!_asset.IsNew) generator.GridSize = GridFor(level, generator.GridSize);
+    generator.LevelData = level;
+    generator.GenerateLevel();
+
+    auto& creator = drawer.Add<EditorSplineCreator>();
+    _creator = creator;
+    creator.CurrentObjects = previews;
+    creator.SingleSplineMeshPrefab = [](Object& street, const Curve& curve) {
+        BuildStreet(street, curve, TE_Board::LaneWidth / 2);
+    };
+    creator.DualSplineMeshPrefab = [](Object& street, const Curve& curve) {
+        BuildStreet(street, curve, TE_Board::LaneWidth);
+    };
+    creator.CarPrefab = [&generator](Object& car) {
+        car.Add<SelectionBaseHelper>();
+        car.Add<PathPreview>();
+        car.Add<BoxCollider>().StandOnGround(TE_Board::CarSize + Vec3(0, SlabHeight, 0));  // Above its tile's.
+        car.AddChild("Model", {0, SlabHeight, 0})
+            .Add<MeshRenderer>(Models::EscapeCar(static_cast<int>(generator.LevelData->LevelCarType)));
+    };
+    // A designer who keeps layouts in a spreadsheet reads them here; the service and its key come from the environment.
+    auto& sheet = scene.AddChild("ReadGoogleSheet").Add<ReadGoogleSheet>();
+    for (auto [variable, setting] : {std::pair{ReadGoogleSheet::ServiceVariable, &sheet.Service},
+                                     {ReadGoogleSheet::KeyVariable, &sheet.API_Key}}) {
+        if (const char* value = std::getenv(variable)) *setting = value;
+    }
+
+    creator.CreatedSplineDatas = level.SplinePointList;
+    creator.CreatePreviews();
+    MarkCarTiles(level);
+
+    const Vec2 size = Vec2(generator.GridSize) * generator.TileSize;
+    camera.Frame({}, std::max(size.x, size.y) * FramingDistance, CameraPitch);
+}
+
+void EscapeEditor::MarkCarTiles(const LevelData& level) {
+    int color = 0;
+    for (const SplineData& path : level.SplinePointList) {
+        if (!path.IsRoad || path.SplinePoint.empty()) continue;
+        const Vec3 start = path.SplinePoint[0];
+        const Vec2 cell = Vec2(start.x, -start.z) / _generator->TileSize + Vec2(_generator->GridSize - 1) / 2.0f;
+        if (Tiles* tile = _generator->TileAt(glm::round(cell))) {
+            tile->TileType = TileTypes::Car;
+            tile->CarColor = CarColors(color++ % CountOf<CarColors>());
+            tile->SetTile();
+        }
+    }
+}
+
+std::vector<ToolPanel> EscapeEditor::Panels() {
+    return EscapePanels();
+}
+
+LevelData EscapeEditor::Finished() const {
+    const Vec2 halfSize = Vec2(_generator->GridSize) * _generator->TileSize / 2.0f;
+    const Framing view = Framing::Of(halfSize, TE_Board::CameraPitch, TE_Board::FieldOfView);
+    LevelData level = *_generator->LevelData;
+    level.SplinePointList.clear();
+    for (SplineData path : _creator->CreatedSplineDatas) {
+        const bool drawn = path.SplinePoint.size() >= 2;
+        if (drawn && path.IsRoad && path.Direction == TE_Directions::forward)
+            path.Direction = ArrowOf(path.SplinePoint);
+        if (drawn) {
+            RunOnThroughExits(path, IsExitAt(*_generator, path.SplinePoint.front()),
+                              IsExitAt(*_generator, path.SplinePoint.back()), view.Reach.y - halfSize.y);
+        }
+        level.SplinePointList.push_back(std::move(path));
+    }
+    if (_asset.IsNew) level.CameraPosition = view.CameraPosition;
+    _counter->LevelDatas = {level};
+    _counter->CalculateLevelDatasCarCount();
+    return _counter->LevelDatas.front();
+}
+
+std::filesystem::path EscapeEditor::Save() {
+    LevelData level = Finished();
+    LevelAsset target = _asset;
+    if (target.IsNew) {
+        target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).CountIn(_request.Assets) + 1};
+        level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
+    }
+    const std::filesystem::path file = _request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels);
+    WriteCheckedLevel(file, level);
+    Log::Info("{} kaydedildi", target.FileIn(TE_HardLevels, TE_EpicLevels));
+    _asset = target;
+    *_generator->LevelData = level;
+    return file;
+}
+
+std::unique_ptr<EditorKind> MakeEscapeEditor(const EditorRequest& request) {
+    return std::make_unique<EscapeEditor>(request);
+}
+
+}  // namespace tolltown

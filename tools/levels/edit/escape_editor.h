@@ -1,0 +1,58 @@
+// The traffic-escape editor: a grid of tiles on which the designer picks the paths of a level, and the level saved
+// from them.
+#pragma once
+
+#include "challenges/traffic_escape/level_data.h"
+#include "levels/edit/editor_kind.h"
+#include "levels/edit/level_asset.h"
+
+namespace tolltown {
+
+class EditorSplineCreator;
+class LevelGenerator;
+class TE_LevelDataCarCounter;
+
+/// The scene: "LevelGenerator" with the grid ("CreatedLevel", tiles "A1" top left to the bottom right), the car
+/// counter, and "EditorSplineCreator" with the previews of the paths ("CurrentObjects"). A level that is loaded brings
+/// its paths along, and marks the tiles where its cars wait.
+///
+/// Saving finishes the drawn paths as the game needs them: a car's road whose arrow was left `forward` takes the arrow
+/// of its turns, and a path that ends on an exit tile runs on off the screen. The counter sets the cars and moves, a
+/// new level gets the camera that frames its grid, and the level is written as the next hard level (or epic, when its
+/// IsEpic is ticked) or over the level that was loaded.
+class EscapeEditor : public EditorKind {
+public:
+    explicit EscapeEditor(const EditorRequest& request);
+
+    std::string Title() const override;
+    void BuildScene(Object& scene, EditorCamera& camera) override;
+    std::vector<ToolPanel> Panels() override;
+    std::filesystem::path Save() override;
+
+    /// The level as it would be saved now.
+    LevelData Finished() const;
+
+private:
+    void MarkCarTiles(const LevelData& level);
+
+    EditorRequest _request;
+    LevelAsset _asset;
+    Ref<LevelGenerator> _generator;
+    Ref<TE_LevelDataCarCounter> _counter;
+    Ref<EditorSplineCreator> _creator;
+};
+
+/// The preview of one of the drawer's paths, a waiting car or a street, named after the path's number ("Car4",
+/// "Path0"). Deleting it deletes the path.
+class PathPreview : public Component {
+public:
+    SplineData* Path() const;  ///< None once the path is gone.
+    void OnDestroy() override;
+};
+
+std::unique_ptr<EditorKind> MakeEscapeEditor(const EditorRequest& request);
+
+/// The inspector's panels of the traffic-escape tools.
+std::vector<ToolPanel> EscapePanels();
+
+}  // namespace tolltown

@@ -1,0 +1,101 @@
+// What the inspector shows of the traffic-escape tools.
+
+#include "challenges/authoring/editor_spline_creator.h"
+#include "challenges/authoring/level_counters.h"
+#include "challenges/authoring/level_generator.h"
+#include "challenges/authoring/read_google_sheet.h"
+#include "levels/edit/escape_editor.h"
+
+namespace tolltown {
+namespace {
+
+constexpr int MostTiles = 26;  // Along a side: a column is a letter.
+
+ToolPanel GeneratorPanel() {
+    // The level's own fields live in the generator's LevelData.
+    constexpr auto level = &LevelGenerator::LevelData;
+    PanelOf<LevelGenerator> panel("LevelGenerator");
+    panel.FieldOf("LevelCarType", level, &LevelData::LevelCarType)
+        .FieldOf("Mode", level, &LevelData::Mode)
+        .FieldOf("IsEpic", level, &LevelData::IsEpic)
+        .FieldOf("LevelEndHammerJokerReward", level, &LevelData::LevelEndHammerJokerReward)
+        .FieldOf("LevelEndHintJokerReward", level, &LevelData::LevelEndHintJokerReward)
+        .Value<int>(
+            "Columns", [](LevelGenerator& tool) { return tool.GridSize.x; },
+            [](LevelGenerator& tool, int columns) { tool.GridSize.x = std::clamp(columns, 1, MostTiles); })
+        .Value<int>(
+            "Rows", [](LevelGenerator& tool) { return tool.GridSize.y; },
+            [](LevelGenerator& tool, int rows) { tool.GridSize.y = std::clamp(rows, 1, MostTiles); })
+        .Field("GridCode", &LevelGenerator::GridCode)
+        .Operation("GenerateLevel", &LevelGenerator::GenerateLevel)
+        .Operation("OverrideLevel", [](LevelGenerator& tool) { tool.OverrideLevel(); });
+    return panel;
+}
+
+}  // namespace
+
+ToolPanel SheetPanel() {
+    return PanelOf<ReadGoogleSheet>("ReadGoogleSheet")
+        .Field("Service", &ReadGoogleSheet::Service)
+        .Field("SheetID", &ReadGoogleSheet::SheetID)
+        .Field("SheetName", &ReadGoogleSheet::SheetName)
+        .Value<std::string>("SheetData", [](ReadGoogleSheet& reader) { return reader.SheetData; })
+        .Operation("ReadSheet", &ReadGoogleSheet::ReadSheet);
+}
+
+/// A path's own fields, through its preview: the arrow of a car's road above all.
+ToolPanel PathPanel() {
+    return PanelOf<PathPreview>("SplineData")
+        .Value<TE_Directions>(
+            "Direction",
+            [](PathPreview& preview) { return preview.Path() ? preview.Path()->Direction : TE_Directions{}; },
+            [](PathPreview& preview, TE_Directions arrow) {
+                if (SplineData* path = preview.Path()) path->Direction = arrow;
+            })
+        .Value<bool>("IsRoad", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsRoad; })
+        .Value<bool>("IsDual", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsDual; })
+        .Value<int>("SplinePoint",
+                    [](PathPreview& preview) { return preview.Path() ? int(preview.Path()->SplinePoint.size()) : 0; });
+}
+
+std::vector<ToolPanel> EscapePanels() {
+    const auto creator = [] { return EditorSplineCreator::Instance.Get(); };
+    return {
+        PanelOf<Tiles>("Tiles")
+            .Field("TileType", &Tiles::TileType)
+            .Field("CarColor", &Tiles::CarColor)
+            .Field("HasLocked", &Tiles::HasLocked)
+            .AfterSet(&Tiles::SetTile)
+            .Value<std::string>("Code", [](Tiles& tile) { return tile.CreateCodeName(); })
+            .Operation("AddTile", [creator](Tiles& tile) { creator()->AddTile(tile); })
+            .Operation("RemoveTile", [creator](Tiles& tile) { creator()->RemoveTile(tile); })
+            .Operation("ClearTile", &Tiles::ClearTile),
+        PanelOf<EditorSplineCreator>("EditorSplineCreator")
+            .Field("IsRoad", &EditorSplineCreator::IsRoad)
+            .Field("IsDual", &EditorSplineCreator::IsDual)
+            .Field("SelectedTilesColor", &EditorSplineCreator::SelectedTilesColor)
+            .Value<int>("SelectedTiles", [](EditorSplineCreator& tool) { return int(tool.SelectedTiles.size()); })
+            .Value<int>("CreatedSplineDatas",
+                        [](EditorSplineCreator& tool) { return int(tool.CreatedSplineDatas.size()); })
+            .Operation("SaveSplineData", &EditorSplineCreator::SaveSplineData),
+        PathPanel(),
+        GeneratorPanel(),
+        SheetPanel(),
+        PanelOf<TE_LevelDataCarCounter>("TE_LevelDataCarCounter")
+            .Field("addedMoveCount", &TE_LevelDataCarCounter::addedMoveCount)
+            .Value<int>("MoveCount",
+                        [](TE_LevelDataCarCounter& tool) {
+                            return tool.LevelDatas.empty() ? 0 : tool.LevelDatas.front().MoveCount;
+                        })
+            .Operation("CalculateLevelDatasCarCount",
+                       [creator](TE_LevelDataCarCounter& tool) {
+                           // It counts the level being drawn.
+                           LevelData level = *LevelGenerator::Instance->LevelData;
+                           level.SplinePointList = creator()->CreatedSplineDatas;
+                           tool.LevelDatas = {level};
+                           tool.CalculateLevelDatasCarCount();
+                       }),
+    };
+}
+
+}  // namespace tolltown

@@ -1,0 +1,258 @@
+#include "levels/edit/printer_editor.h"
+
+#include <fstream>
+
+#include <fmt/ranges.h>
+
+#include "art/models/printer_machine.h"
+#include "challenges/authoring/selection_base_helper.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/spline/spline.h"
+#include "engine/storage/content.h"
+#include "levels/challenges/level_writer.h"
+#include "levels/edit/selection.h"
+#include "printer/tools/detect_points.h"
+#include "printer/tools/dress_sort_helper.h"
+#include "printer/tools/path_tools.h"
+#include "printer/tools/printer_thread_data.h"
+#include "printer/tools/spline_path_creator.h"
+#include "printer/tools/surface_points_generator.h"
+
+namespace tolltown {
+namespace {
+
+constexpr int TracedLayer = 20;      // The model alone, so that the rays see nothing else.
+constexpr float StripWidth = 0.35f;  // Of a drawn line, in the machine's units.
+constexpr float MarkSize = 0.3f;     // Of the marks on a selected sort helper's points.
+constexpr float SilhouetteAlpha = 0.25f;
+constexpr Vec3 PrintAreaOffset =
+    PrinterThreadData::BONE_AREA_ADDITION_VECTOR + PrinterThreadData::MUSCLE_ADDITION_VECTOR;
+constexpr Vec3 NoseTool{0, 5.4f, 40};  // In front of the bonnet; its rays go back through the car and out again.
+constexpr float NoseWidth = 18;
+constexpr float PrintAreaViewDistance = 75;
+
+const PrinterModel& FindModel(const std::string& asset) {
+    const std::vector<PrinterModel>& models = PrinterModels();
+    if (const std::optional<int> index = ParseInt(asset); index && *index >= 0 && *index < std::ssize(models)) {
+        return models[*index];
+    }
+    const auto named = std::ranges::find(models, asset, &PrinterModel::Name);
+    if (named != models.end()) return *named;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < models.size(); ++i) names.push_back(fmt::format("{} {}", i, models[i].Name));
+    throw std::runtime_error(fmt::format("no printer model \"{}\"; choose from {}", asset, fmt::join(names, ", ")));
+}
+
+/// A flat strip along the path, facing where the path looks: one quad for each stretch, which the mesh reader reads
+/// back as one point in its middle, looking the way that the path looked there. In the space of the line's object,
+/// which the path is not.
+MeshRef Strip(const ThreadPathData& path, const Object& line) {
+    Mesh strip;
+    const Quat turn = glm::inverse(line.Rotation());
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec3 a = line.ToLocal(path[i].Position), b = line.ToLocal(path[i + 1].Position);
+        const Vec3 lookA = turn * path[i].LookDirection, lookB = turn * path[i + 1].LookDirection;
+        const Vec3 across = glm::cross(Normalized(lookA + lookB), b - a);
+        if (glm::length(across) < 1e-6f) continue;
+        const Vec3 half = Normalized(across) * (StripWidth / 2);
+        const auto first = static_cast<std::uint32_t>(strip.Vertices.size());
+        for (auto [place, look] :
+             {std::pair{a - half, lookA}, {b - half, lookB}, {b + half, lookB}, {a + half, lookA}}) {
+            strip.Vertices.push_back({place, look, ToRgba(Colors::White)});
+            strip.Extent.Include(place);
+        }
+        strip.Indices.insert(strip.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return std::make_shared<const Mesh>(std::move(strip));
+}
+
+/// Draws every line of the scene from its path whenever the path changes, and marks the points of a selected line.
+class ThreadLineStrips : public Component {
+public:
+    Ref<Object> Scene;
+    Ref<Object> Marks;
+    Color Body;
+
+    void Update() override {
+        Scene->Walk([&](Object& object) {
+            if (auto* line = object.Get<PrinterThreadData>()) Redraw(*line);
+        });
+        MarkSelected();
+    }
+
+private:
+    void Redraw(PrinterThreadData& line) {
+        const std::size_t signature = Signature(line);
+        auto [place, isNew] = _drawn.try_emplace(line.Owner().Id(), 0);
+        if (!isNew && place->second == signature) return;
+        place->second = signature;
+        auto* renderer = line.Owner().Get<MeshRenderer>();
+        if (!renderer) {
+            renderer = &line.Owner().Add<MeshRenderer>();
+            if (auto* sort = line.Owner().Get<DressSortHelper>()) sort->OnValidate();
+        }
+        if (line.path.size() >= 2) renderer->Shape = Strip(line.path, line.Owner());
+        renderer->Look.Paint = line.color == Colors::White ? Body : line.color;
+    }
+
+    static std::size_t Signature(const PrinterThreadData& line) {
+        std::size_t signature = line.path.size();
+        for (const ThreadPoint& point : line.path) {
+            signature =
+                signature * 31 + std::hash<float>()(point.Position.x + point.Position.y * 7 + point.Position.z * 13);
+        }
+        return signature * 31 + std::hash<float>()(line.color.R + line.color.G * 3 + line.color.B * 5);
+    }
+
+    void MarkSelected() {
+        const Ref<Object> selected = Selection::Instance ? Selection::Instance->Selected() : Ref<Object>();
+        const int count = selected && selected->Get<DressSortHelper>() ? selected->ChildCount() : 0;
+        while (Marks->ChildCount() > count) Marks->Child(Marks->ChildCount() - 1).DestroyAtOnce();
+        while (Marks->ChildCount() < count) CreateMarkerSphere(*Marks, "Mark", DressSortHelper::MarkColor);
+        for (int i = 0; i < count; ++i) {
+            Marks->Child(i).SetPosition(selected->Child(i).Position()).SetLocalScale(MarkSize);
+        }
+    }
+
+    std::unordered_map<int, std::size_t> _drawn;  // The signature of each line's path as last drawn, by object id.
+};
+
+Object& AddLine(Object& piece, const std::string& name, const ThreadPathData& path) {
+    Object& object = piece.AddChild(name);
+    object.Add<SelectionBaseHelper>();
+    auto& line = object.Add<PrinterThreadData>();
+    line.path = path;
+    const auto trim = path.empty() ? std::nullopt : path.front().Trim;
+    if (trim && std::ranges::all_of(path, [&](const ThreadPoint& point) { return point.Trim == trim; })) {
+        line.color = *trim;
+    }
+    auto& sort = object.Add<DressSortHelper>();
+    sort.isInLoop = path.size() > 2 && glm::distance(path.front().Position, path.back().Position) < StripWidth;
+    return object;
+}
+
+void AddNoseTool(Object& piece, Object& model) {
+    Object& object = piece.AddChild("DetectPoints");
+    object.Add<SelectionBaseHelper>();
+    object.SetPosition(model.ToWorld(NoseTool / Models::PrintScale)).SetRotation(LookRotation(-AxisZ));
+    auto& tool = object.Add<DetectPoints>();
+    tool._layer = MaskOf(TracedLayer);
+    tool._printedObject = model;
+    tool._baseColor = Colors::White;  // The model's own colour.
+    tool.density = static_cast<float>(tool.count) / NoseWidth;
+    tool.lineHeightIncrement = 0.5f;
+    tool.sphereScale = MarkSize;
+}
+
+void AddFloorTools(Object& piece, const Object& model) {
+    // Guides along the two sills, from the rear to the front, for the ribs between them.
+    Object& paths = piece.AddChild("SplinePaths");
+    paths.Add<SelectionBaseHelper>();
+    auto& creator = paths.Add<SplinePathCreator>();
+    const auto guide = [&](const char* name, float side) -> Spline& {
+        auto& spline = paths.AddChild(name).Add<Spline>();
+        spline.SetCurve({SplineKind::Linear, {Vec3{side * 7.5f, 2.5f, -13}, Vec3{side * 7.5f, 2.5f, 13}}});
+        return spline;
+    };
+    creator._left = guide("Left", -1);
+    creator._right = guide("Right", 1);
+    paths.SetPosition(model.Position());
+
+    Object& surface = piece.AddChild("SurfacePoints");
+    surface.Add<SelectionBaseHelper>();
+    surface.SetPosition(model.Position()).SetLocalScale(Models::PrintScale);
+    auto& shown = surface.Add<MeshRenderer>(Models::PrinterPattern());
+    shown.Look.Paint = Colors::Clear;  // The model shows it already; this copy is what the tool reads.
+    shown.Look.CastsShadow = false;
+    auto& generator = surface.Add<SurfacePointsGenerator>();
+    generator.sphereScale = MarkSize / Models::PrintScale;
+}
+
+}  // namespace
+
+PrinterEditor::PrinterEditor(const EditorRequest& request) : _request(request), _model(&FindModel(request.Asset)) {}
+
+std::string PrinterEditor::Title() const {
+    return "打印机 · " + _model->Name;
+}
+
+void PrinterEditor::BuildScene(Object& scene, EditorCamera& camera) {
+    const Content file = Content::FromText(ReadTextFile(_request.Assets / ThreadsFile), ThreadsFile);
+    const std::vector<ThreadPiece> pieces = ReadThreadPieces(file);
+    const Color body = Models::VehicleColor(_model->Look);
+
+    Object& model = scene.AddChild("Model");
+    model.Add<SelectionBaseHelper>();
+    model.SetLocalScale(Models::PrintScale).SetLayerOfTree(TracedLayer);
+    model.Add<MeshRenderer>(Models::PrinterPattern()).Look.Paint = body;
+    model.Add<MeshCollider>().Shape = Models::PrinterPattern();
+
+    Object& area = scene.AddChild("PrintArea", PrintAreaOffset);
+    _printArea = area;
+    Object& ghost = area.AddChild("Silhouette");
+    ghost.SetLocalScale(Models::PrintScale);
+    ghost.Add<MeshRenderer>(Models::PrinterSilhouette()).Look.Paint = body.Lighter(0.6f).WithAlpha(SilhouetteAlpha);
+
+    Object& holder = area.AddChild("Pieces");
+    _pieces = holder;
+    for (const ThreadPiece& piece : pieces) {
+        Object& pieceObject = holder.AddChild(piece.Name);
+        for (std::size_t i = 0; i < piece.Lines.size(); ++i) {
+            ThreadPathData path = piece.Lines[i];
+            PathTools::AddVector(path, area.Position());
+            AddLine(pieceObject, fmt::format("Line_{}", i), path);
+        }
+        if (piece.Name == "Nose") AddNoseTool(pieceObject, model);
+        if (piece.Name == "Floor") AddFloorTools(pieceObject, model);
+    }
+
+    auto& strips = scene.Add<ThreadLineStrips>();
+    strips.Scene = scene;
+    strips.Marks = scene.Parent()->AddChild("SelectionMarks");
+    strips.Body = body;
+
+    // The lines, close enough to tell them apart; the model stands a drag to the right.
+    camera.Frame(area.Position() + AxisY * Models::PrintScale * 0.5f, PrintAreaViewDistance, 55, 30);
+}
+
+std::vector<ThreadPiece> PrinterEditor::Pieces() const {
+    std::vector<ThreadPiece> pieces;
+    const Vec3 origin = _printArea->Position();
+    for (Object& pieceObject : _pieces->Children()) {
+        ThreadPiece& piece = pieces.emplace_back(ThreadPiece{.Name = pieceObject.Name});
+        pieceObject.Walk([&](Object& object) {
+            const auto* line = object.Get<PrinterThreadData>();
+            if (!line || line->path.size() < 2) return;
+            ThreadPathData path = line->path;
+            for (ThreadPoint& point : path) {
+                point.Position -= origin;
+                if (!point.Trim && line->color != Colors::White) point.Trim = line->color;
+            }
+            piece.Lines.push_back(std::move(path));
+        });
+    }
+    return pieces;
+}
+
+std::filesystem::path PrinterEditor::Save() {
+    const std::vector<ThreadPiece> pieces = Pieces();
+    for (const ThreadPiece& piece : pieces) {
+        if (piece.Lines.empty()) throw std::runtime_error(fmt::format("{} has no line with a path left", piece.Name));
+    }
+    const std::string text = ThreadPiecesToText(pieces);
+    ReadThreadPieces(Content::FromText(text, ThreadsFile));  // As the printer will read it.
+    const std::filesystem::path file = _request.Assets / ThreadsFile;
+    if (!(std::ofstream(file) << text << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    Log::Info("{} kaydedildi", ThreadsFile);
+    return file;
+}
+
+std::unique_ptr<EditorKind> MakePrinterEditor(const EditorRequest& request) {
+    return std::make_unique<PrinterEditor>(request);
+}
+
+}  // namespace tolltown
