@@ -44,6 +44,11 @@ bool IsWindowWaiting() {
     return std::ranges::any_of(Modal::Running(), &Modal::Waiting);
 }
 
+/// A window that has only just come takes no press yet; a player reads it first.
+bool IsWindowFresh() {
+    return std::ranges::any_of(Modal::Running(), &Modal::IsFresh);
+}
+
 std::optional<Vec2> OpenLand() {
     for (Vec2 share : {Vec2{0.5f, 0.42f}, Vec2{0.3f, 0.6f}, Vec2{0.7f, 0.3f}}) {
         if (Vec2 pixel = share * Device::ScreenSize(); !Ui::HitTest(pixel)) return pixel;
@@ -67,7 +72,7 @@ public:
     /// One look at the screen, and at most one deed.
     void Act() {
         if (SecondsBetween(_lastInCity, Clock::Now()) > LongestDetour) throw LineFailure(WhatIsInTheWay());
-        if (Screen::FindShown("VideoSkip")) return;
+        if (Screen::FindShown("VideoSkip") || IsWindowFresh()) return;
         _buttons = Screen::ShownButtons();
         const std::optional<Vec2> land = OpenLand();
         if (land && IsWindowWaiting()) return;  // The window that is about to come is read first.
@@ -283,7 +288,7 @@ void Dismiss(Player& player) {
         const std::vector<Button*> buttons = Screen::ReachableButtons();
         const auto wayOut = std::ranges::find_if(
             buttons, [](const Button* button) { return !IsVideo(*button) && (IsWayOut(*button) || IsClaim(*button)); });
-        if (wayOut != buttons.end()) player.Tap(Screen::Reach((*wayOut)->Owner()).value());
+        if (wayOut != buttons.end() && !IsWindowFresh()) player.Tap(Screen::Reach((*wayOut)->Owner()).value());
         player.Wait(ThinkingSeconds);
     }
 }
