@@ -4,12 +4,7 @@
 set -u
 root=$1
 bin=$2
-failures=0
-
-complain() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 # The build's chatter stays off standard output, also when there is nothing to build, so that a pipe gets the game's.
 # Only for the default build folder, which is the one that ./run builds.
@@ -29,4 +24,4 @@ for program in xvfb-run Xvfb xauth; do
     grep -qx "$package" <<<"$wanted" || complain "$program comes from $package, which packages.txt does not list"
 done
 
-exit $((failures > 0))
+verdict

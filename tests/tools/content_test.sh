@@ -6,12 +6,7 @@ bin=$1
 assets=$2
 work=$(mktemp -d -p "$bin/..")
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-complain() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 # The game finds its assets beside the program, so each case gets a program of its own: a hard link where it can.
 copy_of_the_game() {
@@ -74,9 +69,9 @@ done
 wait
 for verdict in "$work"/verdict*; do
     if [ -s "$verdict" ]; then
-        cat "$verdict"
+        cat "$verdict"  # It says FAILED itself.
         failures=$((failures + 1))
     fi
 done
 
-exit $((failures > 0))
+verdict

@@ -4,12 +4,7 @@ set -u
 bin=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-complain() {
-    echo "FAILED: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 # ends_with CODE TEXT COMMAND...
 ends_with() {
@@ -52,4 +47,4 @@ for signal in INT TERM; do
     ends_with 0 LastFocusedTime play 'print prefs' --data-dir "$save"
 done
 
-exit $((failures > 0))
+verdict
