@@ -134,12 +134,7 @@ void PathPreview::OnDestroy() {
     }
 }
 
-EscapeEditor::EscapeEditor(const EditorRequest& request)
-    : _request(request), _asset(LevelAsset::Parse(request.Asset)) {}
-
-std::string EscapeEditor::Title() const {
-    return "交通逃脱 · " + _asset.Name();
-}
+EscapeEditor::EscapeEditor(const EditorRequest& request) : LevelEditorKind(request, "交通逃脱") {}
 
 void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
     LevelData level;

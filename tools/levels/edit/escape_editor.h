@@ -3,7 +3,6 @@
 #pragma once
 
 #include "challenges/traffic_escape/level_data.h"
-#include "levels/edit/editor_kind.h"
 #include "levels/edit/level_asset.h"
 
 namespace tolltown {
@@ -20,11 +19,10 @@ class TE_LevelDataCarCounter;
 /// of its turns, and a path that ends on an exit tile runs on off the screen. The counter sets the cars and moves, a
 /// new level gets the camera that frames its grid, and the level is written as the next hard level (or epic, when its
 /// IsEpic is ticked) or over the level that was loaded.
-class EscapeEditor : public EditorKind {
+class EscapeEditor : public LevelEditorKind {
 public:
     explicit EscapeEditor(const EditorRequest& request);
 
-    std::string Title() const override;
     void BuildScene(Object& scene, EditorCamera& camera) override;
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
@@ -35,8 +33,6 @@ public:
 private:
     void MarkCarTiles(const LevelData& level);
 
-    EditorRequest _request;
-    LevelAsset _asset;
     Ref<LevelGenerator> _generator;
     Ref<TE_LevelDataCarCounter> _counter;
     Ref<EditorSplineCreator> _creator;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "challenges/levels/level_files.h"
+#include "levels/edit/editor_kind.h"
 
 namespace tolltown {
 
@@ -26,5 +27,22 @@ struct LevelAsset {
 /// writes it. Throws std::runtime_error with the check's message, having written nothing.
 template <class Level>
 void WriteCheckedLevel(const std::filesystem::path& file, const Level& level);
+
+/// What the two challenge levels' editors share: the request, the level that it names, and a title of the mode's name
+/// and the level's.
+class LevelEditorKind : public EditorKind {
+public:
+    LevelEditorKind(const EditorRequest& request, std::string modeName)
+        : _request(request), _asset(LevelAsset::Parse(request.Asset)), _modeName(std::move(modeName)) {}
+
+    std::string Title() const override { return _modeName + " · " + _asset.Name(); }
+
+protected:
+    EditorRequest _request;
+    LevelAsset _asset;
+
+private:
+    std::string _modeName;
+};
 
 }  // namespace tolltown

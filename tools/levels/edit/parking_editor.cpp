@@ -75,12 +75,7 @@ void FillTemplates(LevelEditorObjectSpawner& spawner, const PJ_LevelCreator& loo
 
 }  // namespace
 
-ParkingEditor::ParkingEditor(const EditorRequest& request)
-    : _request(request), _asset(LevelAsset::Parse(request.Asset)) {}
-
-std::string ParkingEditor::Title() const {
-    return "停车挑战 · " + _asset.Name();
-}
+ParkingEditor::ParkingEditor(const EditorRequest& request) : LevelEditorKind(request, "停车挑战") {}
 
 void ParkingEditor::BuildScene(Object& scene, EditorCamera& camera) {
     PJ_Level level;

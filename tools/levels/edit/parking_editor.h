@@ -2,7 +2,6 @@
 #pragma once
 
 #include "challenges/parking_jam/pj_level.h"
-#include "levels/edit/editor_kind.h"
 #include "levels/edit/level_asset.h"
 
 namespace tolltown {
@@ -19,11 +18,10 @@ class PJ_LevelEditor;
 /// Ctrl+S saves a loaded level over its file. A new one is saved by PJ_LevelEditor as the next hard or epic level,
 /// which empties the holders; the saved level is then loaded back, and later saves go over it. Either way the level's
 /// own fields (theme, rewards, AddMoveCount) come from the loader's Level, and the counter gives it its moves.
-class ParkingEditor : public EditorKind {
+class ParkingEditor : public LevelEditorKind {
 public:
     explicit ParkingEditor(const EditorRequest& request);
 
-    std::string Title() const override;
     void BuildScene(Object& scene, EditorCamera& camera) override;
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
@@ -38,8 +36,6 @@ public:
     void Rebuild(Object& piece);
 
 private:
-    EditorRequest _request;
-    LevelAsset _asset;
     Ref<LevelEditorObjectSpawner> _spawner;
     Ref<LevelUploader> _uploader;
     Ref<PJ_LevelEditor> _saver;

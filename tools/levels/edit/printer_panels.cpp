@@ -27,7 +27,6 @@ Arguments& Given() {
 
 template <class T>
 void ArgumentFields(PanelOf<T>& panel, bool name, bool shift, bool threshold, bool index, bool count) {
-    const auto nothing = [](T&) {};
     if (name) {
         panel.template Value<std::string>(
             "· name", [](T&) { return Given().Name; }, [](T&, std::string value) { Given().Name = value; });
@@ -48,7 +47,6 @@ void ArgumentFields(PanelOf<T>& panel, bool name, bool shift, bool threshold, bo
         panel.template Value<int>(
             "· count", [](T&) { return Given().Count; }, [](T&, int value) { Given().Count = value; });
     }
-    (void)nothing;
 }
 
 ToolPanel SortPanel() {
