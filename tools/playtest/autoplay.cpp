@@ -142,7 +142,7 @@ private:
     /// Does as the hand shows.
     /// A little way past the fingertip, along the finger: on the piece that the hand points at from beside it.
     static Vec2 PointedAt(const Object& hand) {
-        constexpr float IntoThePiece = Kit::SmallestButtonPixels / 4;
+        constexpr float IntoThePiece = Kit::SmallestButtonPixels / 2;  // To the middle of the least piece.
         const Object* finger = hand.Find("Finger");
         const Vec2 along = finger ? glm::normalize(Vec2(finger->Rotation() * AxisY)) : Vec2{};
         return Vec2(hand.Position()) + along * (FixItGame::HintGapPixels + IntoThePiece);
