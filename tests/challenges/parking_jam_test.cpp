@@ -5,6 +5,7 @@
 #include "challenges/parking_jam/pj_manager.h"
 #include "challenges/parking_jam/pj_panels.h"
 #include "economy/upgrades/intersection_upgrade.h"
+#include "printer/main_printer_manager.h"
 #include "economy/wallet/money_manager.h"
 #include "levels/challenges/solver.h"
 #include "traffic/traffic_manager.h"
@@ -116,6 +117,24 @@ TEST_F(ParkingJamTest, TheHubPricesAndUnlocksItsLevelsAndCountsAStartAsAFailure)
     Hub().ReturnMainGame();
     EXPECT_TRUE(ComesUp("PJ_Menu"));
     EXPECT_TRUE(TrafficManager::Instance->ChallengeActive) << "the city sleeps while the menu is open";
+}
+
+TEST_F(ParkingJamTest, TheCitysWindowsWaitUntilTheLevelIsLeft) {
+    StartGame();
+    IntersectionUpgrade::Instance->TotalDrawedRoadCount = 4;
+    TapOn("PJ_Icon");
+    TapOn("Hard1/Unlocked/Play");
+    Run(1);
+    // As when a road was drawn just before the level was started: the city offers the printer.
+    MainPrinterManager::Instance->PrinterOfferPanel->Show();
+    Run(5);
+    EXPECT_FALSE(Shows("PrinterOffer"));
+    EXPECT_FALSE(Shows("GamePlayCanvas"));
+    TapOn("LevelSettings");
+    EXPECT_TRUE(ComesUp("LevelSettingsPanel")) << "the level's own windows come as ever";
+    TapOn("LevelSettingsPanel/Leave");
+    TapOn("PJ_Menu/Close");
+    EXPECT_TRUE(ComesUp("PrinterOffer"));
 }
 
 TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {

@@ -39,9 +39,10 @@ constexpr double RestAfterOffer = 60;
 /// pay back, but not so much that the road should wait for ever.
 constexpr double ShareOfRoadPrice = 0.25;
 
-/// A pixel of open land; none while a pop-up covers the city.
+/// A window that is about to come, as soon as the finger has rested. One behind another window, or behind a level,
+/// comes only once that is closed.
 bool IsWindowWaiting() {
-    return std::ranges::any_of(Modal::Running(), &Modal::Waiting);
+    return std::ranges::any_of(Modal::Running(), &Modal::ComesOnceTheFingerRests);
 }
 
 /// A window that has only just come takes no press yet; a player reads it first.
@@ -49,6 +50,7 @@ bool IsWindowFresh() {
     return std::ranges::any_of(Modal::Running(), &Modal::IsFresh);
 }
 
+/// A pixel of open land; none while a pop-up covers the city.
 std::optional<Vec2> OpenLand() {
     for (Vec2 share : {Vec2{0.5f, 0.42f}, Vec2{0.3f, 0.6f}, Vec2{0.7f, 0.3f}}) {
         if (Vec2 pixel = share * Device::ScreenSize(); !Ui::HitTest(pixel)) return pixel;
@@ -135,7 +137,8 @@ private:
     }
 
     void Leave() {
-        if (Press(IsWayOut, RestAfterWayOut) || SecondsBetween(_lastInCity, Clock::Now()) < LongestDetour / 4) return;
+        // A level's pause holds both, and its "Close" would only go back into the level.
+        if (Press("Leave", RestAfterWayOut) || Press(IsWayOut, RestAfterWayOut) || SecondsBetween(_lastInCity, Clock::Now()) < LongestDetour / 4) return;
         Press([](const Button& button) { return !IsVideo(button); }, RestAfterClaim);
     }
 

@@ -47,13 +47,15 @@ const Modal* Modal::Around(const Object& object) {
 }
 
 bool Modal::MayCome() const {
-    if (Time::UnscaledNow() - _fingerAt < QuietSeconds) return false;
-    if (!Queues) return true;
-    for (const Modal* other : Running()) {
-        if (other == this || Encloses(Owner(), &other->Owner()) || Encloses(other->Owner(), &Owner())) continue;
-        if (!other->_waiting) return false;  // One on the screen keeps the rest waiting.
-    }
-    return true;
+    return Time::UnscaledNow() - _fingerAt >= QuietSeconds && !IsBehindAnother();
+}
+
+bool Modal::IsBehindAnother() const {
+    if (!Queues) return false;
+    return std::ranges::any_of(Running(), [this](const Modal* other) {
+        if (other == this || Encloses(Owner(), &other->Owner()) || Encloses(other->Owner(), &Owner())) return false;
+        return !other->_waiting;  // One on the screen keeps the rest waiting.
+    });
 }
 
 void Modal::Arbitrate() {

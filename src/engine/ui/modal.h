@@ -23,6 +23,8 @@ public:
     bool Queues = true;
 
     bool Waiting() const { return _waiting; }
+    /// Whether it waits only for the finger to rest, with no other window on the screen before it.
+    bool ComesOnceTheFingerRests() const { return _waiting && !IsBehindAnother(); }
     bool IsFresh() const;
     bool OpenedByItself() const { return _byItself; }
 
@@ -41,6 +43,7 @@ public:
 
 private:
     bool MayCome() const;
+    bool IsBehindAnother() const;
 
     bool _waiting = false;
     bool _byItself = false;

@@ -61,6 +61,10 @@ struct LevelBarView {
 };
 LevelBarView LevelBar(Object& panel);
 
+/// A level is no place for the city's news or windows: they wait until the level is left. The level's own windows,
+/// below `mode`, come as ever.
+void KeepTheCityWaiting(Object& mode, Object& canvas);
+
 /// The dark glass behind the buttons at the foot of the screen.
 void HelperTray(Object& panel, float width);
 

@@ -11,7 +11,6 @@
 #include "challenges/traffic_escape/te_tutorials.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "scenes/challenges/challenges.h"
-#include "scenes/shell/shell.h"
 #include "shell/switches/features.h"
 
 namespace tolltown {
@@ -163,7 +162,7 @@ void BuildMode(Object& mode, const LevelSlots& slots) {
     ui.GamePanel = BuildGamePanel(canvas);
     ui.SettingsPanel = BuildLevelSettings(canvas);
     BuildEndPanels(canvas, ui);
-    HoldToastsOnScreen(canvas);  // A level is no place for the city's news.
+    KeepTheCityWaiting(mode, canvas);
 }
 
 Object& BuildLockedCover(Object& menu) {

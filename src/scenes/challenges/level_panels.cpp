@@ -1,7 +1,9 @@
 // What the levels of both modes show alike.
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/modal.h"
 #include "scenes/challenges/challenges.h"
+#include "scenes/shell/shell.h"
 #include "shell/layers.h"
 #include "shell/ui/ui_animations.h"
 
@@ -95,6 +97,12 @@ FailView FailPanel(Object& canvas, int addedMoves) {
             Kit::VideoButton(choices, "AddMoves", wide, fmt::format("再走 {} 步", addedMoves)),
             Kit::VideoButton(choices, "Retry", wide, "重新开始"),
             Kit::PushButton(choices, "NoThanks", Sized(220, Kit::FingerHeight), {"🏠", "不了，谢谢", Theme::Grey})};
+}
+
+void KeepTheCityWaiting(Object& mode, Object& canvas) {
+    HoldToastsOnScreen(canvas);
+    // The level itself never waits: it is only ever opened by the player, and it covers the city whole.
+    mode.Add<Modal>().Queues = false;
 }
 
 Camera& AddBoardCamera(Object& mode) {

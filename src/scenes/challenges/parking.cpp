@@ -8,7 +8,6 @@
 #include "challenges/parking_jam/pj_manager.h"
 #include "challenges/parking_jam/pj_panels.h"
 #include "scenes/challenges/challenges.h"
-#include "scenes/shell/shell.h"
 
 namespace tolltown {
 namespace {
@@ -114,7 +113,7 @@ void BuildMode(Object& mode, const LevelSlots& hardSlots, const LevelSlots& epic
     ui.GamePanel = BuildGamePanel(canvas);
     ui.SettingsPanel = BuildLevelSettings(canvas);
     BuildEndPanels(canvas, ui);
-    HoldToastsOnScreen(canvas);  // A level is no place for the city's news.
+    KeepTheCityWaiting(mode, canvas);
 }
 
 }  // namespace
