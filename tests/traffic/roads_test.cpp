@@ -4,6 +4,9 @@
 #include "economy/big_map/big_map_cam_controller.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/modal.h"
+#include "playtest/screen.h"
+#include "printer/main_printer_manager.h"
 #include "scenes/world/world.h"
 #include "traffic/drawing/completed_roads.h"
 #include "traffic/drawing/drawable_road.h"
@@ -229,6 +232,32 @@ TEST_F(Town, InSingleCityModeADrawnRoadCanStartTheTrafficAnew) {
     EXPECT_EQ(IntersectionUpgrade::Instance->GetLevel(), 4);
     EXPECT_FALSE(Fleet().Intersections[2]->IsActive());
     EXPECT_TRUE(Fleet().Intersections[3]->IsActive());
+}
+
+TEST_F(Town, AWindowThatComesWhileARoadIsDrawnWaitsUntilTheFingerRests) {
+    StartGame();
+    Run(1.5f);
+    for (Object* button : Screen::Find("Close")) button->Get<Button>()->Clicked.Fire();  // The welcome windows.
+    IntersectionUpgrade::Instance->BuyWithRewarded();
+    Run(1);
+    DrawableRoad& road = Road(0, "Road3");
+    ASSERT_TRUE(road.Preview->IsActiveInScene());
+    const auto pixel = [&](double percent) {
+        return Screen::Project(road.Owner(), road.Owner().ToWorld(road.Course->Evaluate(percent).Position)).value();
+    };
+    Object& offer = *MainPrinterManager::Instance->PrinterOfferPanel;
+    Press(pixel(0.01));
+    for (int step = 1; step <= 60; ++step) {
+        if (step == 20) offer.Show();
+        MovePointer(pixel(0.01 + 0.98 * step / 60));
+        ASSERT_FALSE(Screen::IsShown(offer)) << step;
+    }
+    Release();
+    EXPECT_TRUE(road.HasCompleted());
+    Run(Modal::QuietSeconds * 0.8f);
+    EXPECT_FALSE(Screen::IsShown(offer));
+    Run(Modal::QuietSeconds * 0.4f);
+    EXPECT_TRUE(Screen::IsShown(offer));
 }
 
 TEST_F(Town, ARoadDrawnInOneStateIsDrawnAgainInTheNext) {
