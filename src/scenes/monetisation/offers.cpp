@@ -157,10 +157,11 @@ void BuildRentals(GameScene& scene, const Content& settings) {
     auto& rentals = scene.AddManager<SpecialCarsIntervalManager>("SpecialCarsIntervalManager");
     rentals.Frequency = settings["rentalOfferSeconds"].Float(1);
     rentals.RentTime = settings["rentalSeconds"].Float(1);
-    // The wallet and the mission, the side columns and the upgrade buttons, with the buttons' own size.
+    // The wallet and the mission, the side columns and the upgrade buttons, with the buttons' own size. A side
+    // column's countdown caption reaches 85 units in, and the bubble is 156 wide.
     rentals.TopMargin = 250;
     rentals.BottomMargin = 250;
-    rentals.SideMargin = 160;
+    rentals.SideMargin = 180;
     Object& layer = AddElement(scene.Hud, "Rental");
     layer.SetSiblingIndex(0);
     rentals.Bubbles = layer.Add<CanvasGroup>();
