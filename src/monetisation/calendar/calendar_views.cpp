@@ -14,6 +14,7 @@ void DailyReward::SetLook(bool claimable, bool collected) {
     ClaimRewardButton->Owner().SetActive(!collected);
     HighLight->SetActive(claimable || collected);
     RewardCollectedPanel->SetActive(collected);
+    SetActive(ClaimHint, claimable);
 }
 
 void DailyReward::ShowReward() {

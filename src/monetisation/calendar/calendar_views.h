@@ -14,6 +14,7 @@ public:
     Ref<Button> ClaimRewardButton;
     Ref<Object> HighLight;
     Ref<Object> RewardCollectedPanel;
+    Ref<Object> ClaimHint;  ///< Optional: says that a tap on the tile claims it, while it can be claimed.
 
     void CollectReward();
 

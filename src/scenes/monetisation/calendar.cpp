@@ -40,7 +40,8 @@ void BuildDay(Object& screen, int index, const Content& weeks) {
     highlight.BorderColor = Theme::Gold;
     tile.HighLight = highlight.Owner();
     // The claimable tile is the plain claim: it says so, beside the doubled claim's button below.
-    Kit::Pill(highlight.Owner(), "Tap", At(Anchor::TopRight, {-30, 4}, {76, 30}), "👆", "领取", Theme::Green);
+    tile.ClaimHint =
+        Kit::Pill(highlight.Owner(), "Tap", At(Anchor::TopRight, {-30, 4}, {76, 30}), "👆", "领取", Theme::Green).Root;
     Kit::Label(card, "Title", TopBand(30, 4), fmt::format("第 {} 天", index + 1), {.Size = 18});
 
     const std::vector<Content> entries = weeks.Items();
