@@ -78,14 +78,19 @@ std::string Describe(const Rect& rect) {
     return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.Min.x, top, rect.Size().x, rect.Size().y);
 }
 
-/// Neither shows anything on the other, nor touches it: `gap` pixels at least lie between them.
+/// Neither shows anything on the other, nor touches it: `gap` pixels at least lie between them. Each must be shown.
 Condition ParseApart(Words& words) {
     const std::string first = words.Take("a target");
     const std::string second = words.Take("a second target");
     return [=](const Player&) -> std::optional<std::string> {
-        for (const Rect& one : Screen::DrawnRects(first)) {
+        const std::vector<Rect> ones = Screen::DrawnRects(first);
+        const std::vector<Rect> others = Screen::DrawnRects(second);
+        for (const auto& [target, rects] : {std::pair(first, &ones), std::pair(second, &others)}) {
+            if (rects->empty()) return target + " is not shown";
+        }
+        for (const Rect& one : ones) {
             const Rect grown{one.Min - ApartGap, one.Max + ApartGap};
-            for (const Rect& other : Screen::DrawnRects(second)) {
+            for (const Rect& other : others) {
                 if (grown.Overlaps(other))
                     return fmt::format("{} at {} meets {} at {}", first, Describe(one), second, Describe(other));
             }
@@ -94,11 +99,13 @@ Condition ParseApart(Words& words) {
     };
 }
 
-/// All of it lies inside the window, clear of its edges.
+/// All of it lies inside the window, clear of its edges. It must be shown.
 Condition ParseInside(Words& words) {
     return [target = words.Take("a target")](const Player&) -> std::optional<std::string> {
         const Rect window{Vec2(ApartGap), Device::ScreenSize() - ApartGap};
-        for (const Rect& part : Screen::DrawnRects(target, false)) {
+        const std::vector<Rect> parts = Screen::DrawnRects(target, false);
+        if (parts.empty()) return target + " is not shown";
+        for (const Rect& part : parts) {
             if (!window.Contains(part.Min) || !window.Contains(part.Max))
                 return fmt::format("{} reaches the window's edge at {}", target, Describe(part));
         }
