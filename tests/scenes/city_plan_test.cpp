@@ -8,7 +8,7 @@ namespace {
 
 /// A city of one road from the bottom of the map to the top, and `more` roads, each of them drawn.
 CityPlan Town(const std::string& more) {
-    Json town = *ParseJson(fmt::format(R"({{"id": "", "origin": [0, 0], "maxCarLevel": 4, "view": [0, 0, 90, 0],
+    Json town = *ParseJson(fmt::format(R"({{"id": "", "origin": [0, 0], "maxCarLevel": 4, "view": [0, 0, 110, 0],
         "plots": [[-30, 40]], "roads": [{{"id": 1, "points": [[0, -60], [0, 60]], "tolls": [[0, 0]]}}, {}]}})",
                                        more));
     town["carLimits"] = std::vector(town["roads"].size() + 2, 10);

@@ -11,7 +11,9 @@
 namespace tolltown {
 namespace {
 
-constexpr Vec2 ClearOfHud{198, 300};  // Pixels from the middle of the screen.
+// Pixels from the middle of the screen to the middle of a road's end marker: clear of the columns of round buttons at
+// the sides, of the wallet and the mission above, and of the prompt to draw below.
+constexpr Vec2 ClearOfHud{160, 280};
 constexpr float ShortestDrawing = 12;
 constexpr float ClosestDrawingView = 64;
 constexpr float GateRoom = 1.2f;  // Before and behind an arch.
