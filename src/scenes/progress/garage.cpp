@@ -64,7 +64,8 @@ void BuildTab(CarPanelTabs& tabs, Object& strip, const VehicleFamily& family, co
 
 void BuildGarageButton(GameScene& scene, CarPanelTabs& tabs) {
     auto button = Kit::RoundButton(scene.RightColumn, "MyCarsButton", {"🚘", "车库", Theme::Teal});
-    Object& finger = Kit::TapHand(button, "GarageHand", Anchor::Center, {-14, -8});
+    Object& finger = Kit::TapHand(button, "GarageHand", Anchor::Center, {-16, 8});
+    finger.SetLocalRotation(Euler(0, 0, -75));  // From the left, away from the screen's edge and off the caption.
     finger.Hide();
     button.OnClick(tabs, [&] {
         finger.Hide();
