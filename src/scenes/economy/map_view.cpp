@@ -101,8 +101,10 @@ void ListHintsInTurn(GameScene& scene) {
     // The arrow road's switch first: its road event runs out.
     const ArrowRoadTutorialManager* arrowRoad = ArrowRoadTutorialManager::Instance;
     if (arrowRoad && arrowRoad->Panel) hints.Queue(*arrowRoad->Panel);
+    // While a city to buy or the map of states is pointed at, the cities take no tap, so the advice to tap one waits.
     for (const Ref<Object>& hint : {camera.BuyCityTutorial, camera.SlideScreenTutorial,
-                                    map.BigMapStatesMapButtonClickTutorial, map.MapButtonTutorialHand})
+                                    map.BigMapStatesMapButtonClickTutorial, Ref<Object>(map.MapViewCanvas->Find("Advice")),
+                                    map.MapButtonTutorialHand})
         hints.Queue(*hint);
     // The calls to tap anywhere ask for nothing in particular.
     for (const Ref<Object>& hint :
