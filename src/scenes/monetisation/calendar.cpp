@@ -26,7 +26,7 @@ Object& AddTick(Object& parent, float size) {
 Frame TileFrame(int day) {
     const bool last = day == Calendar::DayCount - 1;
     const Vec2 cell = Vec2(last ? 0 : day % 3 - 1, -(day / 3)) * (TileSize + TileGap);
-    return At(Anchor::Top, cell + Vec2(0, -272), {last ? 3 * TileSize.x + 2 * TileGap : TileSize.x, TileSize.y});
+    return At(Anchor::Top, cell + Vec2(0, -284), {last ? 3 * TileSize.x + 2 * TileGap : TileSize.x, TileSize.y});
 }
 
 void BuildDay(Object& screen, int index, const Content& weeks) {
