@@ -213,7 +213,12 @@ TEST_F(TrafficEscapeTest, TheTutorialNeverLeavesThePlayerWithoutACar) {
     TapOn("Hammer/Use");
     TapOn("Car2");
     Run(2);
-    TapOn("TutorialHand");
+    // The hand leaves the car's arrow in sight, and a tap where its fingertip is takes the car.
+    const Object& hand = *Screen::FindShown("TutorialHand");
+    const Camera& camera = *TE_CarInputManager::Instance->Cam;
+    const Vec2 middle(camera.WorldToScreen(TE_LevelController::Instance->Cars.front()->Owner().Position()));
+    for (const Rect& drawn : Screen::DrawnRects("TutorialHand/Finger")) EXPECT_FALSE(drawn.Contains(middle));
+    Tap(Vec2(hand.Position()));
     EXPECT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; }));
 }
 

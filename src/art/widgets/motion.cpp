@@ -1,6 +1,7 @@
 #include "art/widgets/motion.h"
 
 #include "engine/scene/time.h"
+#include "engine/ui/hint.h"
 #include "engine/ui/modal.h"
 
 namespace tolltown::Kit {
@@ -89,7 +90,7 @@ Object& Hand(Object& parent, std::string name, Vec2 anchor, Vec2 offset) {
     hand.Add<Hint>();
     hand.Get<UiRect>()->IgnoresLayout = true;
     Object& finger = AddElement(hand, "Finger");
-    finger.SetLocalRotation(Euler(0, 0, 22));
+    finger.SetLocalRotation(Euler(0, 0, HandLeanDegrees));
     Icon(finger, "Icon", At(Anchor::Center, -Fingertip * HandSide, Vec2(HandSide)), "👆");
     return hand;
 }

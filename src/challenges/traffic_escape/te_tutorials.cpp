@@ -4,6 +4,7 @@
 #include "challenges/traffic_escape/te_jokers.h"
 #include "challenges/traffic_escape/te_level.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/hint.h"
 
 namespace tolltown {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr auto TutorialKey = "TE_Tutorial";
 constexpr int LastTutorialLevel = 2;
 constexpr float HandDelay = 0.25f;
+// The fingertip lies a little inside the car's corner, where a tap takes it; the hand hangs outside.
+constexpr float HandGapPixels = -14;
 constexpr float IntroductionDelay = 1;
 constexpr float FlightSeconds = 1;
 constexpr float LandedScale = 0.4f;
@@ -32,8 +35,8 @@ void TE_TutorialManager::HandTutorialStart() {
 void TE_TutorialManager::LateUpdate() {
     Hand->SetActive(ClickableCar && ClickableCar->IsRunning() && ClickableCar->IsStanding());
     if (!Hand->IsActive()) return;
-    const Vec3 roof = ClickableCar->Owner().Position() + AxisY;
-    Hand->SetPosition({Vec2(TE_CarInputManager::Instance->Cam->WorldToScreen(roof)), 0});
+    // Beside the car, so that its arrow can be read.
+    PointFromBeside(*Hand, *TE_CarInputManager::Instance->Cam, ClickableCar->Owner(), std::nullopt, HandGapPixels);
 }
 
 void TE_JokerTutorialManager::TryShowFirstJokerInfos() {

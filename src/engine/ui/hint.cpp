@@ -1,5 +1,6 @@
 #include "engine/ui/hint.h"
 
+#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 
 namespace tolltown {
@@ -35,6 +36,39 @@ void Hint::LateUpdate() {
         group->Alpha = seen ? 1 : 0;
         group->CatchesPointer = seen;
     }
+}
+
+void PointFromBeside(Object& hand, const Camera& camera, const Object& target, std::optional<Vec3> from, float gap) {
+    const float lean = glm::radians(HandLeanDegrees);
+    const Vec2 resting(std::sin(lean), -std::cos(lean));
+
+    // What the collider covers on the screen: the hand keeps outside it.
+    const auto* collider = target.Get<Collider>();
+    const Bounds box = collider ? collider->WorldBounds() : Bounds{};
+    Rect covered{Vec2(camera.WorldToScreen(target.Position())), Vec2(camera.WorldToScreen(target.Position()))};
+    if (!box.Empty()) {
+        covered = {Vec2(Infinity), Vec2(-Infinity)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                             corner & 4 ? box.Max.z : box.Min.z};
+            const Vec2 pixel(camera.WorldToScreen(point));
+            covered = {glm::min(covered.Min, pixel), glm::max(covered.Max, pixel)};
+        }
+    }
+    const Vec2 at = covered.Center();
+    Vec2 away = resting;
+    if (from) {
+        const Vec2 outward = at - Vec2(camera.WorldToScreen(*from));
+        if (glm::length(outward) > 1) away = glm::normalize(outward);
+    }
+    // From the middle along `away` to the edge of what is covered.
+    const Vec2 half = covered.Size() * 0.5f;
+    const float toEdge = std::min(std::abs(away.x) > 1e-4f ? half.x / std::abs(away.x) : Infinity,
+                                  std::abs(away.y) > 1e-4f ? half.y / std::abs(away.y) : Infinity);
+    const float turn = std::atan2(away.y, away.x) - std::atan2(resting.y, resting.x);
+    hand.SetPosition({at + away * (toEdge + gap), 0});
+    // Only the finger turns: a hand that drags keeps the direction of its drag.
+    if (Object* finger = hand.Find("Finger")) finger->SetLocalRotation(Euler(0, 0, HandLeanDegrees + glm::degrees(turn)));
 }
 
 }  // namespace tolltown

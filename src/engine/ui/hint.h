@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace tolltown {
@@ -28,5 +30,14 @@ private:
     std::uint64_t _shownOrder = 0;
     static inline std::uint64_t _shown = 0;
 };
+
+/// How far a pointing hand's finger leans to the right of straight up, in degrees: so the hand hangs below and to the
+/// right of its fingertip.
+constexpr float HandLeanDegrees = 22;
+
+/// Puts a pointing hand beside `target` as `camera` shows it, so that it covers nothing of it: its fingertip `gap`
+/// pixels out from the edge of what the target's collider covers on the screen (its position, without one), on the side
+/// away from `from`, or below and to the right without it. The hand's "Finger" child turns to match.
+void PointFromBeside(Object& hand, const Camera& camera, const Object& target, std::optional<Vec3> from, float gap);
 
 }  // namespace tolltown
