@@ -260,6 +260,49 @@ TEST_F(Town, AWindowThatComesWhileARoadIsDrawnWaitsUntilTheFingerRests) {
     EXPECT_TRUE(Screen::IsShown(offer));
 }
 
+TEST_F(Town, EveryRoadStartsAndEndsClearOfTheColumnsSeenFromItsDrawingView) {
+    constexpr float Gap = 4;  // Pixels, as a play script's `apart`.
+    constexpr float PulseGrowth = 1.1f / 0.9f;
+    Prefs::SetString(SavedKeys::CompletedRoads, "");  // A drawn road puts its markers away for good.
+    StartGame();
+    Run(1);
+    Camera& camera = *Camera::Main();
+    IntersectionUpgrade::Instance->WaitingForDrawRoad->Show();  // As while a road waits.
+    Step();
+    std::vector<Rect> hud;
+    for (const char* part : {"WaitingForDrawRoad/Text", "LeftColumn", "RightColumn", "TopBar"}) {
+        const std::vector<Rect> rects = Screen::DrawnRects(part);
+        ASSERT_FALSE(rects.empty()) << part;
+        hud.insert(hud.end(), rects.begin(), rects.end());
+    }
+    int roads = 0;
+    for (const CitySite& site : WorldMap::Instance->Cities) {
+        site.City->Owner().Show();
+        for (DrawableRoad* road : site.City->Owner().GetAllInChildren<DrawableRoad>()) {
+            Tweens::Kill(camera.Owner());  // No flight takes the camera elsewhere.
+            camera.Owner().SetPosition(road->DrawCam->Position()).SetRotation(road->DrawCam->Rotation());
+            road->Owner().Show();
+            road->DrawStartEnd->Show();
+            Step();
+            for (const Object& marker : road->DrawStartEnd->Children()) {
+                const std::string name = road->Owner().Name + "/Markers/" + marker.Name;
+                const std::vector<Rect> rects = Screen::DrawnRects(name);
+                EXPECT_FALSE(rects.empty()) << name;
+                for (const Rect& drawn : rects) {
+                    // As large as its pulse makes it, whatever the moment.
+                    const Vec2 half = drawn.Size() * (PulseGrowth / 2) + Gap;
+                    const Rect grown{drawn.Center() - half, drawn.Center() + half};
+                    EXPECT_TRUE(std::ranges::none_of(hud, [&](const Rect& part) { return grown.Overlaps(part); }))
+                        << name << " at " << drawn.Center().x << "," << drawn.Center().y;
+                }
+            }
+            road->Owner().Hide();
+            ++roads;
+        }
+    }
+    EXPECT_EQ(roads, 54);
+}
+
 TEST_F(Town, ARoadDrawnInOneStateIsDrawnAgainInTheNext) {
     Prefs::SetString(SavedKeys::CompletedRoads, "x/1//2");
     StartGame();
