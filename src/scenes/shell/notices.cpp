@@ -1,4 +1,5 @@
 #include "art/kit.h"
+#include "economy/upgrades/intersection_upgrade.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hint.h"
 #include "engine/ui/modal.h"
@@ -65,6 +66,8 @@ void ListScreensThatHoldToasts(GameScene& scene) {
             toast.HeldBy.emplace_back(object);
         }
     });
+    // A road that waits to be drawn: the toast would lie over its course.
+    toast.HeldBy.emplace_back(IntersectionUpgrade::Instance->WaitingForDrawRoad);
 }
 
 void HoldToastsOnScreen(Object& canvas) {
