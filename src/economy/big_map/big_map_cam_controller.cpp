@@ -211,4 +211,9 @@ void BigMapCamController::DisableMovementForSettings() {
     CanMove = false;
 }
 
+bool CityBubblesMayShow() {
+    const BigMapCamController* camera = BigMapCamController::Instance;
+    return IsRoadDrawn() && !(camera && camera->MapViewActive);
+}
+
 }  // namespace tolltown

@@ -87,4 +87,8 @@ private:
     bool _zoomingOutForTravelOnMap = false;
 };
 
+/// Whether the bubbles that follow the city's vehicles, such as a rental's, may show: not while a road waits to be
+/// drawn, whose markers they would cover, nor in the map view, where they would lie over the cities' signs.
+bool CityBubblesMayShow();
+
 }  // namespace tolltown

@@ -1,7 +1,7 @@
 #include "economy/boosters/money_truck_canvas.h"
 
+#include "economy/big_map/big_map_cam_controller.h"
 #include "economy/boosters/money_truck_controller.h"
-#include "economy/upgrades/intersection_upgrade.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
@@ -33,9 +33,7 @@ void MoneyTruckCanvas::LateUpdate() {
     const MoneyTruckController& visit = *MoneyTruckController::Instance;
     auto& truck = *Owner().Get<CarController>();
     Particles->SetActive(visit.GetMoneyTruckClickable());
-    // A road that waits to be drawn comes first: the bubble keeps off its markers, as the rentals' does.
-    const bool roadWaits = !IntersectionUpgrade::Instance->GetHasRoadDrawed();
-    if (!visit.GetMoneyTruckClickable() || roadWaits) return MoneyTruckCanvasUI::Instance->MoveOutOfSight();
+    if (!visit.GetMoneyTruckClickable() || !CityBubblesMayShow()) return MoneyTruckCanvasUI::Instance->MoveOutOfSight();
     if (!visit.MoneyTruckActive) return truck.CarReachedToNode();
     MoneyTruckCanvasUI::Instance->Follow(truck);
 }

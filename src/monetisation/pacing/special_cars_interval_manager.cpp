@@ -1,8 +1,8 @@
 #include "monetisation/pacing/special_cars_interval_manager.h"
 
+#include "economy/big_map/big_map_cam_controller.h"
 #include "economy/city/upgrade_manager.h"
 #include "economy/garage/car_panel_tabs.h"
-#include "economy/upgrades/intersection_upgrade.h"
 #include "engine/core/text.h"
 #include "engine/platform/random.h"
 #include "engine/scene/time.h"
@@ -54,9 +54,9 @@ void SpecialCarsIntervalManager::SetRewardedButtonPosToCar() {
 void SpecialCarsIntervalManager::LateUpdate() {
     SetRewardedButtonPosToCar();
     if (!Bubbles) return;
-    const bool roadWaits = !IntersectionUpgrade::Instance->GetHasRoadDrawed();
-    Bubbles->Alpha = roadWaits ? 0 : 1;
-    Bubbles->CatchesPointer = !roadWaits;
+    const bool shown = CityBubblesMayShow();
+    Bubbles->Alpha = shown ? 1 : 0;
+    Bubbles->CatchesPointer = shown;
 }
 
 void SpecialCarsIntervalManager::SetKeepTimer() {
