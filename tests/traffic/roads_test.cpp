@@ -234,7 +234,7 @@ TEST_F(Town, InSingleCityModeADrawnRoadCanStartTheTrafficAnew) {
     EXPECT_TRUE(Fleet().Intersections[3]->IsActive());
 }
 
-TEST_F(Town, AWindowThatComesWhileARoadIsDrawnWaitsUntilTheFingerRests) {
+TEST_F(Town, AWindowThatComesWhileARoadWaitsToBeDrawnWaitsUntilItIsDrawnAndTheFingerRests) {
     StartGame();
     Run(1.5f);
     for (Object* button : Screen::Find("Close")) button->Get<Button>()->Clicked.Fire();  // The welcome windows.
@@ -246,9 +246,11 @@ TEST_F(Town, AWindowThatComesWhileARoadIsDrawnWaitsUntilTheFingerRests) {
         return Screen::Project(road.Owner(), road.Owner().ToWorld(road.Course->Evaluate(percent).Position)).value();
     };
     Object& offer = *MainPrinterManager::Instance->PrinterOfferPanel;
+    offer.Show();
+    Run(2);
+    EXPECT_FALSE(Screen::IsShown(offer)) << "it would lie over the road's course";
     Press(pixel(0.01));
     for (int step = 1; step <= 60; ++step) {
-        if (step == 20) offer.Show();
         MovePointer(pixel(0.01 + 0.98 * step / 60));
         ASSERT_FALSE(Screen::IsShown(offer)) << step;
     }

@@ -47,7 +47,11 @@ const Modal* Modal::Around(const Object& object) {
 }
 
 bool Modal::MayCome() const {
-    return Time::UnscaledNow() - _fingerAt >= QuietSeconds && !IsBehindAnother();
+    return Time::UnscaledNow() - _fingerAt >= QuietSeconds && !IsBehindAnother() && !IsHeldBack();
+}
+
+bool Modal::IsHeldBack() const {
+    return Queues && HeldBackBy && HeldBackBy->IsActiveInScene();
 }
 
 bool Modal::IsBehindAnother() const {

@@ -22,9 +22,13 @@ public:
     /// Off for one that stands over everything, such as the pause while the network is away: it waits for no window.
     bool Queues = true;
 
+    /// Windows that open by themselves also wait while this is shown, as they do for a finger: such as the prompt to
+    /// draw a road, whose course they would cover.
+    static inline Ref<Object> HeldBackBy;
+
     bool Waiting() const { return _waiting; }
     /// Whether it waits only for the finger to rest, with no other window on the screen before it.
-    bool ComesOnceTheFingerRests() const { return _waiting && !IsBehindAnother(); }
+    bool ComesOnceTheFingerRests() const { return _waiting && !IsBehindAnother() && !IsHeldBack(); }
     bool IsFresh() const;
     bool OpenedByItself() const { return _byItself; }
 
@@ -44,6 +48,7 @@ public:
 private:
     bool MayCome() const;
     bool IsBehindAnother() const;
+    bool IsHeldBack() const;
 
     bool _waiting = false;
     bool _byItself = false;

@@ -6,6 +6,7 @@
 #include "economy/upgrades/income_upgrade.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "economy/upgrades/upgrades_panel.h"
+#include "engine/ui/modal.h"
 #include "monetisation/ads/rewarded_upgrade_buttons.h"
 #include "scenes/economy/economy.h"
 #include "shell/switches/switches.h"
@@ -88,6 +89,7 @@ Object& BuildDrawPrompt(GameScene& scene) {
         .Root.Add<Kit::Pulse>();
     RoadTracingHand(prompt, scene.World);
     prompt.Add<ClearsTheSides>().Sides = {scene.LeftColumn.Add<CanvasGroup>(), scene.RightColumn.Add<CanvasGroup>()};
+    Modal::HeldBackBy = prompt;  // The road first: a window that came now would lie over its course.
     prompt.Hide();
     return prompt;
 }
