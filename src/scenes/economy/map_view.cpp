@@ -102,9 +102,9 @@ void ListHintsInTurn(GameScene& scene) {
     const ArrowRoadTutorialManager* arrowRoad = ArrowRoadTutorialManager::Instance;
     if (arrowRoad && arrowRoad->Panel) hints.Queue(*arrowRoad->Panel);
     // While a city to buy or the map of states is pointed at, the cities take no tap, so the advice to tap one waits.
-    for (const Ref<Object>& hint : {camera.BuyCityTutorial, camera.SlideScreenTutorial,
-                                    map.BigMapStatesMapButtonClickTutorial, Ref<Object>(map.MapViewCanvas->Find("Advice")),
-                                    map.MapButtonTutorialHand})
+    for (const Ref<Object>& hint :
+         {camera.BuyCityTutorial, camera.SlideScreenTutorial, map.BigMapStatesMapButtonClickTutorial,
+          Ref<Object>(map.MapViewCanvas->Find("Advice")), map.MapButtonTutorialHand})
         hints.Queue(*hint);
     // The calls to tap anywhere ask for nothing in particular.
     for (const Ref<Object>& hint :
