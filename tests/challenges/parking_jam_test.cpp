@@ -5,9 +5,9 @@
 #include "challenges/parking_jam/pj_manager.h"
 #include "challenges/parking_jam/pj_panels.h"
 #include "economy/upgrades/intersection_upgrade.h"
-#include "printer/main_printer_manager.h"
 #include "economy/wallet/money_manager.h"
 #include "levels/challenges/solver.h"
+#include "printer/main_printer_manager.h"
 #include "traffic/traffic_manager.h"
 
 namespace tolltown {

@@ -138,7 +138,9 @@ private:
 
     void Leave() {
         // A level's pause holds both, and its "Close" would only go back into the level.
-        if (Press("Leave", RestAfterWayOut) || Press(IsWayOut, RestAfterWayOut) || SecondsBetween(_lastInCity, Clock::Now()) < LongestDetour / 4) return;
+        if (Press("Leave", RestAfterWayOut) || Press(IsWayOut, RestAfterWayOut) ||
+            SecondsBetween(_lastInCity, Clock::Now()) < LongestDetour / 4)
+            return;
         Press([](const Button& button) { return !IsVideo(button); }, RestAfterClaim);
     }
 

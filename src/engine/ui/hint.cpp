@@ -68,7 +68,8 @@ void PointFromBeside(Object& hand, const Camera& camera, const Object& target, s
     const float turn = std::atan2(away.y, away.x) - std::atan2(resting.y, resting.x);
     hand.SetPosition({at + away * (toEdge + gap), 0});
     // Only the finger turns: a hand that drags keeps the direction of its drag.
-    if (Object* finger = hand.Find("Finger")) finger->SetLocalRotation(Euler(0, 0, HandLeanDegrees + glm::degrees(turn)));
+    if (Object* finger = hand.Find("Finger"))
+        finger->SetLocalRotation(Euler(0, 0, HandLeanDegrees + glm::degrees(turn)));
 }
 
 }  // namespace tolltown

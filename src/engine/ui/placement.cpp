@@ -142,7 +142,14 @@ std::vector<Rect> ClearGround() {
                 ground.push_back(*drawn);
             continue;
         }
-        if (owner.ChildCount() == 0) include(owner, *toPixels);
+        // Its own graphic, such as the plate under a toast's text, is ground as well as its parts.
+        const auto* rect = owner.Get<UiRect>();
+        const auto* graphic = owner.Get<Graphic>();
+        if (owner.ChildCount() == 0) {
+            include(owner, *toPixels);
+        } else if (rect && graphic && graphic->Enabled()) {
+            ground.push_back(Project(*toPixels, rect->LocalRect()));
+        }
         for (const Object& part : owner.Children()) {
             if (part.IsActive() && !part.Get<Canvas>()) include(part, *toPixels * ToParent(part, part.Get<UiRect>()));
         }

@@ -25,8 +25,9 @@ void BuildMapButton(GameScene& scene, BigMapMapButton& map) {
     button.Root.SetSiblingIndex(0);
     button.OnClick(map, &BigMapMapButton::MapButtonClick);
     map.MapButtonWarning = button.Badge;
-    map.MapButtonTutorialHand = Hidden(Kit::TapHand(button, "MapButtonHand", Anchor::Center, {-8, -4}));
-    map.MapButtonTutorialHand->SetLocalRotation(Euler(0, 0, -75));  // From the left, away from the screen's edge.
+    map.MapButtonTutorialHand = Hidden(Kit::TapHand(button, "MapButtonHand", Anchor::Center, {-20, 12}));
+    // Level from the left: away from the screen's edge, with the hand clear of the caption below the button.
+    map.MapButtonTutorialHand->SetLocalRotation(Euler(0, 0, -90));
     ABBigMap::Instance->BigMapMapButton = button;
 }
 
@@ -102,9 +103,9 @@ void ListHintsInTurn(GameScene& scene) {
     const ArrowRoadTutorialManager* arrowRoad = ArrowRoadTutorialManager::Instance;
     if (arrowRoad && arrowRoad->Panel) hints.Queue(*arrowRoad->Panel);
     // While a city to buy or the map of states is pointed at, the cities take no tap, so the advice to tap one waits.
-    for (const Ref<Object>& hint : {camera.BuyCityTutorial, camera.SlideScreenTutorial,
-                                    map.BigMapStatesMapButtonClickTutorial, Ref<Object>(map.MapViewCanvas->Find("Advice")),
-                                    map.MapButtonTutorialHand})
+    for (const Ref<Object>& hint :
+         {camera.BuyCityTutorial, camera.SlideScreenTutorial, map.BigMapStatesMapButtonClickTutorial,
+          Ref<Object>(map.MapViewCanvas->Find("Advice")), map.MapButtonTutorialHand})
         hints.Queue(*hint);
     // The calls to tap anywhere ask for nothing in particular.
     for (const Ref<Object>& hint :

@@ -16,7 +16,8 @@ void BuildToast(GameScene& scene) {
     // Narrow enough to pass between the columns of round buttons at the sides, on any window.
     constexpr float ToastWidth = 300;
     Object& toast =
-        Kit::Box(scene.Hints, "Toast", At(Anchor::Center, {0, 190}, {ToastWidth, 76}), Theme::Ink.WithAlpha(0.9f), 24).Owner();
+        Kit::Box(scene.Hints, "Toast", At(Anchor::Center, {0, 190}, {ToastWidth, 76}), Theme::Ink.WithAlpha(0.9f), 24)
+            .Owner();
     toast.Add<RestingScale>();  // It pops in from small.
     toast.Add<KeepsClear>();    // Signs in the world step aside rather than show through it.
     Kit::Icon(toast, "Icon", Kit::LeftSquare(40, 16), "💡");

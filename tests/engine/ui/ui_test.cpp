@@ -235,6 +235,23 @@ TEST_F(UiTest, AWorldSignGivesWayToTheScreenOrIsNotShown) {
     EXPECT_EQ(std::exchange(Clicks, 0), 0) << "its place is off the window, at " << atEdge.x;
 }
 
+TEST_F(UiTest, AWorldSignKeepsOffTheWholePlateOfAnElementWithParts) {
+    auto& camera = Scene::Root().AddChild("Camera", {0, 20, -20}).LookAt({}).Add<Camera>();
+    Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {3, 0, 4}, {100, 50});
+    sign.Get<Canvas>()->GivesWay = true;
+    CountingButton(sign, Fill());
+    // A plate with a small text at its far right end, as a toast's text sits inside its box.
+    Object& plate = Kit::Box(Screen, "Plate", Sized(300, 960), Colors::White).Owner();
+    Kit::Label(plate, "Text", At(Anchor::Right, {-30, 0}, {40, 40}), "字");
+    plate.Add<KeepsClear>();
+    Step();
+    const Vec2 place = camera.WorldToScreen(sign.Position());
+    plate.SetLocalPosition(plate.LocalPosition() + Vec3(place.x + 20 - PixelsOf(plate).Min.x, 0, 0));
+    Step();
+    Tap(place + Vec2{-70, 0});
+    EXPECT_EQ(std::exchange(Clicks, 0), 1) << "moved to the left, off the plate and not only off its text";
+}
+
 TEST_F(UiTest, AWorldSignGivesWayToAThingInTheWorldThatKeepsClear) {
     auto& camera = Scene::Root().AddChild("Camera", {0, 20, -20}).LookAt({}).Add<Camera>();
     Object& sign = Kit::WorldCanvas(Scene::Root(), "Sign", {3, 0, 4}, {100, 50});

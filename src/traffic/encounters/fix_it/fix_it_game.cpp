@@ -1,7 +1,7 @@
 #include "traffic/encounters/fix_it/fix_it_game.h"
 
-#include "engine/ui/hint.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/hint.h"
 #include "traffic/encounters/mini_games_manager.h"
 
 namespace tolltown {
