@@ -25,9 +25,16 @@ install_packages() {
         command -v sudo >/dev/null || fail "install these packages as root: ${missing[*]}"
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    # The package manager's own words go to a log, read only when it fails.
+    local log=build/packages.log
+    mkdir -p build
+    echo "Installing ${#missing[@]} packages from packages.txt: ${missing[*]}" >&2
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+        >"$log" 2>&1 </dev/null; then
+        tail -n 5 "$log" >&2
+        fail "installing the packages failed; the whole of it is in $log"
+    fi
 }
 
 # build PRESET FOLDER [TARGET...]

@@ -4,7 +4,8 @@
 int main(int argc, char** argv) {
     using namespace tolltown;
     const Program demo{
-        .Name = "tolltown-sdk-demo",
+        .Name = "sdk-demo",
+        .DataFolder = "tolltown-sdk-demo",
         .Title = "Tolltown SDK demo",
         .Description = "Tries out every feature of the publisher's SDK.",
         .BuildScene = BuildDemoScene,

@@ -5,6 +5,7 @@ int main(int argc, char** argv) {
     using namespace tolltown;
     const Program game{
         .Name = "tolltown",
+        .DataFolder = "tolltown",
         .Title = "Tolltown",
         .Description = "An idle city-traffic game: draw roads, collect tolls, grow.",
         .HasFeatures = true,

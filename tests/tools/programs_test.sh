@@ -19,7 +19,8 @@ play() {
     "$bin/playtest" "${@:2}" "$work/script.play"
 }
 
-for program in "$bin"/{tolltown,sdk-demo,playtest,sdk-services,levels}; do ends_with 0 Usage "$program" --help; done
+# Each program's usage calls it by the name that is typed.
+for program in tolltown sdk-demo playtest sdk-services levels; do ends_with 0 "Usage: $program " "$bin/$program" --help; done
 ends_with 2 'expected WxH' "$bin/tolltown" --size big
 ends_with 1 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/tolltown" --data-dir "$work/unused"
 echo '<fontconfig/>' >"$work/no-fonts.conf"

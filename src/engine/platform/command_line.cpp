@@ -89,7 +89,7 @@ int RunInWindow(const Program& program, int argc, char** argv) {
     if (const std::optional<int> exitCode = ParseArguments(command, argc, argv)) return *exitCode;
 
     try {
-        if (options.DataFolder.empty()) options.DataFolder = DefaultDataFolder(program.Name);
+        if (options.DataFolder.empty()) options.DataFolder = DefaultDataFolder(program.DataFolder);
         Ui::RequireFonts();
         App app(options);
         Window window(program.Title, options.Size, Window::Kind::OnScreen);

@@ -22,7 +22,8 @@ void AddLaunchOptions(CLI::App& command, LaunchOptions& options, bool withFeatur
 std::optional<int> ParseArguments(CLI::App& command, int argc, char** argv);
 
 struct Program {
-    std::string Name;  ///< Also the name of its data folder.
+    std::string Name;        ///< As it is typed, and as its usage and errors call it.
+    std::string DataFolder;  ///< The name of its data folder in $XDG_DATA_HOME.
     std::string Title;
     std::string Description;
     bool HasFeatures = false;
