@@ -130,6 +130,10 @@ TEST_F(AuthoringTest, TheGridIsNamedLikeASheetAndReadBackAsOneCode) {
     generator.TileAt({2, 1})->SetTileByCodeName("4,0,0");
     EXPECT_EQ(generator.OverrideLevel(), "0,0,0/2,1,1/0,0,0/0,0,0/0,0,0/4,0,0");
     EXPECT_EQ(generator.NewLevelNumber, 1);
+    std::filesystem::create_directories(Folder.Path() / LevelGenerator::OlderLevels);
+    std::ofstream(Folder.Path() / LevelGenerator::OlderLevels / "Level-2.json");
+    generator.OverrideLevel();
+    EXPECT_EQ(generator.NewLevelNumber, 3) << "after the highest, past the gap";
 
     const Ref<Object> older = generator.CreatedLevel;
     generator.GenerateLevel();
@@ -199,6 +203,49 @@ TEST_F(AuthoringTest, PickedTilesBecomeACarRoadOrAStreet) {
     ASSERT_EQ(streets.size(), 1u);
     for (const SplinePoint& point : streets[0].Points())
         EXPECT_EQ(point.Position.y, EditorSplineCreator::PreviewHeight);
+}
+
+TEST_F(AuthoringTest, EachPathHasAnIdentityOfItsOwnAndItsPreviewDeletesItAlone) {
+    LevelGenerator& generator = Grid({3, 3});
+    auto& creator = Spawn([](Object&) {}).Add<EditorSplineCreator>();
+    creator.CurrentObjects = Spawn([](Object&) {});
+    Step();
+    // As a shipped level has them: every path numbered 0.
+    for (int x = 0; x < 3; ++x) {
+        creator.CreatedSplineDatas.push_back({.SplinePoint = {generator.TileAt({x, 0})->Owner().Position(),
+                                                              generator.TileAt({x, 2})->Owner().Position()},
+                                              .IsRoad = true});
+    }
+    creator.CreatePreviews();
+    ASSERT_EQ(creator.CurrentObjects->ChildCount(), 3);
+    const auto preview = [&](const char* name) { return creator.CurrentObjects->Find(name)->Get<PathPreview>(); };
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(preview(fmt::format("Car{}", x).c_str())->Path(), &creator.CreatedSplineDatas[x]) << x;
+    }
+
+    preview("Car1")->Owner().Destroy();
+    Step();
+    ASSERT_EQ(creator.CreatedSplineDatas.size(), 2u);
+    EXPECT_EQ(creator.CreatedSplineDatas[0].SplinePoint[0].x, generator.TileAt({0, 0})->Owner().Position().x);
+    EXPECT_EQ(creator.CreatedSplineDatas[1].SplinePoint[0].x, generator.TileAt({2, 0})->Owner().Position().x);
+    EXPECT_EQ(preview("Car2")->Path(), &creator.CreatedSplineDatas[1]);
+
+    creator.AddTile(*generator.TileAt({1, 1}));
+    creator.AddTile(*generator.TileAt({1, 2}));
+    creator.SaveSplineData();
+    EXPECT_NE(creator.CurrentObjects->Find("Car3"), nullptr) << "a new path takes an identity that none had";
+    EXPECT_EQ(preview("Car3")->Path(), &creator.CreatedSplineDatas.back());
+}
+
+TEST_F(AuthoringTest, ThePickColourShowsOnTheSlabThatATileShows) {
+    LevelGenerator& generator = Grid({1, 1});
+    auto& creator = Spawn([](Object&) {}).Add<EditorSplineCreator>();
+    Step();
+    Tiles& exit = *generator.TileAt({0, 0});
+    exit.TileType = TileTypes::Exit;
+    exit.SetTile();
+    creator.AddTile(exit);
+    EXPECT_EQ(exit.ExitTileModel->Get<MeshRenderer>()->Look.Paint, creator.SelectedTilesColor);
 }
 
 TEST_F(AuthoringTest, TheCountersGiveOneMovePerCarAndTheSurplus) {
@@ -379,7 +426,7 @@ TEST_F(ParkingAuthoringTest, TheSpawnerAddsOnePieceOfItsTypeToItsHolder) {
 
 TEST_F(ParkingAuthoringTest, ANewLevelIsNamedAfterTheLevelsOfItsListAndEmptiesTheHolders) {
     std::filesystem::create_directories(Folder.Path() / "PJ_LevelScriptable/EpicLevels");
-    for (int i = 1; i <= 2; ++i)
+    for (int i : {1, 2, 4})  // With a gap: a new level goes over none of them.
         std::ofstream(Folder.Path() / fmt::format("PJ_LevelScriptable/EpicLevels/Level-{}.json", i));
     Uploader->Level = SampleLevel();
     Uploader->UploadLevel();
@@ -388,7 +435,7 @@ TEST_F(ParkingAuthoringTest, ANewLevelIsNamedAfterTheLevelsOfItsListAndEmptiesTh
     Saver->SetEpic(true);
     const NewLevel made = Saver->SaveNewLevel();
     EXPECT_EQ(Saver->WillSaveToPath(), "EpicLevels/");
-    EXPECT_EQ(made.Name, "PJ_LevelScriptable/EpicLevels/Level-3.json");
+    EXPECT_EQ(made.Name, "PJ_LevelScriptable/EpicLevels/Level-5.json");
     EXPECT_TRUE(made.Level.IsEpic);
     EXPECT_EQ(made.Level.CarsData.size(), 2u);
     EXPECT_FALSE(Spawner->CarParent) << "saving empties the holders";

@@ -84,6 +84,34 @@ TEST(LevelToolsTest, ImportsRoadsAndRefusesWhatCannotBeWon) {
     EXPECT_THAT([&] { Solve(level); }, ThrowsMessage<std::runtime_error>(HasSubstr("cars 1, 2 can never leave")));
 }
 
+TEST(LevelToolsTest, ACarOffTheScreenOrTwoOnOnePlaceAreRefusedByName) {
+    const auto shipped = [] { return std::get<LevelData>(ReadLevelFile(Content::Folder() / TE_HardLevels.FileOf(3))); };
+    const auto roadOf = [](LevelData& level, int car) -> std::vector<Vec3>& {
+        auto roads = level.SplinePointList | std::views::filter(&SplineData::IsRoad);
+        return std::next(roads.begin(), car - 1)->SplinePoint;
+    };
+    LevelData offScreen = shipped();
+    // As a road drawn from an exit tile was saved: its start run on by 90 to the horizon.
+    roadOf(offScreen, 1)[0] += Vec3{0, 0, -90};
+    EXPECT_THAT([&] { Solve(offScreen); }, ThrowsMessage<std::runtime_error>(HasSubstr("car 1 waits off the screen")));
+
+    LevelData stacked = shipped();
+    roadOf(stacked, 3)[0] = roadOf(stacked, 2)[0];
+    EXPECT_THAT([&] { Solve(stacked); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cars 2 and 3 wait on one place, and look like one")));
+}
+
+TEST(LevelToolsTest, ALevelFileIsReadInTheTermsOfItsFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("levels-{}", getpid());
+    const std::filesystem::path parking = folder / PJ_HardLevels.FileOf(1), escape = folder / TE_HardLevels.FileOf(1);
+    WriteTextFile(parking, R"({"MoveCount": 3})");
+    WriteTextFile(escape, "{}");
+    EXPECT_THAT([&] { ReadLevelFile(parking); },
+                ThrowsMessage<ContentError>(HasSubstr("Level-1.json: a parking-jam level needs its RoadSplinesData")));
+    EXPECT_TRUE(std::holds_alternative<LevelData>(ReadLevelFile(escape)));
+    std::filesystem::remove_all(folder);
+}
+
 TEST(LevelToolsTest, MistakesAreReportedWithTheirPlace) {
     const std::string grid(Crossing);
     const std::pair<std::string, std::string> sheets[] = {{"\n", "A1: the sheet is empty"},

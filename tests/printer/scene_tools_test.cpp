@@ -136,7 +136,6 @@ TEST_F(PrinterSceneTools, BakingAPathTakesTheChildrenAndTheEditsChangeIt) {
     EXPECT_NEAR(data.path[0].Position.x, 2, 1e-4f);
     EXPECT_NEAR(data.path[1].Position.x, 1, 1e-4f);
 
-    ExpectedErrors = 2;
     data.DeletePoint(-1);
     data.DeletePoint(4);
     EXPECT_EQ(data.path.size(), 4);
@@ -221,7 +220,6 @@ TEST_F(PrinterSceneTools, SurfacePointsComeInSlicesAndDeletingASphereDeletesItsP
     EXPECT_EQ(root.ChildCount(), 0);
     EXPECT_TRUE(generator.pointGroups.empty());
 
-    ExpectedErrors = 1;
     Spawn([](Object&) {}).Add<SurfacePointsGenerator>().CreatePoints();
     EXPECT_THAT(LogText(), testing::HasSubstr("MeshFilter component not found on Test"));
 }

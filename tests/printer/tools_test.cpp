@@ -45,7 +45,6 @@ TEST_F(PrinterTools, ALoopSurvivesTheRemovalOfDuplicates) {
     ExpectXs(path, {0, 1, 2, 0});
     EXPECT_EQ(path[2].LookDirection.x, 2);
 
-    ExpectedErrors = 2;
     for (int index : {-1, 4, 1}) DeletePoint(path, index);
     ExpectXs(path, {0, 2, 0});
 }

@@ -6,6 +6,7 @@
 
 #include "engine/storage/content.h"
 #include "levels/edit/editor_window.h"
+#include "levels/thread_checks.h"
 #include "printer/tools/printer_thread_data.h"
 #include "support/engine_test.h"
 
@@ -43,6 +44,49 @@ TEST_F(PrinterEditorTest, ALoadedModelIsSavedAsItWasAndAPieceWithoutLinesIsRefus
     Step();
     EXPECT_THROW(Editor().Save(), std::runtime_error);
     EXPECT_EQ(Text(Folder.Path() / ThreadsFile), shipped) << "nothing written";
+}
+
+TEST_F(PrinterEditorTest, TheSortHelperCopiesTheOrderOfTheObjectNamedInItsTransformArgument) {
+    Object& wheel = *Scene::Root().Find("Scene/PrintArea/Pieces/FrontLeftWheel");
+    Object& order = wheel.AddChild("Order");
+    for (const char* name : {"Point_2", "Point_0", "Point_1"}) order.AddChild(name);
+    Object& line = wheel.Child(0);
+    for (const char* name : {"Point_0", "Point_1", "Point_2"}) line.AddChild(name);
+    const std::vector<ToolPanel> panels = Editor().Panels();
+    const ToolPanel& sort = *std::ranges::find(panels, "DressSortHelper", &ToolPanel::Title);
+    Component& tool = *sort.Find(line);
+    std::ranges::find(sort.Fields, "· transform", &ToolField::Label)
+        ->Set(tool, std::string("PrintArea/Pieces/FrontLeftWheel/Order"));
+    std::ranges::find(sort.Operations, "CopyOrderByChildNames", &ToolOperation::Title)->Run(tool);
+    std::vector<std::string> names;
+    for (const Object& point : line.Children()) names.push_back(point.Name);
+    EXPECT_THAT(names, testing::ElementsAre("Point_2", "Point_0", "Point_1"));
+}
+
+TEST(ThreadChecksTest, ALineOffTheCarIsRefusedAndAJumpAcrossItIsWarnedOf) {
+    const auto piece = [](std::vector<Vec3> points) {
+        ThreadPathData line;
+        for (Vec3 point : points) line.push_back({point});
+        return std::vector<ThreadPiece>{{"Floor", {line, line}}};
+    };
+    std::vector<Vec3> row;  // Across the nose, then straight to the tail's other side and across it.
+    for (float x = -8; x <= 8; x += 0.5f) row.push_back({x, 5, 17});
+    for (float x = -8; x <= 8; x += 0.5f) row.push_back({x, 5, -17});
+    EXPECT_THAT(CheckThreadLines(piece(row)),
+                testing::ElementsAre(testing::HasSubstr("Floor line 0: a jump of 37.6 through the car from point 32"),
+                                     testing::HasSubstr("Floor line 1: a jump")));
+    std::vector<Vec3> round = row;  // Back the other way: round the car, along its sides.
+    std::reverse(round.begin() + 33, round.end());
+    for (Vec3& point : round) point.x = std::clamp(point.x, -8.0f, 8.0f);
+    EXPECT_THAT(CheckThreadLines(piece(round)), testing::IsEmpty());
+    EXPECT_THAT(CheckThreadLines(ReadThreadPieces(Content::Load(ThreadsFile))), testing::IsEmpty())
+        << "the shipped lines";
+
+    EXPECT_THAT(
+        [&] {
+            CheckThreadLines(piece({{1, 5, 3}, {104, 2.4f, -11}}));
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Floor line 0: point 1 at (104, 2.4, -11)")));
 }
 
 TEST_F(PrinterEditorTest, AnUnknownModelIsRefusedWithTheModelsToChooseFrom) {

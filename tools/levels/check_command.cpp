@@ -6,6 +6,7 @@
 #include "levels/challenges/level_writer.h"
 #include "levels/challenges/solver.h"
 #include "levels/subcommands.h"
+#include "levels/thread_checks.h"
 #include "printer/line/thread_path.h"
 
 namespace tolltown {
@@ -38,9 +39,11 @@ std::string Verdict(const AnyLevel& anyLevel, bool withMoves) {
         anyLevel);
 }
 
-/// A printer's threads file reads as the printer reads it.
+/// A printer's threads file reads as the printer reads it, and draws the car: its lines keep to the car.
 std::string ThreadsVerdict(const std::filesystem::path& file) {
     const std::vector<ThreadPiece> pieces = ReadThreadPieces(Content::FromText(ReadTextFile(file), file.string()));
+    for (const std::string& warning : CheckThreadLines(pieces))
+        fmt::print(stderr, "{}: warning: {}\n", file.string(), warning);
     std::size_t lines = 0;
     for (const ThreadPiece& piece : pieces) lines += piece.Lines.size();
     return fmt::format("{} pieces, {} thread lines", pieces.size(), lines);

@@ -16,6 +16,7 @@ namespace tolltown {
 namespace {
 
 constexpr glm::ivec2 WindowSize{1280, 800};
+constexpr std::string_view ScriptClock = "2026-01-05T09:00:00";
 
 struct EditOptions {
     std::string Kind;
@@ -44,7 +45,11 @@ void Edit(EditOptions& options) {
         BuildEditorWindow(root, entry, request);
     };
     Ui::RequireFonts();
-    if (!options.Script.empty()) return Play(options.Script, options.Launch, scene);
+    if (!options.Script.empty()) {
+        // As playtest runs its scripts: the clock moves with the frames, so that timed lines take no wall-clock time.
+        if (!options.Launch.FixedClock) options.Launch.FixedClock = ParseDateTime(ScriptClock);
+        return Play(options.Script, options.Launch, scene);
+    }
 
     App app(options.Launch);
     Window window("levels edit", options.Launch.Size, Window::Kind::OnScreen);

@@ -16,7 +16,14 @@ void EditorSplineCreator::RemoveTile(Tiles& tile) {
 }
 
 void EditorSplineCreator::TileChangeColor(Tiles& tile, Color color) {
-    if (auto* renderer = tile.Owner().GetInChildren<MeshRenderer>()) renderer->Look.Paint = color;
+    // An exit's slab is not the first model under the tile, which hides while the exit shows.
+    MeshRenderer* shown = nullptr;
+    tile.Owner().Walk([&](Object& object) {
+        if (auto* renderer = object.Get<MeshRenderer>(); renderer && !shown && object.IsActiveInScene())
+            shown = renderer;
+    });
+    if (!shown) shown = tile.Owner().GetInChildren<MeshRenderer>();
+    if (shown) shown->Look.Paint = color;
 }
 
 void EditorSplineCreator::SaveSplineData() {
@@ -27,34 +34,76 @@ void EditorSplineCreator::SaveSplineData() {
                     .IsRoad = IsRoad,
                     .IsDual = IsDual};
     for (const Ref<Tiles>& tile : SelectedTiles) path.SplinePoint.push_back(tile->Owner().Position());
+    CreatePreviews();  // Paths set from outside get their identities first.
+    const int id = NextId();
     CreatedSplineDatas.push_back(path);
-    IsRoad ? CreateCar(path) : CreateSplineMesh(path);
+    CreatedSplineIds.push_back(id);
+    IsRoad ? CreateCar(path, id) : CreateSplineMesh(path, id);
     SelectedTiles.clear();
 }
 
-void EditorSplineCreator::CreateSplineMesh(const SplineData& path) {
+void EditorSplineCreator::CreateSplineMesh(const SplineData& path, int id) {
     if (!CurrentObjects) return;
     std::vector<SplinePoint> points;
     for (Vec3 point : path.SplinePoint)
         points.push_back({CurrentObjects->ToLocal({point.x, PreviewHeight, point.z}), 1});
     const Curve curve(SplineKind::Linear, std::move(points));
-    Object& street = CurrentObjects->AddChild(fmt::format("Path{}", path.Number));
+    Object& street = CurrentObjects->AddChild(fmt::format("Path{}", id));
+    street.Add<PathPreview>().PathId = id;
     street.Add<Spline>().SetCurve(curve);
     const auto& look = path.IsDual ? DualSplineMeshPrefab : SingleSplineMeshPrefab;
     if (look) look(street, curve);
 }
 
-void EditorSplineCreator::CreateCar(const SplineData& path) {
+void EditorSplineCreator::CreateCar(const SplineData& path, int id) {
     if (!CurrentObjects || path.SplinePoint.empty()) return;
-    Object& car =
-        CurrentObjects->Spawn(fmt::format("Car{}", path.Number), CarPrefab ? CarPrefab : Template([](Object&) {}));
+    Object& car = CurrentObjects->Spawn(fmt::format("Car{}", id), [&](Object& object) {
+        object.Add<PathPreview>().PathId = id;
+        if (CarPrefab) CarPrefab(object);
+    });
     car.SetPosition(path.SplinePoint[0]);
     // A road of one tile has no second point to look at; it stays unturned, and the level check refuses it.
     if (path.SplinePoint.size() > 1 && path.SplinePoint[1] != path.SplinePoint[0]) car.LookAt(path.SplinePoint[1]);
 }
 
 void EditorSplineCreator::CreatePreviews() {
-    for (const SplineData& path : CreatedSplineDatas) path.IsRoad ? CreateCar(path) : CreateSplineMesh(path);
+    if (CreatedSplineIds.size() > CreatedSplineDatas.size()) CreatedSplineIds.resize(CreatedSplineDatas.size());
+    for (std::size_t i = CreatedSplineIds.size(); i < CreatedSplineDatas.size(); ++i) {
+        const int id = NextId();
+        CreatedSplineIds.push_back(id);
+        const SplineData& path = CreatedSplineDatas[i];
+        path.IsRoad ? CreateCar(path, id) : CreateSplineMesh(path, id);
+    }
+}
+
+SplineData* EditorSplineCreator::PathOf(int id) {
+    const auto found = std::ranges::find(CreatedSplineIds, id);
+    if (found == CreatedSplineIds.end() || found - CreatedSplineIds.begin() >= std::ssize(CreatedSplineDatas))
+        return nullptr;
+    return &CreatedSplineDatas[found - CreatedSplineIds.begin()];
+}
+
+void EditorSplineCreator::RemovePath(int id) {
+    const auto found = std::ranges::find(CreatedSplineIds, id);
+    if (found == CreatedSplineIds.end()) return;
+    const auto index = found - CreatedSplineIds.begin();
+    CreatedSplineIds.erase(found);
+    if (index < std::ssize(CreatedSplineDatas)) CreatedSplineDatas.erase(CreatedSplineDatas.begin() + index);
+}
+
+int EditorSplineCreator::NextId() {
+    // Never one that a path of this level had, so that names stay apart after a delete.
+    if (!CreatedSplineIds.empty()) _issued = std::max(_issued, std::ranges::max(CreatedSplineIds) + 1);
+    return _issued++;
+}
+
+SplineData* PathPreview::Path() const {
+    EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
+    return creator ? creator->PathOf(PathId) : nullptr;
+}
+
+void PathPreview::OnDestroy() {
+    if (EditorSplineCreator* creator = EditorSplineCreator::Instance.Get()) creator->RemovePath(PathId);
 }
 
 }  // namespace tolltown

@@ -24,6 +24,9 @@ public:
     bool IsDual = false;
     std::vector<Ref<Tiles>> SelectedTiles;  ///< In the order in which they were picked.
     std::vector<SplineData> CreatedSplineDatas;
+    /// One for each path, in step with CreatedSplineDatas: an identity that no other path of the level has, which its
+    /// preview carries and is named by. A path's Number cannot serve: loaded levels give every path the same one.
+    std::vector<int> CreatedSplineIds;
     Ref<Object> CurrentObjects;  ///< Where the previews go.
 
     /// Picks a tile that is not picked yet, and colours it by the kind of path.
@@ -32,16 +35,39 @@ public:
     /// Lets a picked tile go, and colours it white.
     void RemoveTile(Tiles& tile);
 
+    /// Colours the tile's slab that shows: the first mesh under it that is drawn, whatever its type.
     static void TileChangeColor(Tiles& tile, Color color);
 
     /// Makes a path of the picked tiles, with its preview, and empties the pick. Nothing happens without a pick.
     void SaveSplineData();
 
-    void CreateSplineMesh(const SplineData& path);
-    void CreateCar(const SplineData& path);
+    /// The previews of the path with that identity: a street ("Path" and the identity) or a waiting car ("Car" and the
+    /// identity), under CurrentObjects.
+    void CreateSplineMesh(const SplineData& path, int id);
+    void CreateCar(const SplineData& path, int id);
 
-    /// A preview of each path, for paths that were loaded rather than drawn.
+    /// An identity and a preview for each path that has none, such as the paths of a level that was loaded.
     void CreatePreviews();
+
+    /// The path with that identity; none once it is gone.
+    SplineData* PathOf(int id);
+
+    /// Takes the path with that identity away, and no other.
+    void RemovePath(int id);
+
+private:
+    int NextId();
+
+    int _issued = 0;  // Identities handed out so far: none is handed out twice.
+};
+
+/// On the preview of one of the drawer's paths: which path it shows. Deleting the preview deletes that path alone.
+class PathPreview : public Component {
+public:
+    int PathId = -1;
+
+    SplineData* Path() const;  ///< None once the path is gone.
+    void OnDestroy() override;
 };
 
 }  // namespace tolltown

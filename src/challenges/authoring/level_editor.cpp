@@ -75,7 +75,7 @@ void FillFootpaths(PJ_Level& level, const Object& holder) {
 }
 
 NewLevel SaveInto(std::string folder, const std::filesystem::path& assets, const std::function<void(PJ_Level&)>& fill) {
-    NewLevel made{fmt::format("{}Level-{}.json", folder, LevelFolder{folder}.CountIn(assets) + 1)};
+    NewLevel made{fmt::format("{}Level-{}.json", folder, LevelFolder{folder}.NextNumberIn(assets))};
     fill(made.Level);
     return made;
 }

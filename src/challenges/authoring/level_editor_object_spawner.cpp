@@ -5,6 +5,8 @@
 namespace tolltown {
 namespace {
 
+constexpr std::string_view CarName = "PJ_Car";
+
 template <class Record>
 Object& AddPiece(Object& holder, std::string name, const std::function<void(Object&, const Record&)>& build,
                  const Record& record) {
@@ -49,7 +51,13 @@ Object* LevelEditorObjectSpawner::CreateObject() {
 }
 
 Object& LevelEditorObjectSpawner::AddCar(const PJ_LevelCarData& record) {
-    return AddPiece(*CarParent, fmt::format("PJ_Car{}", CarParent->ChildCount() + 1), CarPrefab, record);
+    // After the highest number in the holder, so that a car added after a delete is not named like another.
+    int highest = 0;
+    for (const Object& car : CarParent->Children()) {
+        if (car.Name.starts_with(CarName))
+            highest = std::max(highest, ParseInt(car.Name.substr(CarName.size())).value_or(0));
+    }
+    return AddPiece(*CarParent, fmt::format("{}{}", CarName, highest + 1), CarPrefab, record);
 }
 
 Object& LevelEditorObjectSpawner::AddObstacle(const PJ_LevelObstaclesData& record) {

@@ -52,7 +52,7 @@ std::string LevelGenerator::OverrideLevel() {
     if (!CreatedLevel) return {};
     GridCode = GridCodeOf(*CreatedLevel);
     if (!GridCode.empty()) GridCode.pop_back();
-    NewLevelNumber = LevelFolder{OlderLevels}.CountIn(Assets) + 1;
+    NewLevelNumber = LevelFolder{OlderLevels}.NextNumberIn(Assets);
     Log::Info("{}", GridCode);
     return GridCode;
 }

@@ -13,6 +13,19 @@ int LevelFolder::CountIn(const std::filesystem::path& assets) const {
         std::count_if(begin(files), end(files), [](const auto& file) { return file.path().extension() == ".json"; }));
 }
 
+int LevelFolder::NextNumberIn(const std::filesystem::path& assets) const {
+    std::error_code absent;
+    int highest = 0;
+    for (const auto& file : std::filesystem::directory_iterator(assets / Path, absent)) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("Level-") || file.path().extension() != ".json") continue;
+        const std::optional<int> number =
+            ParseInt(file.path().stem().string().substr(std::string_view("Level-").size()));
+        if (number) highest = std::max(highest, *number);
+    }
+    return highest + 1;
+}
+
 std::string LevelFolder::FileOf(int number) const {
     return FileOf(std::to_string(number));
 }

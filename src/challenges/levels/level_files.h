@@ -42,6 +42,8 @@ struct LevelFolder {
 
     int Count() const;  ///< Of the game's own assets.
     int CountIn(const std::filesystem::path& assets) const;
+    /// The number that a new level takes: the one after the highest "Level-N.json" of the folder, which no file holds.
+    int NextNumberIn(const std::filesystem::path& assets) const;
     std::string FileOf(int number) const;
     std::string FileOf(std::string_view suffix) const;  ///< "Level-" and the suffix.
 };
@@ -101,6 +103,21 @@ Level ReadLevel(const Content& content) {
     Level level;
     ReadValue(content, level);
     return level;
+}
+
+/// Reads every level of the folder, whose numbers run from 1 without a gap, so that a mistake in any of them stops the
+/// start rather than the level. Throws ContentError.
+template <Record Level>
+void CheckLevels(const LevelFolder& folder) {
+    const int count = folder.Count();
+    for (int number = 1; number <= count; ++number) {
+        const std::string file = folder.FileOf(number);
+        if (!Content::Exists(file)) {
+            throw ContentError(
+                fmt::format("{}: there is no such file, though {} holds {} levels", file, folder.Path, count));
+        }
+        ReadLevel<Level>(Content::Load(file));
+    }
 }
 
 /// The asset in that file of the folder, or, for none, the file "Level-" and the number. None, with a warning, when

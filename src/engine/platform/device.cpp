@@ -16,6 +16,7 @@ struct State {
     std::string Clipboard;  // Serves while there is no window.
     int TargetFrameRate = 60;
     bool QuitRequested = false;
+    std::function<void()> CloseHandler;
     bool InterfaceUp = false;
     double NextNetworkCheck = 0;
 } device;
@@ -95,6 +96,14 @@ void RequestQuit() {
 
 bool IsQuitRequested() {
     return device.QuitRequested;
+}
+
+void RequestClose() {
+    device.CloseHandler ? device.CloseHandler() : RequestQuit();
+}
+
+void SetCloseHandler(std::function<void()> handler) {
+    device.CloseHandler = std::move(handler);
 }
 
 void Configure(LaunchOptions options) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ void SetTargetFrameRate(int framesPerSecond);
 /// Quits normally at the end of this frame.
 void RequestQuit();
 bool IsQuitRequested();
+
+/// The window's close button: it quits, unless the app has set a handler that asks first (and may then quit).
+void RequestClose();
+void SetCloseHandler(std::function<void()> handler);  ///< None again quits at once.
 
 /// For the app, play scripts and tests.
 void Configure(LaunchOptions options);

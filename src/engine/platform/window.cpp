@@ -49,10 +49,10 @@ public:
     }
 
 private:
-    // SDL reports touches as the mouse, and SIGINT and SIGTERM as a request to quit.
+    // SDL reports touches as the mouse, and the close button, SIGINT and SIGTERM as a request to quit.
     void Handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: return Device::RequestQuit();
+            case SDL_QUIT: return Device::RequestClose();
             case SDL_WINDOWEVENT: return Handle(event.window);
             case SDL_MOUSEMOTION:
                 return Input::Post({Report::Kind::PointerMove, Pixel(event.motion.x, event.motion.y)});

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float RestoreDelay = 0.3f;
 constexpr float HeadListInterval = 1;
-constexpr float SaveInterval = 60;
 constexpr float CelebrationSeconds = 3.5f;
 constexpr int HeadsPerMerge = 3;
 constexpr float SpeedStep = 0.05f;
@@ -26,8 +25,11 @@ void PrinterManager::Start() {
     LoadData();
     LoadDressSavedMesh();
     After(RestoreDelay, [this] { ActiveSavedPrinters(); });
-    Every(HeadListInterval, HeadListInterval, [this] { UpdatePrinterSaveData(); });
-    Every(HeadListInterval, SaveInterval, [this] { SaveData(); });
+    // Saved with each rebuild, when it changed, so that a kill or a crash loses at most a second of printing.
+    Every(HeadListInterval, HeadListInterval, [this] {
+        UpdatePrinterSaveData();
+        SaveData();
+    });
 }
 
 void PrinterManager::OnAppPause(bool paused) {

@@ -57,6 +57,10 @@ ThreadPathData FirstStretch(const ThreadPathData& path, float distance) {
 
 std::vector<ThreadPiece> ReadThreadPieces(const Content& file) {
     std::vector<ThreadPiece> pieces;
+    // Saves count the lines of each piece by its place, so a piece may be neither renamed nor added.
+    file.Only({"FrontLeftWheel", "RearLeftWheel", "FrontRightWheel", "RearRightWheel", "Floor", "Nose", "FrontLeftSide",
+               "FrontRightSide", "RearLeftSide", "RearRightSide", "Tail", "Bonnet", "Boot", "Windscreen", "LeftWindows",
+               "RightWindows", "RearWindow", "Roof"});
     for (const auto& [name, lines] : file.Members()) {
         ThreadPiece& piece = pieces.emplace_back(ThreadPiece{.Name = name});
         for (const Content& line : lines.Items()) {

@@ -47,16 +47,19 @@ std::vector<Vec3> DetectPoints::SendRays(Vec3 start, Vec3 step, const char* rowN
     endPoints.clear();
     normalEndPoints.clear();
     const Vec3 forward = Owner().Forward();
-    const auto cast = [&](Vec3 from, Vec3 direction) {
-        for (int i = 0; i < count; ++i) {
+    const auto cast = [&](Vec3 from, Vec3 direction, bool back) {
+        for (int k = 0; k < count; ++k) {
+            const int i = back ? count - 1 - k : k;
             if (auto hit = Physics::Raycast({from + step * static_cast<float>(i), direction}, Infinity, _layer)) {
                 points.push_back(hit->Point);
                 normalPoints.push_back(hit->Normal);
             }
         }
     };
-    cast(start, forward);
-    if (_getReverse) cast({start.x, start.y, -start.z}, -forward);
+    cast(start, forward, false);
+    // The far side's hits come back the other way, so that a row runs round the model, across one side and back across
+    // the other, and closes where it began: taken in the same order, the row would cross the model twice.
+    if (_getReverse) cast({start.x, start.y, -start.z}, -forward, true);
     endPoints = DecreaseDensity(points, vectorFactor);
     normalEndPoints = DecreaseDensity(normalPoints, vectorFactor);
     if (endPoints.empty()) return endPoints;

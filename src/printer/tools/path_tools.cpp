@@ -96,7 +96,7 @@ void DeleteStraightPoints(ThreadPathData& path) {
 }
 
 void LogIndexOutOfRange() {
-    Log::Error("Index out of range!");
+    Log::Warning("Index out of range!");
 }
 
 void AddVector(ThreadPathData& path, Vec3 shift) {

@@ -15,10 +15,10 @@ Object& SplinePathCreator::CreateParent() {
 }
 
 void SplinePathCreator::CreateChild(Object& parent) {
-    if (!_left || !_right) return Log::Error("SplinePathCreator needs both guide splines");
+    if (!_left || !_right) return Log::Warning("SplinePathCreator needs both guide splines");
     const std::vector<SplinePoint> left = _left->WorldPoints(), right = _right->WorldPoints();
     if (right.size() < left.size()) {
-        return Log::Error("the right guide has {} points, fewer than the left one's {}", right.size(), left.size());
+        return Log::Warning("the right guide has {} points, fewer than the left one's {}", right.size(), left.size());
     }
     const auto guide = [](const std::vector<SplinePoint>& points) {
         ThreadPathData path;

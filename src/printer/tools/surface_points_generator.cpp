@@ -20,7 +20,7 @@ Color FromHsv(float hue, float saturation, float value) {
 
 void SurfacePointsGenerator::CreatePoints() {
     const auto* filter = Owner().Get<MeshRenderer>();
-    if (!filter || !filter->Shape) return Log::Error("MeshFilter component not found on {}", Owner().Name);
+    if (!filter || !filter->Shape) return Log::Warning("MeshFilter component not found on {}", Owner().Name);
     pointGroups = SurfaceTools::CreateSlicedGroups(*filter->Shape, sliceHeight, reduceThreshold);
     for (SurfaceTools::PointGroup& group : pointGroups) CreateSpheresForGroup(group, reduceThreshold);
 }

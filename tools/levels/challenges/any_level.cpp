@@ -1,14 +1,39 @@
 #include "levels/challenges/any_level.h"
 
+#include "challenges/authoring/level_editor.h"
+#include "challenges/authoring/level_generator.h"
 #include "levels/challenges/level_writer.h"
 
 namespace tolltown {
 
+namespace {
+
+PJ_Level ReadParkingLevel(const Content& content) {
+    if (!content.Has("RoadSplinesData"))
+        content.Fail("a parking-jam level needs its RoadSplinesData, the road splines whose last is the ring road");
+    return ReadLevel<PJ_Level>(content);
+}
+
+}  // namespace
+
 AnyLevel ReadLevelFile(const std::filesystem::path& file) {
     const Content content = Content::FromText(ReadTextFile(file), file.string());
-    // A parking jam is told by its ring road.
+    const std::string path = file.generic_string();
+    if (path.find(PJ_LevelScriptable) != std::string::npos) return ReadParkingLevel(content);
+    if (path.find(LevelGenerator::OlderLevels) != std::string::npos) return ReadLevel<LevelData>(content);
+    // Elsewhere a parking jam is told by its ring road.
     if (content.Has("RoadSplinesData")) return ReadLevel<PJ_Level>(content);
     return ReadLevel<LevelData>(content);
+}
+
+template <>
+LevelData ReadLevelFileAs(const std::filesystem::path& file) {
+    return ReadLevel<LevelData>(Content::FromText(ReadTextFile(file), file.string()));
+}
+
+template <>
+PJ_Level ReadLevelFileAs(const std::filesystem::path& file) {
+    return ReadParkingLevel(Content::FromText(ReadTextFile(file), file.string()));
 }
 
 std::vector<std::filesystem::path> ShippedLevelFiles() {

@@ -44,9 +44,38 @@ Solution Clear(const std::vector<Solid>& cars, int moveCount,
     return solution;
 }
 
+/// Whether the level's camera shows a point, on the narrowest window that the game is laid out for.
+bool InView(const LevelData& level, Vec3 point) {
+    constexpr float Aspect = 9.0f / 16;
+    const Vec3 seen = glm::inverse(Euler(TE_Board::CameraPitch, 0, 0)) * (point - level.CameraPosition);
+    const float slope = std::tan(glm::radians(TE_Board::FieldOfView / 2));
+    return seen.z > 0 && std::abs(seen.y) <= seen.z * slope && std::abs(seen.x) <= seen.z * slope * Aspect;
+}
+
 }  // namespace
 
+void CheckCarPlaces(const LevelData& level) {
+    // Closer than this, two cars stand on one tile and look like one.
+    constexpr float Apart = TE_Board::LaneWidth / 2;
+    std::vector<Vec3> starts;
+    for (const SplineData& path : level.SplinePointList) {
+        if (path.IsRoad && !path.SplinePoint.empty())
+            starts.push_back(Euler(level.LevelRotation) * path.SplinePoint[0]);
+    }
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (!InView(level, starts[i]))
+            throw std::runtime_error(fmt::format("car {} waits off the screen, at ({}, {})", i + 1,
+                                                 FormatTrimmed(starts[i].x, 2), FormatTrimmed(starts[i].z, 2)));
+        for (std::size_t j = 0; j < i; ++j) {
+            if (glm::distance(starts[i], starts[j]) < Apart)
+                throw std::runtime_error(
+                    fmt::format("cars {} and {} wait on one place, and look like one", j + 1, i + 1));
+        }
+    }
+}
+
 Solution Solve(const LevelData& level) {
+    CheckCarPlaces(level);
     std::vector<std::vector<Vec3>> roads;
     std::vector<Solid> cars;
     for (const SplineData& path : level.SplinePointList) {

@@ -18,8 +18,12 @@ struct Solution {
     int Rounds = 0;
 };
 
-/// Throws std::runtime_error, saying why, for a level that cannot be won within its moves.
+/// Throws std::runtime_error, saying why, for a level that cannot be won within its moves, or whose cars the player
+/// cannot all see: one that waits off the screen, or two on one place.
 Solution Solve(const LevelData& level);
+
+/// The second half of that: throws for a car that waits off the screen, or for two that wait on one place.
+void CheckCarPlaces(const LevelData& level);
 
 /// A parking jam is proven by the sweeps of the game's hint, with each footpath taken as a wall: a solution never runs
 /// a pedestrian over, whenever that pedestrian walks. A bollard counts as up.

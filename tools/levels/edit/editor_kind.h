@@ -44,6 +44,9 @@ public:
     /// One panel per tool component type that the inspector should show.
     virtual std::vector<ToolPanel> Panels() = 0;
 
+    /// Why Delete may not remove this object of the scene, such as a tool that the editor relies on; empty when it may.
+    virtual std::string Keeps(const Object& /*object*/) const { return {}; }
+
     /// Writes the asset into the assets folder through the project's writers and checks, and returns the file. When a
     /// check fails it throws std::runtime_error with the check's message, having written nothing.
     virtual std::filesystem::path Save() = 0;

@@ -1,6 +1,8 @@
 #include "levels/edit/editor_window.h"
 
 #include "art/kit.h"
+#include "engine/platform/device.h"
+#include "engine/ui/modal.h"
 #include "levels/edit/scene_tree.h"
 #include "levels/edit/selection.h"
 
@@ -42,11 +44,41 @@ void EditorWindow::Attempt(const std::function<void()>& saving) {
     }
 }
 
+void EditorWindow::AskToClose() {
+    if (TextField* typing = TextField::Editing()) typing->EndEditing();  // What was typed counts.
+    if (_saved) return Device::RequestQuit();
+    CloseQuestion->Show();
+}
+
+void EditorWindow::SaveAndClose() {
+    CloseQuestion->Hide();
+    Save();
+    if (_saved) Device::RequestQuit();
+}
+
+void EditorWindow::Discard() {
+    Log::Info("closed without saving");
+    Device::RequestQuit();
+}
+
+void EditorWindow::Stay() {
+    CloseQuestion->Hide();
+}
+
+void EditorWindow::OnEnable() {
+    Device::SetCloseHandler([this] { AskToClose(); });
+}
+
+void EditorWindow::OnDisable() {
+    Device::SetCloseHandler(nullptr);
+}
+
 void EditorWindow::MarkChanged() {
     ShowSaved(false);
 }
 
 void EditorWindow::ShowSaved(bool saved) {
+    _saved = saved;
     SavedState->Set(saved ? "已保存" : "未保存");
     SavedState->Paint = saved ? Theme::Green : Theme::Orange;
 }
@@ -111,9 +143,26 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     inspector.Items = details.Items;
     inspector.Heading = heading;
 
+    // Asked when the window is closed with changes that are not saved.
+    Kit::PopupView question = Kit::Popup(canvas, "CloseQuestion", {.Title = "关闭编辑器", .Size = {520, 300}});
+    question.Root.Get<Modal>()->Queues = false;  // The close button is not a click on the window, but is asked for.
+    question.OnClose(window, &EditorWindow::Stay);
+    Kit::Label(question.Root, "Message", TopBand(80, 70, 24), "有未保存的更改。关闭前要保存吗？",
+               {.Size = Theme::BodyText});
+    const auto choice = [&](const char* name, float x, Kit::ButtonStyle style, void (EditorWindow::*action)()) {
+        Kit::PushButton(question.Root, name, At(Anchor::Bottom, {x, 60}, {150, Kit::FingerHeight}), style)
+            .OnClick(window, action);
+    };
+    choice("CloseSave", -165, {"💾", "保存", Theme::Green}, &EditorWindow::SaveAndClose);
+    choice("CloseDiscard", 0, {"🗑️", "不保存", Theme::Red}, &EditorWindow::Discard);
+    choice("CloseStay", 165, {"↩️", "取消", Theme::Blue}, &EditorWindow::Stay);
+    window.CloseQuestion = question.Root;
+
     sceneTree.SceneChanged.Subscribe(window, &EditorWindow::MarkChanged);
     inspector.Edited.Subscribe(window, &EditorWindow::MarkChanged);
     selection.SaveRequested.Subscribe(window, &EditorWindow::Save);
+    selection.CloseRequested.Subscribe(window, &EditorWindow::AskToClose);
+    selection.Keeps = [&kind = window.Kind()](const Object& object) { return kind.Keeps(object); };
 }
 
 }  // namespace tolltown

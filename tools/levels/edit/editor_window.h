@@ -21,10 +21,19 @@ public:
     Ref<Text> SavedState;
     Ref<Text> Status;
 
+    Ref<Object> CloseQuestion;  ///< Asks whether to save before the window closes: 保存, 不保存 or 取消.
+
     void SetKind(std::unique_ptr<EditorKind> kind) { _kind = std::move(kind); }
     EditorKind& Kind() const { return *_kind; }
+    bool IsSaved() const { return _saved; }
 
     void Save();
+
+    /// The close button, or Ctrl+Q: a saved scene closes at once; otherwise the window asks first.
+    void AskToClose();
+    void SaveAndClose();  ///< Closes only when the save goes through; a refusal stays on the status line.
+    void Discard();
+    void Stay();
 
     /// Runs a save of some kind, such as a tool's "save as new": on a refusal the reason goes to the status line.
     void Attempt(const std::function<void()>& saving);
@@ -32,9 +41,12 @@ public:
     void MarkChanged();
     void ShowSaved(bool saved);
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::unique_ptr<EditorKind> _kind;
+    bool _saved = true;
 };
 
 /// The scene of the window, for App::Open or a play script: the frame, and the kind's own scene in its middle.

@@ -14,6 +14,7 @@
 #include "engine/spline/spline_mesh.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/finishing.h"
+#include "levels/challenges/level_writer.h"
 #include "levels/edit/selection.h"
 
 namespace tolltown {
@@ -92,7 +93,6 @@ void BuildTile(Tiles& tile) {
 
 void BuildStreet(Object& street, const Curve& curve, float halfWidth) {
     street.Add<SelectionBaseHelper>();
-    street.Add<PathPreview>();
     street.Add<MeshRenderer>(
         std::make_shared<Mesh>(SweepAlong(curve, {SplineChannel::Ribbon(-halfWidth, halfWidth, 0.05f, Models::Asphalt),
                                                   SplineChannel::Ribbon(-0.08f, 0.08f, 0.07f, Theme::White)})));
@@ -117,29 +117,12 @@ glm::ivec2 GridFor(const LevelData& level, glm::ivec2 least) {
 
 }  // namespace
 
-SplineData* PathPreview::Path() const {
-    EditorSplineCreator* creator = EditorSplineCreator::Instance.Get();
-    const std::string& name = Owner().Name;
-    const std::size_t digits = name.find_first_of("0123456789");
-    const std::optional<int> number = digits == std::string::npos ? std::nullopt : ParseInt(name.substr(digits));
-    if (!creator || !number) return nullptr;
-    const auto found = std::ranges::find(creator->CreatedSplineDatas, *number, &SplineData::Number);
-    return found == creator->CreatedSplineDatas.end() ? nullptr : &*found;
-}
-
-void PathPreview::OnDestroy() {
-    if (const SplineData* path = Path()) {
-        std::erase_if(EditorSplineCreator::Instance->CreatedSplineDatas,
-                      [number = path->Number](const SplineData& other) { return other.Number == number; });
-    }
-}
-
 EscapeEditor::EscapeEditor(const EditorRequest& request) : LevelEditorKind(request, "交通逃脱") {}
 
 void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
     LevelData level;
     if (!_asset.IsNew) {
-        level = std::get<LevelData>(ReadLevelFile(_request.Assets / _asset.FileIn(TE_HardLevels, TE_EpicLevels)));
+        level = ReadLevelFileAs<LevelData>(_request.Assets / _asset.FileIn(TE_HardLevels, TE_EpicLevels));
     }
 
     // The drawer comes first in the tree, above the long list of tiles.
@@ -167,7 +150,6 @@ void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
     };
     creator.CarPrefab = [&generator](Object& car) {
         car.Add<SelectionBaseHelper>();
-        car.Add<PathPreview>();
         car.Add<BoxCollider>().StandOnGround(TE_Board::CarSize + Vec3(0, SlabHeight, 0));  // Above its tile's.
         car.AddChild("Model", {0, SlabHeight, 0})
             .Add<MeshRenderer>(Models::EscapeCar(static_cast<int>(generator.LevelData->LevelCarType)));
@@ -179,12 +161,40 @@ void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
         if (const char* value = std::getenv(variable)) *setting = value;
     }
 
-    creator.CreatedSplineDatas = level.SplinePointList;
-    creator.CreatePreviews();
-    MarkCarTiles(level);
+    TakePaths(level);
 
     const Vec2 size = Vec2(generator.GridSize) * generator.TileSize;
     camera.Frame({}, std::max(size.x, size.y) * FramingDistance, CameraPitch);
+}
+
+void EscapeEditor::TakePaths(const LevelData& level) {
+    // The previews of other paths go; their identities are never handed out again, so they take no new path along.
+    if (_creator->CurrentObjects) {
+        for (Object& preview : _creator->CurrentObjects->Children()) {
+            preview.Hide();
+            preview.Destroy();
+        }
+    }
+    _creator->CreatedSplineDatas = level.SplinePointList;
+    _creator->CreatedSplineIds.clear();
+    _creator->CreatePreviews();
+    MarkCarTiles(level);
+}
+
+void EscapeEditor::StoreOlderLevel() {
+    _generator->OverrideLevel();
+    if (!_generator->CreatedLevel) return;
+    const std::string name = LevelFolder{LevelGenerator::OlderLevels}.FileOf(_generator->NewLevelNumber);
+    WriteTextFile(_request.Assets / name, LevelToText(Finished()));
+    Log::Info("{} kaydedildi", name);
+}
+
+void EscapeEditor::LoadOlderLevel(const std::string& index) {
+    const std::optional<LevelData> before = _generator->LevelData;
+    _generator->SetLevelData(index);
+    if (!_generator->LevelData || (before && LevelToText(*before) == LevelToText(*_generator->LevelData))) return;
+    TakePaths(*_generator->LevelData);
+    Log::Info("{}Level-{}.json", LevelGenerator::OlderLevels, index);
 }
 
 void EscapeEditor::MarkCarTiles(const LevelData& level) {
@@ -202,7 +212,7 @@ void EscapeEditor::MarkCarTiles(const LevelData& level) {
 }
 
 std::vector<ToolPanel> EscapeEditor::Panels() {
-    return EscapePanels();
+    return EscapePanels(*this);
 }
 
 LevelData EscapeEditor::Finished() const {
@@ -226,11 +236,40 @@ LevelData EscapeEditor::Finished() const {
     return _counter->LevelDatas.front();
 }
 
+void EscapeEditor::CheckStarts() const {
+    const auto cellOf = [&](Vec3 point) -> std::optional<glm::ivec2> {
+        const Vec2 cell = Vec2(point.x, -point.z) / _generator->TileSize + Vec2(_generator->GridSize - 1) / 2.0f;
+        const glm::ivec2 nearest = glm::round(cell);
+        if (glm::distance(cell, Vec2(nearest)) >= 0.25f || !_generator->TileAt(nearest)) return std::nullopt;
+        return nearest;
+    };
+    std::vector<std::pair<std::string, Vec3>> starts;  // The cars as the window names them.
+    for (std::size_t i = 0; i < _creator->CreatedSplineDatas.size(); ++i) {
+        const SplineData& path = _creator->CreatedSplineDatas[i];
+        if (!path.IsRoad || path.SplinePoint.empty()) continue;
+        const std::string car =
+            fmt::format("Car{}", i < _creator->CreatedSplineIds.size() ? _creator->CreatedSplineIds[i] : int(i));
+        const Vec3 start = path.SplinePoint.front();
+        const std::optional<glm::ivec2> cell = cellOf(start);
+        if (cell && _generator->TileAt(*cell)->TileType == TileTypes::Exit)
+            throw std::runtime_error(
+                fmt::format("{} starts on the exit tile {}: a car waits inside the grid, and its road ends on an exit",
+                            car, NameOfCell(*cell)));
+        for (const auto& [other, at] : starts) {
+            if (glm::distance(at, start) < _generator->TileSize / 2)
+                throw std::runtime_error(fmt::format("{} and {} start on one tile{}, and would look like one car",
+                                                     other, car, cell ? " " + NameOfCell(*cell) : ""));
+        }
+        starts.emplace_back(car, start);
+    }
+}
+
 std::filesystem::path EscapeEditor::Save() {
+    CheckStarts();
     LevelData level = Finished();
     LevelAsset target = _asset;
     if (target.IsNew) {
-        target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).CountIn(_request.Assets) + 1};
+        target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).NextNumberIn(_request.Assets)};
         level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
     }
     const std::filesystem::path file = _request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels);
@@ -239,6 +278,11 @@ std::filesystem::path EscapeEditor::Save() {
     _asset = target;
     *_generator->LevelData = level;
     return file;
+}
+
+std::string EscapeEditor::Keeps(const Object& object) const {
+    if (_creator && object.Parent() == _creator->CurrentObjects.Get()) return {};
+    return "only a path's car or street (under CurrentObjects) can be deleted; the grid and the tools stay";
 }
 
 std::unique_ptr<EditorKind> MakeEscapeEditor(const EditorRequest& request) {

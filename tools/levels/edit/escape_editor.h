@@ -26,29 +26,31 @@ public:
     void BuildScene(Object& scene, EditorCamera& camera) override;
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
+    std::string Keeps(const Object& object) const override;
 
     /// The level as it would be saved now.
     LevelData Finished() const;
 
+    /// The older tools' folder of levels, apart from the game's lists: OverrideLevel stores the level as it would be
+    /// saved under the next number there, and SetLevelData loads one of them in place of the level being drawn.
+    void StoreOlderLevel();
+    void LoadOlderLevel(const std::string& index);
+
 private:
     void MarkCarTiles(const LevelData& level);
+    /// Throws for a car whose road starts on an exit tile, which would wait off the screen, and for two that start on
+    /// one tile, naming them as the window does.
+    void CheckStarts() const;
+    void TakePaths(const LevelData& level);
 
     Ref<LevelGenerator> _generator;
     Ref<TE_LevelDataCarCounter> _counter;
     Ref<EditorSplineCreator> _creator;
 };
 
-/// The preview of one of the drawer's paths, a waiting car or a street, named after the path's number ("Car4",
-/// "Path0"). Deleting it deletes the path.
-class PathPreview : public Component {
-public:
-    SplineData* Path() const;  ///< None once the path is gone.
-    void OnDestroy() override;
-};
-
 std::unique_ptr<EditorKind> MakeEscapeEditor(const EditorRequest& request);
 
 /// The inspector's panels of the traffic-escape tools.
-std::vector<ToolPanel> EscapePanels();
+std::vector<ToolPanel> EscapePanels(EscapeEditor& editor);
 
 }  // namespace tolltown

@@ -11,7 +11,12 @@ namespace {
 
 constexpr int MostTiles = 26;  // Along a side: a column is a letter.
 
-ToolPanel GeneratorPanel() {
+std::string& OlderIndex() {
+    static std::string index = "1";
+    return index;
+}
+
+ToolPanel GeneratorPanel(EscapeEditor& editor) {
     // The level's own fields live in the generator's LevelData.
     constexpr auto level = &LevelGenerator::LevelData;
     PanelOf<LevelGenerator> panel("LevelGenerator");
@@ -27,8 +32,12 @@ ToolPanel GeneratorPanel() {
             "Rows", [](LevelGenerator& tool) { return tool.GridSize.y; },
             [](LevelGenerator& tool, int rows) { tool.GridSize.y = std::clamp(rows, 1, MostTiles); })
         .Field("GridCode", &LevelGenerator::GridCode)
+        .Value<std::string>(
+            "· index", [](LevelGenerator&) { return OlderIndex(); },
+            [](LevelGenerator&, const std::string& index) { OlderIndex() = index; })
         .Operation("GenerateLevel", &LevelGenerator::GenerateLevel)
-        .Operation("OverrideLevel", [](LevelGenerator& tool) { tool.OverrideLevel(); });
+        .Operation("SetLevelData", [&editor](LevelGenerator&) { editor.LoadOlderLevel(OlderIndex()); })
+        .Operation("OverrideLevel", [&editor](LevelGenerator&) { editor.StoreOlderLevel(); });
     return panel;
 }
 
@@ -58,7 +67,7 @@ ToolPanel PathPanel() {
                     [](PathPreview& preview) { return preview.Path() ? int(preview.Path()->SplinePoint.size()) : 0; });
 }
 
-std::vector<ToolPanel> EscapePanels() {
+std::vector<ToolPanel> EscapePanels(EscapeEditor& editor) {
     const auto creator = [] { return EditorSplineCreator::Instance.Get(); };
     return {
         PanelOf<Tiles>("Tiles")
@@ -66,9 +75,20 @@ std::vector<ToolPanel> EscapePanels() {
             .Field("CarColor", &Tiles::CarColor)
             .Field("HasLocked", &Tiles::HasLocked)
             .AfterSet(&Tiles::SetTile)
-            .Value<std::string>("Code", [](Tiles& tile) { return tile.CreateCodeName(); })
-            .Operation("AddTile", [creator](Tiles& tile) { creator()->AddTile(tile); })
-            .Operation("RemoveTile", [creator](Tiles& tile) { creator()->RemoveTile(tile); })
+            .Value<std::string>(
+                "Code", [](Tiles& tile) { return tile.CreateCodeName(); },
+                [](Tiles& tile, const std::string& code) {
+                    if (!tile.SetTileByCodeName(code))
+                        Log::Warning("Code: \"{}\" is not a tile code: type 0-4, colour 0-3, locked 0 or 1", code);
+                })
+            .Operation("AddTile",
+                       [creator](Tiles& tile) {
+                           if (EditorSplineCreator* drawer = creator()) drawer->AddTile(tile);
+                       })
+            .Operation("RemoveTile",
+                       [creator](Tiles& tile) {
+                           if (EditorSplineCreator* drawer = creator()) drawer->RemoveTile(tile);
+                       })
             .Operation("ClearTile", &Tiles::ClearTile),
         PanelOf<EditorSplineCreator>("EditorSplineCreator")
             .Field("IsRoad", &EditorSplineCreator::IsRoad)
@@ -79,7 +99,7 @@ std::vector<ToolPanel> EscapePanels() {
                         [](EditorSplineCreator& tool) { return int(tool.CreatedSplineDatas.size()); })
             .Operation("SaveSplineData", &EditorSplineCreator::SaveSplineData),
         PathPanel(),
-        GeneratorPanel(),
+        GeneratorPanel(editor),
         SheetPanel(),
         PanelOf<TE_LevelDataCarCounter>("TE_LevelDataCarCounter")
             .Field("addedMoveCount", &TE_LevelDataCarCounter::addedMoveCount)

@@ -164,7 +164,10 @@ void Inspector::Refresh() {
         } else if (auto* input = dynamic_cast<TextField*>(binding.Widget.Get())) {
             if (TextField::Editing() != input) input->Set(TextOf(value, binding.Axis));
         } else if (auto* text = dynamic_cast<Text*>(binding.Widget.Get())) {
-            text->Set(TextOf(value, binding.Axis));
+            // A vector that is only shown stands in one line.
+            text->Set(std::holds_alternative<Vec3>(value)
+                          ? fmt::format("{}, {}, {}", TextOf(value, 0), TextOf(value, 1), TextOf(value, 2))
+                          : TextOf(value, binding.Axis));
         }
     }
 }

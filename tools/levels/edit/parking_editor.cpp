@@ -81,9 +81,9 @@ void ParkingEditor::BuildScene(Object& scene, EditorCamera& camera) {
     PJ_Level level;
     if (_asset.IsNew) {
         RandomStream dice(SceneryDice);
-        level = BuildParkingLevel({.Size = NewParkSize}, false, PJ_HardLevels.CountIn(_request.Assets) + 1, dice);
+        level = BuildParkingLevel({.Size = NewParkSize}, false, PJ_HardLevels.NextNumberIn(_request.Assets), dice);
     } else {
-        level = std::get<PJ_Level>(ReadLevelFile(_request.Assets / _asset.FileIn(PJ_HardLevels, PJ_EpicLevels)));
+        level = ReadLevelFileAs<PJ_Level>(_request.Assets / _asset.FileIn(PJ_HardLevels, PJ_EpicLevels));
     }
 
     // The game's own rules and looks, which the pieces ask for while they are built: the theme, the lists of cars.
@@ -159,7 +159,7 @@ std::filesystem::path ParkingEditor::SaveNew() {
     TakeScene(level, made.Level);
     level.IsEpic = made.Level.IsEpic;
     const LevelAsset target{false, level.IsEpic,
-                            (level.IsEpic ? PJ_EpicLevels : PJ_HardLevels).CountIn(_request.Assets) + 1};
+                            (level.IsEpic ? PJ_EpicLevels : PJ_HardLevels).NextNumberIn(_request.Assets)};
     level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
     _counter->Levels = {level};
     _counter->SetMoveCountOfLevels(level.AddMoveCount);
@@ -182,7 +182,12 @@ std::filesystem::path ParkingEditor::SaveNew() {
 
 void ParkingEditor::Rebuild(Object& piece) {
     Object* holder = piece.Parent();
-    if (!holder) return;
+    const LevelEditorObjectSpawner& spawner = *_spawner;
+    const bool held =
+        holder && std::ranges::any_of(std::array{spawner.CarParent, spawner.ObstacleParent, spawner.EnvParent,
+                                                 spawner.SplinesParent, spawner.PedestrianSplineParent},
+                                      [&](const Ref<Object>& one) { return one.Get() == holder; });
+    if (!held || !piece.IsActiveInScene()) return;  // Its holder is gone, and the piece with it.
     const Vec3 at = holder->ToLocal(piece.Position());
     const Vec3 angles = ToEuler(piece.LocalRotation());
     Object* made = nullptr;
@@ -202,6 +207,15 @@ void ParkingEditor::Rebuild(Object& piece) {
     piece.Hide();
     piece.Destroy();
     Selection::Instance->Select(made);
+}
+
+std::string ParkingEditor::Keeps(const Object& object) const {
+    const LevelEditorObjectSpawner& spawner = *_spawner;
+    for (const Ref<Object>& holder : {spawner.CarParent, spawner.ObstacleParent, spawner.EnvParent,
+                                      spawner.SplinesParent, spawner.PedestrianSplineParent}) {
+        if (holder && object.Parent() == holder.Get()) return {};
+    }
+    return "only a piece in one of LevelEditor's holders can be deleted; the holders, the tools and the camera stay";
 }
 
 std::unique_ptr<EditorKind> MakeParkingEditor(const EditorRequest& request) {

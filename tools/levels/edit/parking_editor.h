@@ -25,6 +25,7 @@ public:
     void BuildScene(Object& scene, EditorCamera& camera) override;
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
+    std::string Keeps(const Object& object) const override;
 
     /// Saves the holders as a new level through PJ_LevelEditor, and loads it back.
     std::filesystem::path SaveNew();

@@ -30,23 +30,58 @@ ToolPanel UploaderPanel() {
 
 }  // namespace
 
+namespace {
+
+/// Position, Euler angles and scale; a field that the object's record does not keep is shown, and cannot be typed into,
+/// so that nothing shown is lost at the save.
+ToolPanel TransformOf(bool turns, bool scales, std::function<bool(const Object&)> takes) {
+    PanelOf<SelectionBaseHelper> panel("Transform");
+    panel.Value<Vec3>(
+        "Position", [](SelectionBaseHelper& piece) { return piece.Owner().Position(); },
+        [](SelectionBaseHelper& piece, Vec3 at) { piece.Owner().SetPosition(at); });
+    const auto angles = [](SelectionBaseHelper& piece) { return ToEuler(piece.Owner().Rotation()); };
+    if (turns) {
+        panel.Value<Vec3>("Rotation", angles,
+                          [](SelectionBaseHelper& piece, Vec3 angles) { piece.Owner().SetRotation(Euler(angles)); });
+    } else {
+        panel.Value<Vec3>("Rotation", angles);
+    }
+    const auto scale = [](SelectionBaseHelper& piece) { return piece.Owner().LocalScale(); };
+    if (scales) {
+        panel.Value<Vec3>("Scale", scale,
+                          [](SelectionBaseHelper& piece, Vec3 scale) { piece.Owner().SetLocalScale(scale); });
+    } else {
+        panel.Value<Vec3>("Scale", scale);
+    }
+    ToolPanel made = panel;
+    made.Find = [takes = std::move(takes)](const Object& object) -> Component* {
+        auto* piece = object.Get<SelectionBaseHelper>();
+        return piece && takes(object) ? piece : nullptr;
+    };
+    return made;
+}
+
+}  // namespace
+
 ToolPanel TransformPanel() {
-    return PanelOf<SelectionBaseHelper>("Transform")
-        .Value<Vec3>(
-            "Position", [](SelectionBaseHelper& piece) { return piece.Owner().Position(); },
-            [](SelectionBaseHelper& piece, Vec3 at) { piece.Owner().SetPosition(at); })
-        .Value<Vec3>(
-            "Rotation", [](SelectionBaseHelper& piece) { return ToEuler(piece.Owner().Rotation()); },
-            [](SelectionBaseHelper& piece, Vec3 angles) { piece.Owner().SetRotation(Euler(angles)); })
-        .Value<Vec3>(
-            "Scale", [](SelectionBaseHelper& piece) { return piece.Owner().LocalScale(); },
-            [](SelectionBaseHelper& piece, Vec3 scale) { piece.Owner().SetLocalScale(scale); });
+    return TransformOf(true, true, [](const Object&) { return true; });
+}
+
+/// A car turns only by its MyLookDirection, and the level keeps no scale of its camera.
+std::vector<ToolPanel> ParkingTransformPanels() {
+    const auto isCar = [](const Object& object) { return object.Get<PJ_CarController>() != nullptr; };
+    const auto isCamera = [](const Object& object) { return object.Get<Camera>() != nullptr; };
+    return {
+        TransformOf(false, true, isCar),
+        TransformOf(true, false, isCamera),
+        TransformOf(true, true, [=](const Object& object) { return !isCar(object) && !isCamera(object); }),
+    };
 }
 
 std::vector<ToolPanel> ParkingPanels(ParkingEditor& editor) {
     const auto rebuild = [&editor](Component& tool) { editor.Rebuild(tool.Owner()); };
-    return {
-        TransformPanel(),
+    std::vector<ToolPanel> panels = ParkingTransformPanels();
+    std::vector<ToolPanel> tools{
         PanelOf<PJ_CarController>("PJ_CarController")
             .Field("CarType", &PJ_CarController::CarType)
             .Field("MyLookDirection", &PJ_CarController::MyLookDirection)
@@ -69,7 +104,13 @@ std::vector<ToolPanel> ParkingPanels(ParkingEditor& editor) {
                        [](LevelEditorObjectSpawner& tool) {
                            if (Object* made = tool.CreateObject()) Selection::Instance->Select(made);
                        })
-            .Operation("CreateParents", &LevelEditorObjectSpawner::CreateParents)
+            .Operation("CreateParents",
+                       [](LevelEditorObjectSpawner& tool) {
+                           // Holders made beside the ones there would leave pieces in the window that no save reads.
+                           if (tool.CarParent)
+                               return Log::Warning("CreateParents: the holders are there; DestroyParents first");
+                           tool.CreateParents();
+                       })
             .Operation("DestroyParents", &LevelEditorObjectSpawner::DestroyParents),
         PanelOf<PJ_LevelEditor>("PJ_LevelEditor")
             .Value<bool>(
@@ -89,6 +130,8 @@ std::vector<ToolPanel> ParkingPanels(ParkingEditor& editor) {
                         })
             .Operation("SetMoveCountOfLevels", [&editor](PJ_LevelDataMoveCountSetter&) { editor.Current(); }),
     };
+    std::ranges::move(tools, std::back_inserter(panels));
+    return panels;
 }
 
 }  // namespace tolltown

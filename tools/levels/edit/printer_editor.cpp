@@ -15,6 +15,7 @@
 #include "engine/storage/content.h"
 #include "levels/challenges/level_writer.h"
 #include "levels/edit/selection.h"
+#include "levels/thread_checks.h"
 #include "printer/tools/detect_points.h"
 #include "printer/tools/dress_sort_helper.h"
 #include "printer/tools/path_tools.h"
@@ -148,7 +149,9 @@ void AddNoseTool(Object& piece, Object& model) {
     tool.sphereScale = MarkSize;
 }
 
-void AddFloorTools(Object& piece, const Object& model) {
+/// The floor's tools stand in the print area, over the pale copy of the car, so that the lines that they make are
+/// where the printer draws them, as the ray tool's are once baked.
+void AddFloorTools(Object& piece, const Object& area) {
     // Guides along the two sills, from the rear to the front, for the ribs between them.
     Object& paths = piece.AddChild("SplinePaths");
     paths.Add<SelectionBaseHelper>();
@@ -160,13 +163,13 @@ void AddFloorTools(Object& piece, const Object& model) {
     };
     creator._left = guide("Left", -1);
     creator._right = guide("Right", 1);
-    paths.SetPosition(model.Position());
+    paths.SetPosition(area.Position());
 
     Object& surface = piece.AddChild("SurfacePoints");
     surface.Add<SelectionBaseHelper>();
-    surface.SetPosition(model.Position()).SetLocalScale(Models::PrintScale);
+    surface.SetPosition(area.Position()).SetLocalScale(Models::PrintScale);
     auto& shown = surface.Add<MeshRenderer>(Models::PrinterPattern());
-    shown.Look.Paint = Colors::Clear;  // The model shows it already; this copy is what the tool reads.
+    shown.Look.Paint = Colors::Clear;  // The silhouette shows it already; this copy is what the tool reads.
     shown.Look.CastsShadow = false;
     auto& generator = surface.Add<SurfacePointsGenerator>();
     generator.sphereScale = MarkSize / Models::PrintScale;
@@ -186,6 +189,7 @@ void PrinterEditor::BuildScene(Object& scene, EditorCamera& camera) {
     const Color body = Models::VehicleColor(_model->Look);
 
     Object& model = scene.AddChild("Model");
+    _modelObject = model;
     model.Add<SelectionBaseHelper>();
     model.SetLocalScale(Models::PrintScale).SetLayerOfTree(TracedLayer);
     model.Add<MeshRenderer>(Models::PrinterPattern()).Look.Paint = body;
@@ -207,7 +211,7 @@ void PrinterEditor::BuildScene(Object& scene, EditorCamera& camera) {
             AddLine(pieceObject, fmt::format("Line_{}", i), path);
         }
         if (piece.Name == "Nose") AddNoseTool(pieceObject, model);
-        if (piece.Name == "Floor") AddFloorTools(pieceObject, model);
+        if (piece.Name == "Floor") AddFloorTools(pieceObject, area);
     }
 
     auto& strips = scene.Add<ThreadLineStrips>();
@@ -243,12 +247,23 @@ std::filesystem::path PrinterEditor::Save() {
     for (const ThreadPiece& piece : pieces) {
         if (piece.Lines.empty()) throw std::runtime_error(fmt::format("{} has no line with a path left", piece.Name));
     }
+    const std::vector<std::string> warnings = CheckThreadLines(pieces);
     const std::string text = ThreadPiecesToText(pieces);
     ReadThreadPieces(Content::FromText(text, ThreadsFile));  // As the printer will read it.
     const std::filesystem::path file = _request.Assets / ThreadsFile;
     if (!(std::ofstream(file) << text << std::flush)) throw std::runtime_error("cannot write " + file.string());
     Log::Info("{} kaydedildi", ThreadsFile);
+    // Saved, since the line may be meant; the status line keeps the warning in sight.
+    for (const std::string& warning : warnings) Log::Warning("{}", warning);
     return file;
+}
+
+std::string PrinterEditor::Keeps(const Object& object) const {
+    if (&object == _modelObject.Get() || &object == _printArea.Get() || object.Parent() == _printArea.Get())
+        return "the model and the print area stay";
+    if (object.Parent() == _pieces.Get())
+        return "every piece stays, for the printer prints all of them; delete its lines";
+    return {};
 }
 
 std::unique_ptr<EditorKind> MakePrinterEditor(const EditorRequest& request) {

@@ -24,6 +24,7 @@ public:
     void BuildScene(Object& scene, EditorCamera& camera) override;
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
+    std::string Keeps(const Object& object) const override;
 
     /// The pieces as they would be saved now.
     std::vector<ThreadPiece> Pieces() const;
@@ -31,6 +32,7 @@ public:
 private:
     EditorRequest _request;
     const PrinterModel* _model = nullptr;
+    Ref<Object> _modelObject;
     Ref<Object> _printArea;
     Ref<Object> _pieces;
 };

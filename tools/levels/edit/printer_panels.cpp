@@ -2,6 +2,7 @@
 
 #include "levels/edit/parking_editor.h"  // The transform panel, which every editor shares.
 #include "levels/edit/printer_editor.h"
+#include "levels/edit/selection.h"
 #include "printer/tools/detect_points.h"
 #include "printer/tools/dress_sort_helper.h"
 #include "printer/tools/printer_thread_data.h"
@@ -14,6 +15,7 @@ namespace {
 /// The value that the operations with an argument take: a name, a shift, a threshold, an index or a count.
 struct Arguments {
     std::string Name = "Point_";
+    std::string Transform;  ///< The path of an object in the scene, such as "PrintArea/Pieces/Nose/Line_0".
     Vec3 Shift;
     float Threshold = 1;
     int Index = 0;
@@ -60,6 +62,9 @@ ToolPanel SortPanel() {
         .Field("mesh", &DressSortHelper::mesh)
         .AfterSet(&DressSortHelper::OnValidate);
     ArgumentFields(panel, true, false, false, false, false);
+    panel.Value<std::string>(
+        "· transform", [](DressSortHelper&) { return Given().Transform; },
+        [](DressSortHelper&, std::string path) { Given().Transform = path; });
     panel.Operation("CreatePointsFromMeshData", &DressSortHelper::CreatePointsFromMeshData)
         .Operation("SortChild", &DressSortHelper::SortChild)
         .Operation("CreateLoop", &DressSortHelper::CreateLoop)
@@ -70,6 +75,13 @@ ToolPanel SortPanel() {
         .Operation("ReverseChildOrder", &DressSortHelper::ReverseChildOrder)
         .Operation("CopyRotation", &DressSortHelper::CopyRotation)
         .Operation("AddMeshNormal", &DressSortHelper::AddMeshNormal)
+        .Operation("CopyOrderByChildNames",
+                   [](DressSortHelper& tool) {
+                       const Object* scene = Selection::Instance->Scene.Get();
+                       const Object* order = scene ? scene->Find(Given().Transform) : nullptr;
+                       if (!order) return Log::Warning("· transform: no object \"{}\" in the scene", Given().Transform);
+                       tool.CopyOrderByChildNames(*order);
+                   })
         .Operation("SwapFirstTwoChild", &DressSortHelper::SwapFirstTwoChild);
     return panel;
 }

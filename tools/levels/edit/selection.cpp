@@ -14,6 +14,7 @@ constexpr Color SelectedGlow = Theme::Gold.WithAlpha(0.45f);
 constexpr float ZoomStep = 0.88f;  // Of the distance, per notch of the wheel.
 constexpr float LeastDistance = 4, MostDistance = 400;
 constexpr float OrbitDegreesPerPixel = 0.3f;
+constexpr float FramingShare = 2.2f;  // The distance from a framed selection, of its bounds' diagonal.
 
 /// How far along the ray it enters the box; none when it misses.
 std::optional<float> Entry(const Ray& ray, const Bounds& box) {
@@ -72,28 +73,40 @@ void Selection::Select(Object* object) {
     Glow(true);
 }
 
-Object* Selection::PickAt(Vec2 pixel) const {
+Object* Selection::PickAt(Vec2 pixel, const Object* behind) const {
     const Camera* camera = Camera::Main();
     if (!camera || !Scene) return nullptr;
     const Ray ray = camera->ScreenToRay(pixel);
-    Object* found = nullptr;
-    if (const auto hit = Physics::Raycast(ray); hit && hit->Shape && hit->Shape->Owner().IsInside(*Scene)) {
-        found = &hit->Shape->Owner();
-    } else {
+    const auto selectable = [&](Object* found) -> Object* {
+        for (Object* above = found; above && above != Scene.Get(); above = above->Parent()) {
+            if (above->Get<SelectionBaseHelper>()) return above;
+        }
+        return found == Scene.Get() ? nullptr : found;
+    };
+    // Nearest first: what the colliders meet along the ray, each piece once.
+    std::vector<Object*> met;
+    for (const Hit& hit : Physics::RaycastAll(ray)) {
+        if (!hit.Shape || !hit.Shape->Owner().IsInside(*Scene)) continue;
+        Object* piece = selectable(&hit.Shape->Owner());
+        if (piece && std::ranges::count(met, piece) == 0) met.push_back(piece);
+    }
+    if (met.empty()) {
         // The nearest drawn triangle: the bounds of a ring road hold the whole car park, but its asphalt does not.
+        Object* found = nullptr;
         float nearest = Infinity;
         for (MeshRenderer* renderer : MeshRenderer::Running()) {
             if (!renderer->Shape || !renderer->Owner().IsInside(*Scene) || &renderer->Owner() == Scene.Get()) continue;
+            if (renderer->Look.Paint.A <= 0) continue;  // A copy that a tool reads, and nobody sees.
             const auto entry = Entry(ray, renderer->WorldBounds());
             if (!entry || *entry >= nearest) continue;
             const auto distance = HitOf(ray, *renderer);
             if (distance && *distance < nearest) nearest = *distance, found = &renderer->Owner();
         }
+        return selectable(found);
     }
-    for (Object* above = found; above && above != Scene.Get(); above = above->Parent()) {
-        if (above->Get<SelectionBaseHelper>()) return above;
-    }
-    return found == Scene.Get() ? nullptr : found;
+    // A click on what is selected reaches what lies behind it, such as the tile under a waiting car.
+    const auto at = std::ranges::find(met, behind);
+    return at == met.end() ? met.front() : *(std::next(at) == met.end() ? met.begin() : std::next(at));
 }
 
 void Selection::Update() {
@@ -103,12 +116,34 @@ void Selection::Update() {
         if (TextField* typing = TextField::Editing()) typing->EndEditing();  // What was typed counts.
         SaveRequested.Fire();
     }
+    if (Input::KeyDown("Q") && CtrlHeld()) CloseRequested.Fire();
     if (TextField::Editing()) return;
+    if (Input::KeyDown("F") && _selected) FrameSelected();
     if (Input::KeyDown("Delete") && _selected && _selected.Get() != Scene.Get()) {
+        if (const std::string reason = Keeps ? Keeps(*_selected) : std::string(); !reason.empty()) {
+            Log::Warning("{} is not deleted: {}", _selected->Name, reason);
+            return;
+        }
         Object& doomed = *_selected;
         Select(nullptr);
         doomed.Destroy();
     }
+}
+
+void Selection::FrameSelected() {
+    if (!View || !_selected) return;
+    Bounds extent;
+    _selected->Walk([&](Object& object) {
+        const auto* renderer = object.Get<MeshRenderer>();
+        if (!renderer || !object.IsActiveInScene()) return;
+        const Bounds box = renderer->WorldBounds();
+        if (box.Empty()) return;
+        extent.Include(box.Min);
+        extent.Include(box.Max);
+    });
+    if (extent.Empty()) extent.Include(_selected->Position());
+    const float size = glm::length(extent.Size());
+    View->Frame(extent.Center(), std::clamp(size * FramingShare, LeastDistance, MostDistance), View->Pitch, View->Yaw);
 }
 
 void Selection::FollowPointer() {
@@ -131,7 +166,7 @@ void Selection::FollowPointer() {
         turns ? View->Orbit(Input::PointerDelta()) : View->Pan(Input::PointerDelta());
     }
     if (Input::PointerUp()) {
-        if (!_dragging) Select(PickAt(*_pressedAt));
+        if (!_dragging) Select(PickAt(*_pressedAt, _selected.Get()));
         _pressedAt.reset();
     }
 }

@@ -11,18 +11,25 @@ class EditorCamera;
 /// The selected object of the edited scene, and the pointer and keys over the scene. A click selects what its ray
 /// meets: a collider first, else the nearest drawn triangle, and from there the nearest object above it that is marked
 /// SelectionBaseHelper; a click on empty ground selects nothing. A selected piece glows. A drag moves the view, the
-/// wheel zooms it. Delete destroys the selection, which fires its destroy callbacks; Ctrl+S asks for a save.
+/// wheel zooms it, F frames the selection. Delete destroys the selection, which fires its destroy callbacks, unless
+/// Keeps gives a reason, which goes to the log; Ctrl+S asks for a save and Ctrl+Q to close the window.
 class Selection : public Manager<Selection> {
 public:
     Ref<Object> Scene;  ///< The edited scene: nothing outside it is selected or deleted.
     Ref<EditorCamera> View;
     Event<> SaveRequested;
+    Event<> CloseRequested;
+    std::function<std::string(const Object&)> Keeps;  ///< Why an object may not be deleted; empty when it may.
 
     Ref<Object> Selected() const { return _selected; }
     void Select(Object* object);
 
-    /// What a click at `pixel` would select; none for empty ground.
-    Object* PickAt(Vec2 pixel) const;
+    /// What a click at `pixel` would select; none for empty ground. A click on `behind`, the selection, selects the
+    /// next piece behind it along the ray, and after the farthest the nearest again.
+    Object* PickAt(Vec2 pixel, const Object* behind = nullptr) const;
+
+    /// Points the view at the selection, near enough for it to fill the middle of the scene.
+    void FrameSelected();
 
     void Update() override;
 
