@@ -30,7 +30,9 @@ void ClickCounterManager::Start() {
 }
 
 void ClickCounterManager::Update() {
+    const float before = _timer;
     _timer += Time::Delta();
+    if (std::floor(before) != std::floor(_timer)) Prefs::SetFloat(KeyTimer, _timer);  // A kill keeps the play time.
     for (int minutes : {5, 10}) {
         if (ToInt(_timer) == minutes * 60) AnalyzeData(minutes);
     }

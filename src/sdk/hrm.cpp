@@ -2,9 +2,12 @@
 
 #include "engine/core/text.h"
 #include "engine/storage/prefs.h"
+#include "sdk/ads/iaa.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/debug/debugging_features.h"
 #include "sdk/host/debugging_implementation.h"
+#include "sdk/panels/game_notice_canvas.h"
+#include "sdk/web/remote_config.h"
 
 namespace tolltown {
 namespace {
@@ -44,6 +47,18 @@ Routine<> HRM::Init() {
     co_await _impl->Init();
     DebuggingFeatures::CreateDebuggingUI();  // Without its template the initialisation fails here.
     std::exchange(onInitialize, {}).Fire();
+}
+
+void HRM::Shutdown() {
+    _impl.reset();
+    UserId.clear();
+    onInitialize = {};
+    Analytics::Shutdown();
+    IAA::Shutdown();
+    Harrowmere::RemoteConfig::Instance() = Harrowmere::RemoteConfig::Authored();
+    DebuggingFeatures::IsDebuggingIaaTracking = false;
+    DebuggingFeatures::DebuggingHarrowId.clear();
+    Harrowmere::GameNoticeCanvas::Forget();
 }
 
 void HRM::OnInitialize(Lifetime owner, Action handler) {

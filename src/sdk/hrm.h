@@ -26,6 +26,11 @@ public:
     static Routine<> Init();
     static Routine<> InitAsync() { return Init(); }
     static bool IsInitialized() { return _impl && _impl->IsInitialized; }
+
+    /// Ends this run of the SDK as the end of the process does: the host and its identities, the settings, the
+    /// analytics and the fake ads are forgotten, and the next Init() starts afresh. For a program that starts the app
+    /// more than once in one process.
+    static void Shutdown();
     static void OnInitialize(Lifetime owner, Action handler);
 
     /// Runs on `host` from now on, for a platform that brings its own.

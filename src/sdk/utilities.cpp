@@ -44,8 +44,10 @@ std::string_view Masked(std::string_view secret) {
 
 namespace {
 
-/// Member names whose values the log never shows, in lower case: they are matched whatever the case of their letters.
-constexpr std::string_view SecretMembers[] = {"accesstoken", "sessionkey"};
+/// How the names of members whose values the log never shows end, in lower case and without "_" or "-": they are
+/// matched whatever the case of their letters and however their words are joined, so "refresh_token", "Session-Key"
+/// and "apiKey" are all secrets, but "tokenCount" is not.
+constexpr std::string_view SecretEndings[] = {"token", "key", "secret", "password", "authorization", "session"};
 
 /// Just past the string literal whose opening quote stands at `quote`; the text's end for one that is cut off.
 std::size_t EndOfString(std::string_view text, std::size_t quote) {
@@ -58,9 +60,11 @@ std::size_t EndOfString(std::string_view text, std::size_t quote) {
 bool IsSecretName(std::string_view literal) {
     const std::optional<Json> name = ParseJson(literal);
     if (!name || !name->is_string()) return false;
-    std::string lower = name->get<std::string>();
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::ranges::find(SecretMembers, lower) != std::end(SecretMembers);
+    std::string joined;
+    for (const unsigned char c : name->get<std::string>()) {
+        if (c != '_' && c != '-') joined += static_cast<char>(std::tolower(c));
+    }
+    return std::ranges::any_of(SecretEndings, [&](std::string_view ending) { return joined.ends_with(ending); });
 }
 
 /// The end of the value that starts at `from`: a string, or all up to the comma or bracket that closes its level.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/hub/challenge_level_menu.h"
+#include "engine/ui/modal.h"
 #include "playtest/screen.h"
 #include "support/game_test.h"
 
@@ -28,14 +29,17 @@ protected:
         }
     }
 
+    /// For a rest, and for the window before to have been closed for as long.
+    static constexpr auto LongestWaitForWindow = static_cast<float>(2 * Modal::RestSeconds + 1);
+
     /// Targets are named as in a play script. As in one, a tap on a window that is on its way waits for it.
     void TapOn(std::string_view target) {
-        RunUntil([&] { return !Screen::IsWindowComing(target); }, 3);
+        RunUntil([&] { return !Screen::IsWindowComing(target); }, LongestWaitForWindow);
         Tap(Screen::Aim(target));
     }
     /// A window that opens by itself comes once the finger has rested.
     bool ComesUp(std::string_view target) {
-        return RunUntil([&] { return Shows(target); }, 3);
+        return RunUntil([&] { return Shows(target); }, LongestWaitForWindow);
     }
     static bool Shows(std::string_view target) { return Screen::FindShown(target); }
     static std::string TextOf(std::string_view target) { return Screen::Texts(target).at(0); }

@@ -6,6 +6,7 @@
 #include "challenges/parking_jam/pj_panels.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "economy/wallet/money_manager.h"
+#include "engine/ui/modal.h"
 #include "levels/challenges/solver.h"
 #include "printer/main_printer_manager.h"
 #include "traffic/traffic_manager.h"
@@ -150,6 +151,7 @@ TEST_F(ParkingJamTest, AMissingAssetLeavesThePlayerInTheMenu) {
     EXPECT_FALSE(Hub().RecordOf({.Level = last}).LevelEnded);
     EXPECT_FALSE(Hub().IsLevelRunning());
     EXPECT_TRUE(ComesUp("PJ_Menu"));
+    EXPECT_TRUE(Shows("PJ_Menu/Unavailable")) << "the player is told";
     EXPECT_THAT(LogText(), testing::HasSubstr("level bulunamadi ! PJ_LevelScriptable/HardLevels/"));
 }
 
@@ -220,6 +222,7 @@ TEST_F(ParkingJamTest, TheLevelIsWonAfterAPauseAndStaysWon) {
     EXPECT_TRUE(RunUntil([] { return State() == PJ_GameStates::Complete; }, 2)) << "the board is empty";
     States().Fail(PJ_FailCauses::OutOfMoves);
     EXPECT_EQ(State(), PJ_GameStates::Complete) << "nothing fails a won level";
+    Run(Modal::RestSeconds);  // The window comes once the player rests.
     EXPECT_TRUE(Shows("LevelComplete"));
 }
 
@@ -252,6 +255,11 @@ TEST_F(ParkingJamTest, APedestrianEndsTheLevelWithoutOfferingMoves) {
     Hub().StartChallenge({.Level = 2});
     Run(1);
     Build(1, SideBySide(0, -3.6f), {}, {{{{-1.8f, 0, 5.05f}, {-1.6f, 0, 5.05f}}}});
+    // It is seen at a glance on the board, as large as a parked car is wide.
+    constexpr float SeenAcross = 48;  // Pixels of a 540-wide window.
+    const std::vector<Rect> drawn = Screen::DrawnRects("Pedestrian");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_GE(std::min(drawn.front().Size().x, drawn.front().Size().y), SeenAcross);
     Swipe(1, AxisZ);
     ASSERT_TRUE(RunUntil([] { return States().PedestrianHit; }, 2));
     EXPECT_TRUE(PJ_BoosterManager::Instance->HintBooster->IsGreyed());
@@ -311,6 +319,7 @@ TEST_F(ParkingJamTest, StartingAgainAndCollectingStopOnlyTheModesOwnMotion) {
     PJ_SkipLevelBooster& skip = *PJ_BoosterManager::Instance->SkipLevelBooster;
     skip.ButtonOnClick();
     ASSERT_EQ(State(), PJ_GameStates::Complete);
+    Run(Modal::RestSeconds);
     TapOn("Collect");
     Run(0.5f);
     EXPECT_TRUE(spin.IsPlaying());

@@ -4,6 +4,7 @@
 #include "challenges/traffic_escape/te_car.h"
 #include "challenges/traffic_escape/te_level.h"
 #include "challenges/traffic_escape/te_panels.h"
+#include "challenges/traffic_escape/te_tutorials.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "economy/wallet/money_manager.h"
 #include "levels/challenges/solver.h"
@@ -213,13 +214,46 @@ TEST_F(TrafficEscapeTest, TheTutorialNeverLeavesThePlayerWithoutACar) {
     TapOn("Hammer/Use");
     TapOn("Car2");
     Run(2);
-    // The hand leaves the car's arrow in sight, and a tap where its fingertip is takes the car.
+    // A tap where the hand's fingertip is takes the car.
     const Object& hand = *Screen::FindShown("TutorialHand");
-    const Camera& camera = *TE_CarInputManager::Instance->Cam;
-    const Vec2 middle(camera.WorldToScreen(TE_LevelController::Instance->Cars.front()->Owner().Position()));
-    for (const Rect& drawn : Screen::DrawnRects("TutorialHand/Finger")) EXPECT_FALSE(drawn.Contains(middle));
     Tap(Vec2(hand.Position()));
     EXPECT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; }));
+}
+
+TEST_F(TrafficEscapeTest, TheTutorialsHandPointsAtTheMiddleOfACarsSideAwayFromItsTurn) {
+    StartGame();
+    int pointedAt = 0;
+    for (int level : {1, 2}) {
+        Hub().StartChallenge({.Level = level});
+        for (int tap = 0; tap < 12 && State() != TE_GameState::LevelComplete; ++tap) {
+            const auto pointing = [] {
+                return TE_TutorialManager::Instance->ClickableCar && Screen::FindShown("TutorialHand") != nullptr;
+            };
+            if (!RunUntil(pointing)) break;
+            const Camera& camera = *TE_CarInputManager::Instance->Cam;
+            const TE_CarController& car = *TE_TutorialManager::Instance->ClickableCar;
+            const Object& hand = *Screen::FindShown("TutorialHand");
+            const Vec2 middle(camera.WorldToScreen(car.Owner().Get<Collider>()->WorldBounds().Center()));
+            const Vec2 ahead = Vec2(camera.WorldToScreen(car.Owner().Position() + car.Owner().Forward())) - middle;
+            const Vec2 right =
+                Vec2(camera.WorldToScreen(car.Owner().Position() + glm::cross(AxisY, car.Owner().Forward()))) - middle;
+            const Vec2 fingertip = Vec2(hand.Position()) - middle;
+            // Level with the car's middle, not towards the end where its arrow's head or tail is.
+            const Vec3 size = car.Owner().Get<Collider>()->WorldBounds().Size();
+            const float length = std::max(size.x, size.z) * glm::length(ahead);  // Pixels.
+            EXPECT_LT(std::abs(glm::dot(fingertip, glm::normalize(ahead))), 0.15f * length)
+                << car.Owner().Name << " of level " << level;
+            if (car.Turn() != 0) {
+                EXPECT_LT(glm::dot(fingertip, right) * car.Turn(), 0) << car.Owner().Name << " of level " << level;
+            }
+            ++pointedAt;
+            Tap(Vec2(hand.Position()));
+            Run(0.6f);
+        }
+        EXPECT_TRUE(RunUntil([] { return State() == TE_GameState::LevelComplete; })) << "level " << level;
+        Hub().ReturnMainGame();
+    }
+    EXPECT_GE(pointedAt, 4);
 }
 
 TEST_F(TrafficEscapeTest, ALevelPlaysTheAssetThatItsSlotNames) {
@@ -233,17 +267,27 @@ TEST_F(TrafficEscapeTest, ALevelPlaysTheAssetThatItsSlotNames) {
     EXPECT_THAT(LogText(), testing::HasSubstr("Current Level = LevelScriptable/Level-7"));
 }
 
-TEST_F(TrafficEscapeTest, AMissingAssetLeavesThePlayerInTheMenu) {
+TEST_F(TrafficEscapeTest, AMissingAssetLeavesThePlayerInTheMenuAndSaysSo) {
     Prefs::SetString("TE_EpicLevelDatas", StoredList("{},{},{},{},{},{},{},{},{},{},{}"));
     StartGame();
     const std::string stored = Prefs::GetString("TE_EpicLevelDatas");
     TapOn("TE_Icon");
     EXPECT_TRUE(Shows("LockedPanel"));
+    struct Woken : Component {
+        int Count = 0;
+        void OnEnable() override { ++Count; }
+    };
+    auto& hud = ChallengeManager::Instance->ObjectsToDisable.at(0)->Add<Woken>();
     Hub().StartChallenge({.IsEpic = true, .Level = 11});
     Step();
-    EXPECT_TRUE(ComesUp("TE_Menu"));
-    EXPECT_FALSE(TrafficManager::Instance->ChallengeActive);
+    EXPECT_TRUE(Shows("TE_Menu"));
+    EXPECT_TRUE(Shows("TE_Menu/Unavailable")) << "the player is told";
+    EXPECT_TRUE(TrafficManager::Instance->ChallengeActive) << "the city still stands still behind the menu";
+    EXPECT_EQ(hud.Count, 1) << "the city's screen stays as it was";
     EXPECT_EQ(Prefs::GetString("TE_EpicLevelDatas"), stored);
+    Run(3.5f);
+    EXPECT_FALSE(Shows("TE_Menu/Unavailable"));
+    EXPECT_TRUE(Shows("TE_Menu"));
 }
 
 TEST_F(TrafficEscapeTest, TheCityStopsAndARewardIsPaidOnce) {

@@ -149,12 +149,12 @@ TEST_F(ProgressTest, ADoubleTapBuysOneLevelAndACouponStandsInForMoney) {
     Building(0, 1).ShopOnClick();
     EXPECT_EQ(Money(), 7000);
     EXPECT_EQ(Prefs::GetInt("CouponTicketAmount"), 0);
-    EXPECT_EQ(Building(0, 0).ShopLevel(), 1);
-    EXPECT_EQ(Building(0, 1).ShopLevel(), 1);
-    EXPECT_EQ(Building(0, 2).ShopLevel(), 0);
+    EXPECT_EQ(Building(0, 0).GetShopLevel(), 1);
+    EXPECT_EQ(Building(0, 1).GetShopLevel(), 1);
+    EXPECT_EQ(Building(0, 2).GetShopLevel(), 0);
 
     UpgradeManager::Instance->ChangeCity(1);
-    EXPECT_EQ(Building(0, 0).ShopLevel(), 0);
+    EXPECT_EQ(Building(0, 0).GetShopLevel(), 0);
 }
 
 TEST_F(ProgressTest, ACityIsSoldOnceAndOnlyForItsPrice) {

@@ -2,6 +2,7 @@
 // Each check has a short form, and a full one in a suite whose name starts with Long.
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -12,12 +13,16 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_file.h"
 #include "engine/storage/temporary_folder.h"
+#include "monetisation/new_date_time.h"
 #include "playtest/autoplay.h"
 #include "playtest/commands.h"
 #include "playtest/game_probe.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "printer/line/level_progress_data.h"
+#include "printer/line/printer_manager.h"
 #include "scenes/game_scene.h"
+#include "traffic/vehicles/printed_car_controller.h"
 
 namespace tolltown {
 namespace {
@@ -38,7 +43,8 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder.Path(); }
     Save Load() const { return PrefsFile(Folder()).Load(); }
-    void MoveClock(std::chrono::days span) { *_options.FixedClock += span; }
+    void MoveClock(std::chrono::seconds span) { *_options.FixedClock += span; }
+    DateTime ClockAtStart() const { return *_options.FixedClock; }
 
     void Store(const Save& save) const {
         PrefsFile file(Folder());
@@ -78,6 +84,29 @@ public:
     }
 
     bool Play(const Session& session) { return Await(Start(session)) == 0; }
+
+    /// Obeys the lines of a play script, and no quit follows: the process is killed just after the last one.
+    bool DiesAfter(std::initializer_list<std::string_view> lines, const Session& last = {}) {
+        const pid_t child = Start([&](Player& player) {
+            Obey(player, lines);
+            if (last) last(player);
+            std::raise(SIGKILL);
+        });
+        return testing::KilledBySignal(SIGKILL)(Await(child));
+    }
+
+    /// Obeys them, and quits as usual.
+    bool Plays(std::initializer_list<std::string_view> lines) {
+        return Play([&](Player& player) { Obey(player, lines); });
+    }
+
+    /// With the includes from tests/play/.
+    static void Obey(Player& player, std::initializer_list<std::string_view> lines) {
+        for (std::string_view source : lines) {
+            for (const ScriptLine& line : Expand({"", std::string(source)}, TESTS_FOLDER "/play"))
+                ParseCommand(line.Source).Run(player);
+        }
+    }
 
 private:
     TemporaryFolder _folder;
@@ -151,7 +180,8 @@ void DieKnowingly(Player& player, const std::filesystem::path& testament) {
 }
 
 void ExpectNothingMissing(const Save& settled, const Save& killed) {
-    if (killed.contains("BuildingTicketsOwed")) return;  // Those are given back at the next start.
+    // Those are given back, and paid, at the next start.
+    if (killed.contains("BuildingTicketsOwed") || killed.contains("RewardCalenderOwedGrants")) return;
     EXPECT_EQ(Losses(settled, killed), "");
     for (const auto& [key, value] : settled) {
         if (!EndsWithAny(key, {"MoneyString", "PrinterMoney", "TicketAmount", "RewardTime"})) continue;
@@ -274,6 +304,115 @@ TEST(Robustness, ATruncatedStoreAndAClockThatJumpsAYearKeepTheProgress) {
         EXPECT_TRUE(game.Play(PlayUntilATollIsPaid)) << days;
     }
     EXPECT_EQ(Losses(before, game.Load()), "");
+}
+
+// Kills at the moments when a quit or a focus loss would have saved something. Nothing may wait for those.
+
+constexpr std::string_view Offered = "until 11 text OfflineEarnings/View/Amount \"$1.5M\"";
+
+TEST(LongKillMoments, OfflineEarningsArePaidOnceForTheTimeAway) {
+    using std::chrono::hours, std::chrono::minutes;
+    Installation game;
+    ASSERT_TRUE(game.Plays({"include saves/after_tutorial.play", "pref BigMapCityGainPerSecMaxString \"100000\"",
+                            "include saves/start.play", "tap 270,560", "wait 2"}));
+    game.MoveClock(hours(2));
+    // Killed while they are offered, the earnings wait for the next start, without the time played meanwhile.
+    ASSERT_TRUE(game.DiesAfter({"include saves/start.play", "tap 270,560", Offered, "wait 30"}));
+    game.MoveClock(minutes(1));
+    ASSERT_TRUE(game.DiesAfter({"include saves/start.play", "tap 270,560", Offered, "tap OfflineEarnings/View/NoThanks",
+                                "wait 60", "expect pref BigMapMoneyString > 1500000"}));
+    // Five minutes after the kill, and seven after they were paid, nothing is owed.
+    game.MoveClock(minutes(6));
+    EXPECT_TRUE(game.Plays({"include saves/start.play", "tap 270,560", "wait 15", "expect hidden OfflineEarnings",
+                            "expect pref BigMapMoneyString < 1600000"}));
+}
+
+/// A player just past the tutorial, whose calendar has day `day` (from 1) waiting.
+void WaitForDay(Installation& game, int day) {
+    game.Prepare("after_tutorial.play");
+    Save save = game.Load();
+    for (const char* key : {"RewardCalenderTotalLoginDays", "RewardCalenderLoopedLoginDays"}) save[key] = day - 1;
+    save["RewardCalenderDailyRewardCollected"] = 1;
+    save["RewardCalenderDayOverTime"] = R"({"Second":0,"Minute":0,"Hour":8,"Day":5,"Month":1,"Year":2026})";
+    save["RewardCalenderRewardMissedTime"] = R"({"Second":0,"Minute":0,"Hour":8,"Day":6,"Month":1,"Year":2026})";
+    game.Store(save);
+}
+
+TEST(LongKillMoments, ACalendarClaimIsPaidWhole) {
+    {
+        // A doubled claim, killed between its halves.
+        Installation game;
+        WaitForDay(game, 2);
+        ASSERT_TRUE(game.DiesAfter({"until 3 shown Calendar", "tap Doubled", "include saves/watch_video.play",
+                                    "expect pref FreeIncomeTicketAmount 2"}));
+        EXPECT_TRUE(game.Plays({"wait 5", "expect pref FreeIncomeTicketAmount 4"}));
+        EXPECT_TRUE(game.Plays({"wait 5", "expect pref FreeIncomeTicketAmount 4", "expect hidden Calendar"}));
+    }
+    {
+        // The seventh day claimed by its tile, and killed before its gift is collected.
+        Installation game;
+        WaitForDay(game, 7);
+        ASSERT_TRUE(game.DiesAfter({"until 3 shown Calendar", "tap Day7/Claim", "wait 0.2"}));
+        EXPECT_TRUE(game.Plays({"wait 5", "expect pref FreeIncomeTicketAmount 5",
+                                "expect pref BigMapCarMergeUpgradeMergedCars \"3/6/0/0/1\""}));
+        EXPECT_TRUE(game.Plays({"wait 5", "expect pref FreeIncomeTicketAmount 5", "expect hidden Calendar"}));
+    }
+}
+
+TEST(LongKillMoments, AMissionKeepsItsProgress) {
+    Installation game;
+    game.Prepare("after_tutorial.play");
+    ASSERT_TRUE(game.DiesAfter({"include saves/start.play", "until 9 text Mission/Card/Text \"添加3辆汽车\"",
+                                "tap AddCarButton", "tap AddCarButton", "expect text Mission/Card/Progress \"2/3\"",
+                                "wait 0.2"}));
+    const Save killed = game.Load();
+    const auto progress = std::ranges::find_if(killed, [](const auto& entry) {
+        const auto* value = std::get_if<float>(&entry.second);
+        return entry.first.ends_with("MissionCurrentValue") && value && *value > 0;
+    });
+    ASSERT_NE(progress, killed.end());
+    EXPECT_EQ(std::get<float>(progress->second), 2);
+}
+
+double SecondsIn(const Save& save, const std::string& key) {
+    const auto* value = save.contains(key) ? std::get_if<float>(&save.at(key)) : nullptr;
+    return value ? *value : -1;
+}
+
+TEST(LongKillMoments, WhatAQuitWouldSaveIsKeptEverySecond) {
+    Installation game;
+    // A printed car refuels while the printer prints.
+    game.Prepare("printing.play");
+    Save save = game.Load();
+    save["BigMapCarMergeUpgradeMergedPrinterCars"] = "1/0/0/0/0/0";
+    save["PrintedCar0Level0"] = R"({"Speed":8,"Fuel":0,"Income":2,"WaitTimer":0,"PrintedCarState":3})";
+    save["ClickCounterManagerTimer"] = 100.0f;
+    save["PrinterManagerCar1Data"] = R"({"purchasedPrintersData":["3,1","3,1"]})";
+    game.Store(save);
+    const auto lines = game.Folder() / "lines";
+    constexpr float Played = 12;
+    ASSERT_TRUE(
+        game.DiesAfter({"include saves/start.play", "include saves/at_printer.play", "wait 12"}, [&](Player& player) {
+            std::ofstream(lines) << PrinterManager::Instance->Progress.GetTotalIndexCount();
+            player.Wait(1.1f);
+        }));
+    const Save killed = game.Load();
+    int printed = 0;
+    std::ifstream(lines) >> printed;
+    const auto record = ParseRecord<LevelProgressData>(std::get<std::string>(killed.at("PrinterManagerCar1Data")));
+    ASSERT_TRUE(record);
+    EXPECT_GE(record->GetTotalIndexCount(), printed);
+    EXPECT_GT(printed, 0);
+    const auto car = ParseRecord<PrintedCarDatas>(std::get<std::string>(killed.at("PrintedCar0Level0")));
+    ASSERT_TRUE(car);
+    EXPECT_GT(car->WaitTimer, Played - 4);
+    EXPECT_GT(SecondsIn(killed, "ClickCounterManagerTimer"), 100 + Played - 2);
+    EXPECT_GT(SecondsIn(killed, "GameTimerForInterstitialInterval"), Played - 4);
+    for (const char* key : {"ApplicationQuitTime", "LastFocusedTime"}) {
+        const auto left = ParseRecord<NewDateTime>(std::get<std::string>(killed.at(key)));
+        ASSERT_TRUE(left && left->GetDateTime()) << key;
+        EXPECT_GT(SecondsBetween(game.ClockAtStart(), *left->GetDateTime()), Played - 2) << key;
+    }
 }
 
 // In shards, so that they run side by side.

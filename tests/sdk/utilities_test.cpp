@@ -25,6 +25,12 @@ TEST(SecretsInTheLog, AreKnownByTheNameAsReadAtAnyDepth) {
         R"({"accessToken":["TOP","SECRET"]})",
         R"({"accessToken":"TOPSECRET)",  // cut short
         R"(<html>{"accessToken":"TOPSECRET"}</html>)",
+        R"({"refresh_token":"TOPSECRET"})",
+        R"({"data":{"user":{"token":"TOPSECRET"}}})",
+        R"({"session_key":"TOPSECRET"})",
+        R"({"Refresh-Token":"TOPSECRET","SESSION":"TOPSECRET"})",
+        R"({"password":"TOPSECRET","client_secret":"TOPSECRET","Authorization":"Bearer TOPSECRET"})",
+        R"({"list":[{"x-api-key":"TOPSECRET"}]})",
     };
     for (const std::string_view body : secretBodies) {
         const std::string line = ForLog(body);
@@ -41,6 +47,7 @@ TEST(SecretsInTheLog, OtherMembersAndEmptySecretsStayAsTheyAre) {
         R"({"text":"\"accessToken\":\"VISIBLE\""})",
         R"({"accessToken":"","next":"VISIBLE"})",
         R"({"accessTokens":"VISIBLE"})",
+        R"({"keyboard":"VISIBLE","session_count":"VISIBLE"})",
     };
     for (const std::string_view body : plainBodies) EXPECT_EQ(ForLog(body), body);
     EXPECT_EQ(ForLog(R"({"accessToken":"x","next":{"k":2}})"), R"({"accessToken":"***","next":{"k":2}})");

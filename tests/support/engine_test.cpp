@@ -7,10 +7,12 @@
 
 #include "engine/net/web_request.h"
 #include "engine/platform/input.h"
+#include "sdk/hrm.h"
 
 namespace tolltown {
 
 EngineTest::EngineTest() {
+    HRM::Shutdown();  // Whatever the tests before it did to the SDK, this one starts it as a fresh process would.
     Options.DataFolder = Folder.Path();
     Options.Network = NetworkMode::On;
     Options.FixedClock = ParseDateTime("2026-01-05T09:00:00");

@@ -10,8 +10,9 @@
 
 namespace tolltown {
 
-/// A running app with an empty scene, an empty save, a fixed seed and a fixed clock. The test fails when the app logs
-/// more or fewer errors than ExpectedErrors.
+/// A running app with an empty scene, an empty save, a fixed seed and a fixed clock, and an SDK that has not been
+/// initialised, whatever the tests before it in the process did. The test fails when the app logs more or fewer errors
+/// than ExpectedErrors.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60;

@@ -17,7 +17,10 @@ copy_of_the_game() {
     echo 'wait 0.1' >"$place/start.play"
 }
 
-# FILE ~ jq FILTER ~ what the game must say
+# FILE ~ jq FILTER ~ what the game must say. A FILTER that starts with | is a shell command on the file's text instead,
+# for what JSON cannot hold.
+escape=LevelScriptable/HardLevels/Level-1.json epic=LevelScriptable/EpicLevels/Level-1.json
+parking=PJ_LevelScriptable/HardLevels/Level-1.json
 mistakes=(
     'tuning.json~.RoadUpgradeBasePrise = .RoadUpgradeBasePrice | del(.RoadUpgradeBasePrice)~tuning.json: RoadUpgradeBasePrise: no part of the game reads this name'
     'tuning.json~del(.XpMissions)~tuning.json: lacks "XpMissions"'
@@ -44,6 +47,52 @@ mistakes=(
     'shop.json~.microProducts = []~shop.json: microProducts: expected a list that is not empty'
     'shop.json~.specialOffersFlow1 = []~shop.json: specialOffersFlow1: expected a list that is not empty'
     'shop.json~.specialOffersFlow2 = []~shop.json: specialOffersFlow2: expected a list that is not empty'
+    # Every level of both modes is read at the start, not when it is played.
+    "$escape~|head -c 200~$escape: [json.exception.parse_error"
+    "$escape~|sed 's/\"MoveCount\": *6/\"MoveCount\": NaN/'~$escape: [json.exception.parse_error"
+    "$escape~.MoveCount = -1~$escape: MoveCount: expected a whole number from 0"
+    "$escape~.LevelCarCount = -3~$escape: LevelCarCount: expected a whole number from 0"
+    "$escape~.LevelCarCount = \"3\"~$escape: LevelCarCount: expected a whole number"
+    "$epic~.MoveCount = -1~$epic: MoveCount: expected a whole number from 0"
+    "$epic~.SplinePointList[1].IsRoad = 1~$epic: SplinePointList[1].IsRoad: expected true or false"
+    "$parking~|head -c 900~$parking: [json.exception.parse_error"
+    "$parking~.AddMoveCount = -1~$parking: AddMoveCount: expected a whole number from 0"
+    "$parking~.MoveCount = -6~$parking: MoveCount: expected a whole number from 0"
+    "$parking~.RoadSplinesData[0].ChannelZeroMeshCount = -10~$parking: RoadSplinesData[0].ChannelZeroMeshCount: expected a whole number from 0"
+    'PJ_LevelScriptable/EpicLevels/Level-10.json~.MoveCountx = 3~PJ_LevelScriptable/EpicLevels/Level-10.json: MoveCountx: there is no such member'
+    # Prices: a number from 0 within reason, and a list that gives prices is not empty.
+    'cities/buy_areas.json~.[0].variants[1].price = -5~cities/buy_areas.json: [0].variants[1].price: expected an amount from 0 to'
+    'cities/buy_areas.json~.[2].variants[0].price = 1e300~cities/buy_areas.json: [2].variants[0].price: expected an amount from 0 to'
+    'cities/buy_areas.json~.[1].variants[2].price = "-7"~cities/buy_areas.json: [1].variants[2].price: expected an amount from 0 to'
+    'cities/buy_areas.json~.[0].variants = []~cities/buy_areas.json: [0].variants: expected a list that is not empty'
+    'cities/buy_areas.json~.[1].videos = 1000000~cities/buy_areas.json: [1].videos: expected a whole number from 1 to 100'
+    'states.json~.playable[3].cost = -1~states.json: playable[3].cost: expected an amount from 0 to'
+    'states.json~.variants[0].cheapest = -25000000000~states.json: variants[0].cheapest: expected an amount from 0 to'
+    'states.json~.variants[2].step = -1~states.json: variants[2].step: expected an amount from 0 to'
+    'states.json~.variants = []~states.json: variants: expected a list that is not empty'
+    'states.json~.playable[6].videos = -6~states.json: playable[6].videos: expected a whole number from 0 to 100'
+    # One unlock figure for each level of its list, none negative and none below the one before it.
+    'challenges.json~.trafficEscape.hardUnlockLevels = []~challenges.json: trafficEscape.hardUnlockLevels: expected a figure for each of the 31 levels of LevelScriptable/HardLevels/'
+    'challenges.json~.trafficEscape.hardUnlockLevels |= .[:-1]~challenges.json: trafficEscape.hardUnlockLevels: expected a figure for each of the 31 levels'
+    'challenges.json~.trafficEscape.epicUnlockLevels += [13]~challenges.json: trafficEscape.epicUnlockLevels: expected a figure for each of the 10 levels'
+    'challenges.json~.parkingJam.epicUnlockLevels[0] = -3~challenges.json: parkingJam.epicUnlockLevels[0]: expected a whole number from 0'
+    'challenges.json~.parkingJam.hardUnlockLevels[7] = 2~challenges.json: parkingJam.hardUnlockLevels[7]: expected no less than the figure before it, 6'
+    # An unknown member where one may be left out, a name that nothing has, a list that may not be empty, one id twice.
+    'buildings.json~.cities[0][2].nudgex = .cities[0][2].nudge | del(.cities[0][2].nudge)~buildings.json: cities[0][2].nudgex: there is no such member'
+    'cities/cloverleaf.json~.roads[4].fountainx = true | del(.roads[4].fountain)~cities/cloverleaf.json: roads[4].fountainx: there is no such member'
+    'printer/threads.json~with_entries(.key |= sub("^RearRightWheel$"; "RearRightWheelx"))~printer/threads.json: RearRightWheelx: there is no such member'
+    'states.json~.playable[6].vidoes = .playable[6].videos | del(.playable[6].videos)~states.json: playable[6].vidoes: there is no such member'
+    'cities/buy_areas.json~.[1].variants[0].roadlevel = 20~cities/buy_areas.json: [1].variants[0].roadlevel: there is no such member'
+    'buildings.json~.variants[1][4] = "NoSuchThing,10000,50,12"~buildings.json: variants[1][4]: no building of "cities" is called NoSuchThing'
+    'buildings.json~.variants[2][0] = "Stadium,-5,40000,15"~buildings.json: variants[2][0]: expected a price and an income from 0'
+    'buildings.json~.variants[0] = []~buildings.json: variants[0]: expected a list that is not empty'
+    'buildings.json~.singleCity = []~buildings.json: singleCity: expected a list that is not empty'
+    'missions.json~.missions = []~missions.json: missions: expected a list that is not empty'
+    'missions.json~.missions[3].id = 7 | .missions[4].id = 7~missions.json: missions[3].id: there is no such member'
+    'shop.json~.setsFlow2[1].id = .setsFlow1[0].id~shop.json: setsFlow2[1].id: another item of the shop has this id'
+    'shop.json~.microProducts[4].name = .microProducts[2].name~shop.json: microProducts[4].name: another item of the shop has this name'
+    'cities/grid.json~.maxCarLevels = 3~cities/grid.json: maxCarLevels: there is no such member'
+    'cities/map.json~.cities[1] = "NoSuchThing_zz"~cities/map.json: cities[1]: there is no cities/NoSuchThing_zz'
 )
 
 # The content as shipped starts.
@@ -53,7 +102,11 @@ output=$("$work/shipped/bin/playtest" "$work/shipped/start.play" 2>&1) || compla
 run_case() {
     local number=$1 file=$2 filter=$3 message=$4 place=$work/case$1 output
     copy_of_the_game "$place"
-    jq "$filter" "$assets/$file" >"$place/share/tolltown/$file" || { echo "FAILED: jq could not apply $filter"; return; }
+    if [[ $filter == '|'* ]]; then
+        bash -c "${filter#|}" <"$assets/$file" >"$place/share/tolltown/$file"
+    else
+        jq "$filter" "$assets/$file" >"$place/share/tolltown/$file" || { echo "FAILED: jq could not apply $filter"; return; }
+    fi
     output=$("$place/bin/playtest" "$place/start.play" 2>&1)
     [ $? -ne 0 ] && [[ $output == *"$message"* ]] || echo "FAILED: $file with $filter should say '$message': $output"
     rm -rf "$place"

@@ -15,6 +15,8 @@ constexpr float CoinsArriveSeconds = 3.2f;
 constexpr float ScrollSeconds = 0.5f;
 constexpr float ScrollLead = 20;      // How much of the row above stays in view.
 constexpr float RoomBelowPage = 400;  // Lets the last rows scroll up, too.
+constexpr float NoticeSeconds = 3;
+constexpr auto NoticeCall = "HideUnavailableNotice";
 
 float HeightOfRows(const ChallengePage& page, int rows) {
     const GridLayout& grid = *page.Scroller->Body->Owner().Get<GridLayout>();
@@ -115,13 +117,17 @@ void ChallengeLevelMenu::UnlockAllChallengeLevels() {
 }
 
 void ChallengeLevelMenu::StartChallenge(LevelId id) {
+    if (!CanLoad(id)) return TellUnavailable();
     _selected = id;
     if (!_mode) _mode = Owner().Spawn(_prefix + "Challenge", ModePrefab);
     _mode->Show();
     Entry->ActivateChallenge();
 
     const std::optional<AssetSummary> asset = EnterLevel();
-    if (!asset) return CloseMode();
+    if (!asset) {
+        CloseMode();
+        return TellUnavailable();
+    }
     _asset = *asset;
     _currentRewardMoneyAmount = MoneyRewardOf(id);
     ReportLevel(_asset.IsEpic, "Started");
@@ -185,6 +191,14 @@ void ChallengeLevelMenu::CloseMode() {
     Entry->DisableChallenge();
     SetLevelUIs();
     CheckAndSetIconWarning();
+}
+
+void ChallengeLevelMenu::TellUnavailable() {
+    UnavailableNotice->Hide();  // Shown afresh, so that it pops in again.
+    UnavailableNotice->Show();
+    CancelCalls(NoticeCall);
+    AfterUnscaled(
+        NoticeSeconds, [notice = UnavailableNotice] { notice->Hide(); }, NoticeCall);
 }
 
 void ChallengeLevelMenu::ReportLevel(bool epic, std::string_view what) const {

@@ -43,9 +43,10 @@ public:
     Ref<ChallengeEntry> Entry;
     ChallengePage Hard;
     ChallengePage Epic;
-    Template LevelUIPrefab;  ///< A cell. They are made when the menu first opens.
-    Template ModePrefab;     ///< Camera, panels and managers of a level. Made when the first one starts.
-    RewardRows Rewards;      ///< Filled by ModePrefab.
+    Template LevelUIPrefab;         ///< A cell. They are made when the menu first opens.
+    Template ModePrefab;            ///< Camera, panels and managers of a level. Made when the first one starts.
+    RewardRows Rewards;             ///< Filled by ModePrefab.
+    Ref<Object> UnavailableNotice;  ///< Comes up over the menu for a moment when a level cannot be read.
 
     ChallengePage& PageOf(bool epic) { return epic ? Epic : Hard; }
     ChallengeLevelData& RecordOf(LevelId id) { return PageOf(id.IsEpic).Records.at(id.Level - 1); }
@@ -67,7 +68,7 @@ public:
     void UnlockLevelWithRW(LevelId id) { Unlock(id, &ChallengeLevelData::UnlockedWithRW); }
     void UnlockAllChallengeLevels();  ///< For testers.
 
-    /// When the level's asset is missing, the player stays in the menu and the record is untouched.
+    /// When the level's asset cannot be read, the player stays in the menu and is told so, and nothing else changes.
     void StartChallenge(LevelId id);
     bool IsLevelRunning() const { return _mode && _mode->IsActive(); }
     void SelectedLevelCompleted();
@@ -97,6 +98,9 @@ protected:
 
     virtual void PrepareRecord(ChallengeLevelData& record, bool isNewList) = 0;
 
+    /// Whether the level's asset can be read, asked before anything is changed for it.
+    virtual bool CanLoad(LevelId id) const = 0;
+
     /// Builds the selected level; none when it cannot be loaded.
     virtual std::optional<AssetSummary> EnterLevel() = 0;
     virtual void DestroyLevel() = 0;
@@ -105,6 +109,7 @@ protected:
     ChallengeLevelData& Selected() { return RecordOf(_selected); }
     void SaveSelected() { PageOf(_selected.IsEpic).Save(); }
     void CloseMode();
+    void TellUnavailable();
 
 private:
     void CreateLevelUIs(ChallengePage& page);

@@ -68,6 +68,11 @@ void PJ_LevelMenuManager::PrepareRecord(ChallengeLevelData& record, bool isNewLi
     record.PriceMultiplierByGainPerSec = isNewList && !record.IsEpic ? FirstHardListPriceMultiplier : 0;
 }
 
+bool PJ_LevelMenuManager::CanLoad(LevelId id) const {
+    const LevelSlots& slots = id.IsEpic ? EpicSlots : HardSlots;
+    return LoadLevel<PJ_Level>(id.IsEpic ? Epic.Assets : Hard.Assets, slots, slots.SlotOf(id.Level)).has_value();
+}
+
 std::optional<ChallengeLevelMenu::AssetSummary> PJ_LevelMenuManager::EnterLevel() {
     ChallengeLevelData& record = Selected();
     if (!PJ_LevelController::Instance->StartLevelWithIndex(record.Level, record.IsEpic)) return std::nullopt;
@@ -85,7 +90,9 @@ std::optional<ChallengeLevelMenu::AssetSummary> PJ_LevelMenuManager::EnterLevel(
 }
 
 void PJ_LevelMenuManager::RestartLevel() {
-    if (!EnterLevel()) CloseMode();
+    if (EnterLevel()) return;
+    CloseMode();
+    TellUnavailable();
 }
 
 void PJ_LevelMenuManager::DestroyLevel() {

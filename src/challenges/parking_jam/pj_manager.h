@@ -2,6 +2,7 @@
 #pragma once
 
 #include "challenges/hub/challenge_level_cell.h"
+#include "challenges/levels/level_files.h"
 
 namespace tolltown {
 
@@ -37,6 +38,9 @@ class PJ_LevelMenuManager : public Manager<PJ_LevelMenuManager, ChallengeLevelMe
 public:
     PJ_LevelMenuManager();
 
+    LevelSlots HardSlots;  ///< The scene fills them.
+    LevelSlots EpicSlots;
+
     void Start() override;
     bool ListsLoaded() const { return _listsLoaded; }
 
@@ -48,6 +52,7 @@ public:
 
 private:
     void PrepareRecord(ChallengeLevelData& record, bool isNewList) override;
+    bool CanLoad(LevelId id) const override;
     std::optional<AssetSummary> EnterLevel() override;
     void DestroyLevel() override;
 

@@ -49,6 +49,10 @@ void Challenge_TE_Manager::PrepareRecord(ChallengeLevelData& record, bool /*isNe
     record.RewardMoneyMultiplierByGainPerSec = level.RewardMoneyMultiplierByGainPerSec;
 }
 
+bool Challenge_TE_Manager::CanLoad(LevelId id) const {
+    return LoadLevel<LevelData>(id.IsEpic ? Epic.Assets : Hard.Assets, Slots, Slots.SlotOf(id.Level)).has_value();
+}
+
 std::optional<ChallengeLevelMenu::AssetSummary> Challenge_TE_Manager::EnterLevel() {
     if (!TE_LevelController::Instance->StartLevelWithIndex(Selected().Level, Selected().IsEpic)) return std::nullopt;
     const LevelData& level = TE_LevelCreator::Instance->GetLevelData();
@@ -61,7 +65,9 @@ std::optional<ChallengeLevelMenu::AssetSummary> Challenge_TE_Manager::EnterLevel
 }
 
 void Challenge_TE_Manager::RestartLevel() {
-    if (!EnterLevel()) CloseMode();
+    if (EnterLevel()) return;
+    CloseMode();
+    TellUnavailable();
 }
 
 void Challenge_TE_Manager::DestroyLevel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/hub/challenge_level_cell.h"
+#include "challenges/levels/level_files.h"
 
 namespace tolltown {
 
@@ -9,6 +10,8 @@ namespace tolltown {
 class Challenge_TE_Manager : public Manager<Challenge_TE_Manager, ChallengeLevelMenu> {
 public:
     Challenge_TE_Manager();
+
+    LevelSlots Slots;  ///< For both kinds of level. The scene fills them.
 
     int ProgressFor(const ChallengeLevelList& list) const override;
     void SetLevelUIs() override;
@@ -21,6 +24,7 @@ public:
 
 private:
     void PrepareRecord(ChallengeLevelData& record, bool isNewList) override;
+    bool CanLoad(LevelId id) const override;
     std::optional<AssetSummary> EnterLevel() override;
     void DestroyLevel() override;
     void GrantHelpers(const AssetSummary& asset, int times) override;

@@ -61,8 +61,8 @@ void CityMissions::Update() {
 bool CityMissions::IsAvailable(const Mission& mission) const {
     const auto anyAt = [this](int lowest, int highest) {
         return std::ranges::any_of(_shops, [&](const Shops* shop) {
-            const int level = shop->GetShopLevel(_cityID);
-            return level >= lowest && level <= highest;
+            // The level in the state being played: each state has buildings of its own.
+            return shop->GetShopLevel() >= lowest && shop->GetShopLevel() <= highest;
         });
     };
     if (mission.MissionType == MissionTypes::BuyBuilding) return anyAt(0, 0);

@@ -18,6 +18,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override { Save(); }  // As the progress changes: a kill or a crash skips the disabling.
     void OnDisable() override { Save(); }
 
 private:

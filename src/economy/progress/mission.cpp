@@ -16,7 +16,10 @@ constexpr float MostMoney = 1e18f;
 
 std::vector<Mission> ReadMissions(const Content& file) {
     std::vector<Mission> missions;
-    for (const Content& entry : file["missions"].Items()) {
+    file.Only({"kinds", "missions"});
+    for (const Content& entry : file["missions"].Items(1)) {
+        // A mission is known by its place in the list, which saves hold: it has no id or name to give it.
+        entry.Only({"kind", "target"});
         const auto type = entry["kind"].OneOf<MissionTypes>({"CarAdd",
                                                              "CarMerge",
                                                              "RoadUpgrade",
@@ -39,6 +42,7 @@ std::vector<Mission> ReadMissions(const Content& file) {
                                                              "ClickXTimes",
                                                              "ClickMoneyTruck"});
         const Content look = file["kinds"][entry["kind"].String()];
+        look.Only({"icon", "text"});
         const bool counted = type != MissionTypes::GainMoney && type != MissionTypes::ReachXIncomeInSeconds;
         const float target = entry["target"].Float(1, counted ? MostSteps : MostMoney);
         missions.push_back({.MissionType = type,

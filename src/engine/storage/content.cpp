@@ -108,6 +108,13 @@ Decimal Content::Amount() const {
     return *amount;
 }
 
+Decimal Content::Amount(const Decimal& least, const Decimal& most) const {
+    const Decimal amount = Amount();
+    if (amount < least || amount > most)
+        Fail(fmt::format("expected an amount from {} to {}", least.ToString(), most.ToString()));
+    return amount;
+}
+
 Vec2 Content::Point2(float reach) const {
     const std::vector<float> numbers = Floats(-reach, reach);
     if (numbers.size() != 2) Fail("expected two numbers");
@@ -136,6 +143,12 @@ std::vector<float> Content::Floats(float least, float most) const {
     std::vector<float> numbers;
     for (const Content& item : Items()) numbers.push_back(item.Float(least, most));
     return numbers;
+}
+
+void Content::Only(std::initializer_list<std::string_view> members) const {
+    for (const auto& [name, member] : Members()) {
+        if (std::ranges::find(members, name) == members.end()) member.Fail("there is no such member");
+    }
 }
 
 int Content::IndexAmong(std::initializer_list<std::string_view> names) const {

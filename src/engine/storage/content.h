@@ -45,6 +45,7 @@ public:
     float Float(float least = -Infinity, float most = Infinity) const;  ///< Always a finite one.
     std::string String() const;
     Decimal Amount() const;  ///< A number, or decimal text for what a number cannot hold.
+    Decimal Amount(const Decimal& least, const Decimal& most) const;
     /// [x, y] and [x, y, z], each number finite and at most `reach` from 0: geometry built from a huge number would
     /// take all of the memory.
     Vec2 Point2(float reach = Infinity) const;
@@ -58,6 +59,9 @@ public:
     Enum OneOf(std::initializer_list<std::string_view> names) const {
         return static_cast<Enum>(IndexAmong(names));
     }
+
+    /// Refuses an object with any member but these, so that a misspelt optional member is not silently passed over.
+    void Only(std::initializer_list<std::string_view> members) const;
 
     /// An optional member.
     bool Or(std::string_view member, bool otherwise) const;

@@ -16,11 +16,13 @@ struct Store {
     PrefsFile::Keys Changed;
     bool Frozen = false;
     bool Failing = false;  // The last commit that tried could not write.
+    Trouble Why = Trouble::NoRoom;
     int CommitsUntilRetry = 0;
 };
 
 Store store;
 std::optional<PrefsFile> file;
+std::filesystem::path folderInUse;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -112,6 +114,7 @@ const std::map<std::string, Value, std::less<>>& All() {
 void Open(const std::filesystem::path& folder) {
     std::error_code ignored;  // Without a folder the game still plays, and Commit() warns.
     std::filesystem::create_directories(folder, ignored);
+    folderInUse = folder;
     file.emplace(folder);
     store = {.Values = file->Load()};
 }
@@ -126,12 +129,23 @@ void Commit() {
     } catch (const DatabaseError& failure) {
         store.CommitsUntilRetry = CommitsBetweenRetries;
         if (std::exchange(store.Failing, true)) return;
+        store.Why = file->IsFolderMissing()  ? Trouble::NoFolder
+                    : file->IsWriteRefused() ? Trouble::NoAccess
+                                             : Trouble::NoRoom;
         Log::Warning("[Prefs] Progress cannot be saved for now ({}); it will be as soon as it can", failure.what());
     }
 }
 
 bool IsFailingToSave() {
     return store.Failing;
+}
+
+Trouble WhyFailingToSave() {
+    return store.Why;
+}
+
+const std::filesystem::path& Folder() {
+    return folderInUse;
 }
 
 void Close() {

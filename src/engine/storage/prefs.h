@@ -45,6 +45,15 @@ void Open(const std::filesystem::path& folder);
 /// True from a commit that the disk refused until the next one that it took: changes are kept, but not on disk.
 bool IsFailingToSave();
 
+/// Why the disk refuses, as far as the data folder shows it.
+enum class Trouble {
+    NoRoom,    ///< Or anything else that passes by itself, such as a full disk.
+    NoAccess,  ///< The folder or the store may not be written: its owner, its mode or a read-only disk.
+    NoFolder,  ///< The folder is not one, and cannot be made one.
+};
+Trouble WhyFailingToSave();
+const std::filesystem::path& Folder();
+
 /// Writes what has changed. When the disk refuses, it warns once and keeps the changes for a later call; when it takes
 /// them again, that is logged too.
 void Commit();

@@ -82,11 +82,18 @@ Database& PrefsFile::Connect() {
 
 PrefsFile::Values PrefsFile::Load() {
     std::error_code error;
-    if (!fs::exists(_store, error)) return {};
+    if (!fs::exists(fs::symlink_status(_store, error))) return {};
     try {
+        // A link in a loop or to nothing reads as no store, and would never take a save.
+        if (!fs::exists(_store, error))
+            throw DatabaseError(fmt::format("it is a link to no file ({})", error.message()), true);
         // SQLite takes a file that was cut to nothing for a new one.
         if (fs::is_empty(_store, error) && fs::exists(_backup, error)) throw DatabaseError("it is empty", true);
         if (HasSomethingElseThanFiles(_store)) throw DatabaseError("it, or its journal, is not a file", true);
+        // Another owner's, or one of mode 000. Where the folder takes writes, it can be put aside like any other.
+        if (access(_store.c_str(), R_OK) != 0 && errno == EACCES &&
+            access(_store.parent_path().c_str(), W_OK | X_OK) == 0)
+            throw DatabaseError("it may not be read", true);
         Values values = ReadAll(Connect());
         WriteBackup(values);
         return values;
@@ -104,8 +111,23 @@ PrefsFile::Values PrefsFile::Load() {
         Database snapshot(_store, Database::Access::Snapshot);
         return ReadAll(snapshot);
     } catch (const DatabaseError& failure) {
-        throw std::runtime_error(fmt::format("cannot read {}: {}", _store.string(), failure.what()));
+        // Nor can it be put aside: the game goes on from the backup, and the first save tells the player.
+        Log::Warning("[Prefs] {} cannot be read ({}), nor moved aside; going on from the last good start",
+                     _store.string(), failure.what());
+        _rewrite = true;
+        return ReadBackup();
     }
+}
+
+bool PrefsFile::IsFolderMissing() const {
+    std::error_code error;
+    return !fs::is_directory(_store.parent_path(), error);
+}
+
+bool PrefsFile::IsWriteRefused() const {
+    std::error_code error;
+    if (access(_store.parent_path().c_str(), W_OK | X_OK) != 0) return true;
+    return fs::exists(_store, error) && access(_store.c_str(), R_OK | W_OK) != 0;
 }
 
 PrefsFile::Values PrefsFile::ReadBackup() const {

@@ -32,6 +32,10 @@ public:
     /// Whether a save is due even without changed keys.
     bool IsStale() const { return _rewrite; }
 
+    /// For a save that failed: whether the folder or the store may not be written, or the folder is none.
+    bool IsFolderMissing() const;
+    bool IsWriteRefused() const;
+
 private:
     Database& Connect();
     Values ReadBackup() const;

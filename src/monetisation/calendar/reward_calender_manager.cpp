@@ -3,6 +3,7 @@
 #include "economy/saved_keys.h"
 #include "economy/wallet/money_manager.h"
 #include "economy/wallet/money_text.h"
+#include "engine/core/json.h"
 #include "monetisation/countdown_text.h"
 #include "monetisation/new_date_time.h"
 #include "monetisation/shop/iap_manager.h"
@@ -20,7 +21,10 @@ constexpr auto KeyLooped = "RewardCalenderLoopedLoginDays";
 constexpr auto KeyCollected = "RewardCalenderDailyRewardCollected";
 constexpr auto KeyDayOverTime = "RewardCalenderDayOverTime";
 constexpr auto KeyMissedTime = "RewardCalenderRewardMissedTime";
+constexpr auto KeyOwed = "RewardCalenderOwedGrants";
 
+constexpr hours DayOverAfter{24};
+constexpr hours MissedAfter{48};
 constexpr float SecondsBetweenDoubledGrants = 2;
 constexpr float SecondsBetweenDoubledFirstDays = 0.5f;
 constexpr float SecondsToSeeTheClaim = 1;
@@ -60,23 +64,27 @@ void RewardCalenderManager::Save() const {
 }
 
 void RewardCalenderManager::RestartTimes() {
-    _dayOverTime = Storable(Now() + hours(24));
-    _rewardMissedTime = Storable(Now() + hours(48));
+    _dayOverTime = Storable(Now() + DayOverAfter);
+    _rewardMissedTime = Storable(Now() + MissedAfter);
 }
 
 void RewardCalenderManager::Init() {
     Log::Info("IAPManager.Instance.NoAdsPopUp.activeSelf {}",
               TrueOrFalse(IAPManager::Instance->NoAdsPopUp->IsActive()));
     Load();
+    PayOwed();
     const bool missed = Now() > _rewardMissedTime;
     if (missed) {
-        RestartTimes();
+        // Day 1 waits from the day after the last claim, which is past, unless the clock comes back to before it.
+        _rewardMissedTime = Storable(Now() + MissedAfter);
         _totalLoginDays = _loopedLoginDays = 0;
         _dailyRewardCollected = false;
         Save();
     }
-    // The last gift also sets both counts to 0, but that day has been claimed.
-    const bool nothingClaimed = _totalLoginDays == 0 && _loopedLoginDays == 0 && !_dailyRewardCollected;
+    // The last gift also sets both counts to 0, but that day has been claimed. A streak that was broken before its
+    // times were kept so waited from its breaking, but not for a clock set back to before that.
+    const bool nothingClaimed = _totalLoginDays == 0 && _loopedLoginDays == 0 && !_dailyRewardCollected &&
+                                Now() >= _rewardMissedTime - MissedAfter;
     _rewardWaits = nothingClaimed || Now() > _dayOverTime;
 
     SetRewardsMoney();
@@ -151,13 +159,54 @@ void RewardCalenderManager::GrantGift(const Prize& prize) const {
     MoneyManager::Instance->AddMoney(prize.Money);
 }
 
-// A grant that quitting would otherwise lose is paid at quitting.
-void RewardCalenderManager::GrantLater(float delay, Action grant) {
-    auto pending = std::make_shared<Action>(std::move(grant));
-    _pendingGrants.push_back(pending);
-    After(delay, [this, pending] {
-        if (std::erase(_pendingGrants, pending) > 0) (*pending)();
+void RewardCalenderManager::Owe(OwedGrant grant, float delay) {
+    grant.Id = ++_lastOwedId;
+    grant.Waits = delay < 0;
+    _owed.push_back(grant);
+    SaveOwed();
+    if (delay < 0) return;
+    After(delay, [this, id = grant.Id] {
+        const auto owed = std::ranges::find(_owed, id, &OwedGrant::Id);
+        if (owed == _owed.end()) return;
+        const OwedGrant grant = *owed;
+        Forget(id);
+        Pay(grant);
     });
+}
+
+void RewardCalenderManager::Forget(int id) {
+    std::erase_if(_owed, [id](const OwedGrant& grant) { return grant.Id == id; });
+    SaveOwed();
+}
+
+void RewardCalenderManager::SaveOwed() const {
+    _owed.empty() ? Prefs::Delete(KeyOwed) : Prefs::SetString(KeyOwed, RecordToText(_owed));
+}
+
+void RewardCalenderManager::Pay(const OwedGrant& grant) {
+    const Decimal money = Decimal::Parse(grant.Money).value_or(0);
+    if (grant.Gift >= 0 && grant.Gift < std::ssize(BarRewards)) {
+        Prize prize = BarRewards[grant.Gift].Contents;
+        prize.Money = money;
+        GrantGift(prize);
+    } else if (grant.Day >= 0 && grant.Day < DayCount && grant.Week >= 0 && grant.Week < WeekCount) {
+        Prize prize = Days[grant.Day].ByWeek[grant.Week];
+        prize.Money = money;
+        GrantDay(prize, Days[grant.Day].Tile->Owner().Position());
+    }
+}
+
+// What a killed run owed. A gift that waited for the player is theirs as much as a doubled half.
+void RewardCalenderManager::PayOwed() {
+    std::optional<std::vector<OwedGrant>> owed = ParseRecord<std::vector<OwedGrant>>(Prefs::GetString(KeyOwed));
+    Prefs::Delete(KeyOwed);
+    _owed.clear();  // Those of this run are among them, and their timers now find nothing.
+    if (!owed) return;
+    for (const OwedGrant& grant : *owed) {
+        Pay(grant);
+        if (grant.Gift + 1 == std::ssize(BarRewards)) _totalLoginDays = 0;
+    }
+    if (!owed->empty()) Save();
 }
 
 void RewardCalenderManager::Claim(int times) {
@@ -167,7 +216,7 @@ void RewardCalenderManager::Claim(int times) {
     GrantDay(prize, from);
     if (times > 1) {
         const float delay = _loopedLoginDays == 0 ? SecondsBetweenDoubledFirstDays : SecondsBetweenDoubledGrants;
-        GrantLater(delay, [this, &prize, from] { GrantDay(prize, from); });
+        Owe({.Day = _loopedLoginDays, .Week = Week(), .Money = prize.Money.ToString()}, delay);
     }
     ++_totalLoginDays;
     _loopedLoginDays = (_loopedLoginDays + 1) % DayCount;
@@ -175,15 +224,23 @@ void RewardCalenderManager::Claim(int times) {
     RestartTimes();
     Save();
     Refresh();
+    // Its gift is now due. Claimed by the tile, the day leaves it for the player to collect.
+    const auto gift = std::ranges::find_if(BarRewards, [](const Gift& gift) { return gift.View->RewardActive; });
+    if (gift != BarRewards.end()) {
+        Owe({.Gift = static_cast<int>(gift - BarRewards.begin()), .Money = gift->Contents.Money.ToString()}, -1);
+    }
 }
 
 bool RewardCalenderManager::ClaimGift(int times) {
     const auto gift = std::ranges::find_if(BarRewards, [](const Gift& gift) { return gift.View->RewardActive; });
     if (_rewardWaits || gift == BarRewards.end()) return false;
+    const int index = static_cast<int>(gift - BarRewards.begin());
+    std::erase_if(_owed, [index](const OwedGrant& owed) { return owed.Gift == index && owed.Waits; });
+    SaveOwed();
     gift->View->RewardCollected();
     After(SecondsToSeeTheClaim, [this] { DailyRewardOverlay->Show(); });
     GrantGift(gift->Contents);
-    if (times > 1) GrantLater(SecondsBetweenDoubledGrants, [this, &prize = gift->Contents] { GrantGift(prize); });
+    if (times > 1) Owe({.Gift = index, .Money = gift->Contents.Money.ToString()}, SecondsBetweenDoubledGrants);
     if (gift + 1 == BarRewards.end()) {
         _totalLoginDays = 0;
         Save();
@@ -206,10 +263,11 @@ void RewardCalenderManager::ClosePanel(bool callShop) {
     if (callShop) After(delay + SecondsUntilShop, [] { IAPManager::Instance->OpenNoAdsPopUp(); });
 }
 
-// A day claimed by its tile leaves its gift waiting, which the next run would not know.
+// What waits is saved already; paying it here spares the next run the wait.
 void RewardCalenderManager::OnAppQuit() {
     ClaimGift(1);
-    for (const auto& grant : std::exchange(_pendingGrants, {})) (*grant)();
+    for (const OwedGrant& grant : std::exchange(_owed, {})) Pay(grant);
+    SaveOwed();
 }
 
 void RewardCalenderManager::MoveTimesBack(hours span) {

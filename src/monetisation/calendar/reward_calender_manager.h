@@ -70,6 +70,25 @@ public:
     void Update() override;
     void OnAppQuit() override;
 
+    /// A grant that a claim owes and has not paid yet: the second half of a doubled claim, or the gift that came due
+    /// with a day claimed by its tile. It is saved with the claim, so that the next start pays what a kill kept back.
+    struct OwedGrant {
+        int Day = -1;  ///< From 0, with its week; -1 for a gift.
+        int Week = 0;
+        int Gift = -1;       ///< From 0.
+        std::string Money;   ///< As of the claim.
+        bool Waits = false;  ///< It waits for the player to collect it; otherwise for its time.
+        int Id = 0;          ///< Not saved.
+
+        void Fields(auto&& field) {
+            field("Day", Day);
+            field("Week", Week);
+            field("Gift", Gift);
+            field("Money", Money);
+            field("Waits", Waits);
+        }
+    };
+
 private:
     void Load();
     void Save() const;
@@ -82,7 +101,11 @@ private:
     bool ClaimGift(int times);
     void GrantDay(const Prize& prize, Vec3 from) const;
     void GrantGift(const Prize& prize) const;
-    void GrantLater(float delay, Action grant);
+    void Owe(OwedGrant grant, float delay);  ///< Pays it after `delay` seconds; a negative one waits for the player.
+    void Pay(const OwedGrant& grant);
+    void Forget(int id);
+    void SaveOwed() const;
+    void PayOwed();
     void Show();
     void SetRewardsMoney();
     void ShowWeek();
@@ -96,7 +119,8 @@ private:
     bool _dailyRewardCollected = false;
     bool _rewardWaits = false;
     bool _waitingTutorial = false;
-    std::vector<std::shared_ptr<Action>> _pendingGrants;  // The second halves of doubled claims.
+    std::vector<OwedGrant> _owed;
+    int _lastOwedId = 0;
 };
 
 class RewardedCalenderClaim : public RewardedVideoButton {

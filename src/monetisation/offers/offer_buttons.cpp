@@ -8,12 +8,14 @@
 #include "economy/wallet/money_text.h"
 #include "monetisation/new_date_time.h"
 #include "monetisation/pacing/interstitial_interval_manager.h"
+#include "monetisation/pacing/rewarded_ads_interval_manager.h"
 #include "traffic/speed_click_manager.h"
 
 namespace tolltown {
 namespace {
 
 constexpr auto KeyQuitTime = "ApplicationQuitTime";
+constexpr auto KeyLastFocusedTime = "LastFocusedTime";
 constexpr float AutoClickSeconds = 45;
 
 }  // namespace
@@ -86,12 +88,35 @@ void RewardedOfflineEarnings::OnRewardedDenied() {
 }
 
 void RewardedOfflineEarnings::Pay(const Decimal& factor) {
+    if (_moneyAmount <= 0) return;  // Paid already.
     MoneyManager::Instance->AddMoneyWithAnimation(std::exchange(_moneyAmount, 0) * factor,
                                                   MoneyAmountText->Owner().Position());
+    // In the frame of the payment, so that no kill can come between the two.
+    RewardedAdsIntervalManager::Instance->OfflineEarningsPaid();
+    QuitTimeRecorder::Renew();
+}
+
+void QuitTimeRecorder::Renew() {
+    for (const char* key : {KeyQuitTime, KeyLastFocusedTime}) StoreDateTime(key, Clock::Now());
+}
+
+void QuitTimeRecorder::LateUpdate() {
+    const DateTime now = std::chrono::floor<std::chrono::seconds>(Clock::Now());
+    if (_kept == now) return;
+    if (!RewardedAdsIntervalManager::Instance->AreOfflineEarningsOwed()) {
+        Renew();
+    } else if (_kept) {
+        for (const char* key : {KeyQuitTime, KeyLastFocusedTime}) {
+            if (const std::optional<DateTime> since = LoadDateTime(key)) StoreDateTime(key, *since + (now - *_kept));
+        }
+    }
+    _kept = now;
 }
 
 void QuitTimeRecorder::OnAppFocus(bool focused) {
-    if (!focused) StoreDateTime(KeyQuitTime, Clock::Now());
+    if (focused) return;
+    _kept.reset();  // The time until the return is an absence.
+    if (!RewardedAdsIntervalManager::Instance->AreOfflineEarningsOwed()) Renew();
 }
 
 }  // namespace tolltown

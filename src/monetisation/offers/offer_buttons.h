@@ -1,7 +1,10 @@
 // The video buttons of the offers that the city screen opens by itself.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/decimal.h"
+#include "engine/platform/clock.h"
 #include "monetisation/ads/rewarded_video_button.h"
 
 namespace tolltown {
@@ -62,11 +65,22 @@ private:
     Decimal _moneyAmount;
 };
 
-/// Notes when the player leaves, for the offline earnings. It belongs on an object that is always active.
+/// Keeps the two times that an absence is counted from, "ApplicationQuitTime" for the offline earnings and
+/// "LastFocusedTime" for the offer that pays them, as fresh as the save: a game that is killed or crashes has been away
+/// only since its last second. While the earnings of an absence are owed, both move on with the clock instead, so that
+/// the absence keeps its length however long the player plays before it is paid, and counts once. It belongs on an
+/// object that is always active.
 class QuitTimeRecorder : public Component {
 public:
+    /// The earnings are paid: from now on only a new absence counts.
+    static void Renew();
+
+    void LateUpdate() override;
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override { OnAppFocus(false); }
+
+private:
+    std::optional<DateTime> _kept;  // The second at which both were last kept; none after the player left.
 };
 
 }  // namespace tolltown

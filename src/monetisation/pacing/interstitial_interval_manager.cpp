@@ -19,7 +19,9 @@ constexpr float SecondsUntilForced = 90;
 
 void InterstitialIntervalManager::Update() {
     if (!Active || IsGamePaused() || !IsTutorialCompleted()) return;
+    const float before = _gameTimer;
     _gameTimer += Time::Delta();
+    if (std::floor(before) != std::floor(_gameTimer)) SaveGameTimer();  // Once a second, so that a kill keeps it.
     _intervalTimer += Time::Delta();
     if (GameTimerText)
         GameTimerText->Set(fmt::format("GAME TIME: {}:{}", ToInt(_gameTimer) / 60, ToInt(_gameTimer) % 60));
@@ -105,8 +107,12 @@ void InterstitialIntervalManager::CloseInterstitial() {
     if (InterstitialImage) InterstitialImage->Paint = Colors::Red;
 }
 
+void InterstitialIntervalManager::SaveGameTimer() const {
+    Prefs::SetFloat("GameTimerForInterstitialInterval", _gameTimer);
+}
+
 void InterstitialIntervalManager::OnAppFocus(bool focused) {
-    if (!focused) Prefs::SetFloat("GameTimerForInterstitialInterval", _gameTimer);
+    if (!focused) SaveGameTimer();
 }
 
 }  // namespace tolltown

@@ -46,6 +46,7 @@ public:
 private:
     int IntervalByTimePlayed() const;
     int IntervalByEngagement() const;
+    void SaveGameTimer() const;
 
     float _gameTimer = 0;
     float _intervalTimer = 0;

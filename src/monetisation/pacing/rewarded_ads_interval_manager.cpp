@@ -41,9 +41,9 @@ void RewardedAdsIntervalManager::Start() {
     _offlineEarningShowed = !IsTutorialCompleted() || !WasAwayLong();
 }
 
+// The time of leaving is kept by the QuitTimeRecorder beside this.
 void RewardedAdsIntervalManager::OnAppFocus(bool focused) {
-    if (!focused) return StoreDateTime(KeyLastFocusedTime, Clock::Now());
-    if (!WasAwayLong()) return;
+    if (!focused || !WasAwayLong()) return;
     ResetInterval();
     _offlineEarningShowed = false;
 }
@@ -94,7 +94,9 @@ bool RewardedAdsIntervalManager::IsPeriodBeginning(float interval) const {
 
 void RewardedAdsIntervalManager::OfferOfflineEarnings() {
     if (std::exchange(_offlineEarningShowed, true)) return;
-    if (GainPerSecManager::Instance->GetCityGainPerSecMax() > LeastIncomeForOfflineOffer) OfflineEarningPopUp->Show();
+    if (GainPerSecManager::Instance->GetCityGainPerSecMax() <= LeastIncomeForOfflineOffer) return;
+    OfflineEarningPopUp->Show();
+    _offlineEarningOpen = true;
 }
 
 bool RewardedAdsIntervalManager::OfferBoost() {

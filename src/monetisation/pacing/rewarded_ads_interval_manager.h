@@ -38,13 +38,16 @@ public:
 
     void ResetInterval();
 
+    /// From a return after a long absence until its earnings are paid, or until no offer of them is to come.
+    bool AreOfflineEarningsOwed() const { return !_offlineEarningShowed || _offlineEarningOpen; }
+    void OfflineEarningsPaid() { _offlineEarningOpen = false; }
+
     /// False lets the traffic-escape offer come again.
     void SetChallengeOfferShowed_TE(bool showed) { _challengeOfferShowed_TE = showed; }
 
     void Start() override;
     void Update() override;
     void OnAppFocus(bool focused) override;
-    void OnAppQuit() override { OnAppFocus(false); }
 
 private:
     bool IsPeriodBeginning(float interval) const;
@@ -61,6 +64,7 @@ private:
     float _lockedUntil = 0;  // After an offer the clock must pass this, so that its window cannot fire twice.
     bool _hasAutoClicksTurn = true;
     bool _offlineEarningShowed = false;
+    bool _offlineEarningOpen = false;  // Its pop-up is shown and has not paid yet.
     bool _challengeOfferShowed_TE = false;
 };
 

@@ -1,13 +1,16 @@
 #include "art/kit.h"
+#include "economy/big_map/big_map_cam_controller.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hint.h"
 #include "engine/ui/modal.h"
+#include "monetisation/pacing/special_cars_interval_manager.h"
 #include "scenes/shell/shell.h"
 #include "shell/save/save_warning.h"
 #include "shell/sdk_manager.h"
 #include "shell/ui/in_game_notification.h"
 #include "shell/wifi_checker.h"
+#include "traffic/encounters/road_encounters_manager.h"
 
 namespace tolltown {
 namespace {
@@ -86,9 +89,22 @@ Object& BuildTapHint(GameScene& scene, std::string name) {
     return hint;
 }
 
+void GiveWayToOtherPrompts(Object& tapHint) {
+    tapHint.Get<Hint>()->GivesWay = [] {
+        if (!Modal::PlayerRests()) return true;
+        if (const RoadEncountersManager* events = RoadEncountersManager::Instance; events && events->ProblemActive) {
+            return true;
+        }
+        const SpecialCarsIntervalManager* rentals = SpecialCarsIntervalManager::Instance;
+        return rentals && CityBubblesMayShow() &&
+               IsAnyShown(std::vector<Ref<Object>>{rentals->RewardedButton, rentals->KeepButton});
+    };
+}
+
 void BuildNotices(GameScene& scene) {
     BuildToast(scene);
     SDKManager::Instance->CrossPromoTapTutorial = BuildTapHint(scene, "FirstTapHint");
+    GiveWayToOtherPrompts(*SDKManager::Instance->CrossPromoTapTutorial);
     BuildNoNetworkScreen(scene);
 }
 

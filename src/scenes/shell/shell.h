@@ -14,6 +14,9 @@ void BuildSettings(GameScene& scene);
 
 /// A hand that says to tap the city. It lies on the city's screen, so it never competes with the hint to draw.
 Object& BuildTapHint(GameScene& scene, std::string name);
+/// The tap hint of a city in play is not seen while the player is busy pressing, nor while a road event's fix or a
+/// rental's bubble asks for the player: one prompt at a time.
+void GiveWayToOtherPrompts(Object& tapHint);
 
 /// Once the whole scene stands: the toast waits while any of its pop-ups and mode screens shows.
 void ListScreensThatHoldToasts(GameScene& scene);

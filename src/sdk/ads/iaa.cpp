@@ -90,6 +90,16 @@ void Init() {
     fakeInterstitialAd.emplace(FakeAdUnit).onClose = OnInterstitialAdClose;
 }
 
+void Shutdown() {
+    isDebugging = false;
+    pending = {};
+    fakeRewardedVideoAd.reset();
+    fakeInterstitialAd.reset();
+    fakeBannerAd.reset();
+    customAdMap.clear();
+    fakeCustomAdMap.clear();
+}
+
 bool IsDebugging() {
     return isDebugging;
 }

@@ -23,6 +23,7 @@ using ErrorCallback = std::function<void(int code)>;
 
 /// Creates the fake ads, when debugging.
 void Init();
+void Shutdown();  ///< Drops the fake ads and the pending video, and stops debugging.
 bool IsDebugging();
 void EnableDebugging();
 void DisableDebugging();

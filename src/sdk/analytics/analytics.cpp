@@ -103,6 +103,17 @@ void Analytics::Init() {
     isInitialized = true;
 }
 
+void Analytics::Shutdown() {
+    isInitialized = enableDebugging = false;
+    baseParams = {};
+    baseUrl.clear();
+    MessageQueue().Forget();
+    onBaseUrlChange = {};
+    _levelStartSecond = 0;
+    _logChineseEventName = true;
+    _logEnglishEventName = false;
+}
+
 const std::string& Analytics::BaseUrl() {
     return baseUrl;
 }

@@ -31,6 +31,7 @@ public:
     static inline Event<> onBaseUrlChange;
 
     static void Init();
+    static void Shutdown();  ///< Forgets this run's state; the queued events stay in the preferences.
     static const std::string& BaseUrl();
     static std::int64_t GetTimestamp();
 

@@ -58,6 +58,12 @@ void MessageQueueBase::EnqueueText(std::string text, int level) {
     if (_shouldSend) StartSending();
 }
 
+void MessageQueueBase::Forget() {
+    _messages.clear();
+    _errCount = 0;
+    _shouldSend = _isSendingToServer = _enableDebugging = false;
+}
+
 void MessageQueueBase::StartSending() {
     _shouldSend = true;
     if (!_isSendingToServer && _errCount <= MaxAllowedErrorCount) StartDetached(SendToServer());

@@ -23,6 +23,7 @@ public:
     virtual ~MessageQueueBase();
 
     void StartSending();
+    void Forget();  ///< Stops sending and drops what is in memory, as the end of the process does.
     void EnableDebugging() { _enableDebugging = true; }
     void DisableDebugging() { _enableDebugging = false; }
 

@@ -37,6 +37,9 @@ public:
     static std::string GetAppId() { return "tolltown"; }
     static std::string GetAppVersion() { return "1.0.0"; }
 
+    /// Another run will fetch the notice again.
+    static void Forget() { _notice.reset(); }
+
     /// The pictures come once; until they have, each opening tries again.
     void OnEnable() override {
         if (!_setUp) StartRoutine(Setup());

@@ -36,6 +36,10 @@ RemoteConfig& RemoteConfig::Instance() {
     return instance;
 }
 
+RemoteConfig RemoteConfig::Authored() {
+    return LoadAuthored();
+}
+
 Routine<> RemoteConfig::Load() {
     const ProjectGroup group = ParseProjectGroup(projectGroup);
     const std::string first = Endpoints::AliCdnDomains(group);

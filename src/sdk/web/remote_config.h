@@ -114,6 +114,7 @@ public:
     std::vector<CustomData> customData;
 
     static RemoteConfig& Instance();
+    static RemoteConfig Authored();  ///< As the app ships it, before any document has been applied.
 
     /// Asks the group's first host, then its second. When neither gives a sound document the authored values stay.
     Routine<> Load();

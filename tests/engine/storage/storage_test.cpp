@@ -1,6 +1,9 @@
 #include <csignal>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/storage/content.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_file.h"
@@ -64,6 +67,10 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndTheLastGoodStartGoesOn) {
         [&] {
             std::filesystem::remove(Store());
             std::filesystem::create_directory_symlink("/", Store());
+        },
+        [&] {
+            std::filesystem::remove(Store());
+            std::filesystem::create_symlink(Store().filename(), Store());  // A loop.
         }};
     int count = 0;
     for (const Action& damage : damages) {
@@ -71,7 +78,10 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndTheLastGoodStartGoesOn) {
         damage();
         Launch();
         EXPECT_EQ(Prefs::All().size(), 500);
-        EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", Store().string(), ++count)));
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(fmt::format("{}.damaged-{}", Store().string(), ++count))));
+        Step();
+        EXPECT_FALSE(Prefs::IsFailingToSave());
     }
     EXPECT_THAT(LogText(), HasSubstr("going on from the last good start"));
 
@@ -80,6 +90,51 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndTheLastGoodStartGoesOn) {
     damages[0]();
     Launch();
     EXPECT_TRUE(Prefs::All().empty());
+}
+
+/// Runs `check` in a process of another user than the one who owns the folder and its store, which that user may not
+/// read. The user may write the folder only when `folderWritable`. False when `check` is, or when it fails to run.
+bool AsAnotherUser(const std::filesystem::path& folder, bool folderWritable, const std::function<bool()>& check) {
+    using std::filesystem::perms;
+    constexpr uid_t Nobody = 65534;
+    std::filesystem::permissions(folder, folderWritable ? perms::all
+                                                        : perms::owner_all | perms::others_read | perms::others_exec |
+                                                              perms::group_read | perms::group_exec);
+    std::filesystem::permissions(folder / "preferences.db", perms::none);
+    std::filesystem::permissions(folder / "log.txt", perms::all);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        bool passed = false;
+        try {
+            passed = setgid(Nobody) == 0 && setuid(Nobody) == 0 && check();
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+        }
+        std::_Exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(folder, perms::owner_all);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PrefsTest, AStoreThatMayNotBeReadIsMovedAsideOrElseTheFolderIsReportedUnusable) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    for (int key = 0; key < 50; ++key) Prefs::SetString(fmt::format("key{}", key), "progress");
+    Launch();
+    Running.reset();
+    const auto fromTheBackup = [&](bool movedAside, Prefs::Trouble trouble) {
+        Launch();
+        Prefs::SetInt("more", 1);
+        Step();
+        return Prefs::All().size() == 51 && std::filesystem::exists(Store().string() + ".damaged-1") == movedAside &&
+               Prefs::IsFailingToSave() == !movedAside && Prefs::WhyFailingToSave() == trouble &&
+               LogText().find(movedAside ? "(it may not be read); going on from the last good start"
+                                         : "nor moved aside; going on from the last good start") != std::string::npos;
+    };
+    EXPECT_TRUE(AsAnotherUser(Folder.Path(), false, [&] { return fromTheBackup(false, Prefs::Trouble::NoAccess); }));
+    EXPECT_TRUE(AsAnotherUser(Folder.Path(), true, [&] { return fromTheBackup(true, Prefs::Trouble::NoRoom); }));
 }
 
 TEST_F(PrefsTest, OnAFullDiskTheGamePlaysOnAndSavesWhenItCan) {
