@@ -29,7 +29,7 @@ protected:
 
     std::vector<int> Levels() const {
         std::vector<int> levels;
-        for (const Shops* shop : _shops) levels.push_back(shop->ShopLevel());
+        for (const Shops* shop : _shops) levels.push_back(shop->GetShopLevel());
         return levels;
     }
 

@@ -5,6 +5,7 @@
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/modal.h"
+#include "engine/ui/placement.h"
 #include "playtest/screen.h"
 #include "printer/main_printer_manager.h"
 #include "scenes/world/world.h"
@@ -256,9 +257,9 @@ TEST_F(Town, AWindowThatComesWhileARoadWaitsToBeDrawnWaitsUntilItIsDrawnAndTheFi
     }
     Release();
     EXPECT_TRUE(road.HasCompleted());
-    Run(Modal::QuietSeconds * 0.8f);
+    Run(Modal::RestSeconds * 0.8f);
     EXPECT_FALSE(Screen::IsShown(offer));
-    Run(Modal::QuietSeconds * 0.4f);
+    Run(Modal::RestSeconds * 0.4f);
     EXPECT_TRUE(Screen::IsShown(offer));
 }
 
@@ -297,6 +298,41 @@ TEST_F(Town, EveryRoadStartsAndEndsClearOfTheColumnsSeenFromItsDrawingView) {
                     EXPECT_TRUE(std::ranges::none_of(hud, [&](const Rect& part) { return grown.Overlaps(part); }))
                         << name << " at " << drawn.Center().x << "," << drawn.Center().y;
                 }
+            }
+            road->Owner().Hide();
+            ++roads;
+        }
+    }
+    EXPECT_EQ(roads, 54);
+}
+
+TEST_F(Town, NoExtraGateStandsOnTheMarkersOfARoadToBeDrawn) {
+    Prefs::SetString(SavedKeys::CompletedRoads, "");  // A drawn road puts its markers away for good.
+    StartGame();
+    Run(1);
+    Camera& camera = *Camera::Main();
+    int roads = 0;
+    for (const CitySite& site : WorldMap::Instance->Cities) {
+        site.City->Owner().Show();
+        site.ExtraGates->Show();
+        for (Object& gate : site.ExtraGates->Children()) gate.Show();  // All that videos may win.
+        for (DrawableRoad* road : site.City->Owner().GetAllInChildren<DrawableRoad>()) {
+            Tweens::Kill(camera.Owner());
+            camera.Owner().SetPosition(road->DrawCam->Position()).SetRotation(road->DrawCam->Rotation());
+            road->Owner().Show();
+            road->DrawStartEnd->Show();
+            Step();
+            std::vector<Rect> gates;
+            for (const Object& gate : site.ExtraGates->Children()) {
+                if (const std::optional<Rect> drawn = Ui::DrawnArea(gate)) gates.push_back(*drawn);
+            }
+            for (const Object& marker : road->DrawStartEnd->Children()) {
+                // The first road's start has the fourth gate of the first city beside it, for want of room: it is
+                // drawn in the tutorial, long before four gates can be won.
+                const std::optional<Rect> drawn = Ui::DrawnArea(marker);
+                if (!drawn || (road->Owner().Name == "Road1" && marker.Name == "Start")) continue;
+                EXPECT_TRUE(std::ranges::none_of(gates, [&](const Rect& gate) { return gate.Overlaps(*drawn); }))
+                    << road->Owner().Name << "/Markers/" << marker.Name;
             }
             road->Owner().Hide();
             ++roads;

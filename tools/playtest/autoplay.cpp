@@ -286,15 +286,22 @@ private:
 }  // namespace
 
 void Dismiss(Player& player) {
-    constexpr int MostTries = 20;
-    // A window that waits its turn comes as soon as the last one is closed and the finger has rested.
-    for (int tries = 0; !OpenLand() || IsWindowWaiting(); ++tries) {
-        if (tries == MostTries) throw LineFailure("a pop-up does not go away");
+    constexpr int MostTaps = 20;
+    // A window that waits its turn comes once the last one is closed and the player has rested.
+    constexpr double LongestWait = 2 * Modal::RestSeconds + 1;
+    int taps = 0;
+    double waited = 0;
+    while (!OpenLand() || IsWindowWaiting()) {
+        if (taps == MostTaps || waited > LongestWait) throw LineFailure("a pop-up does not go away");
         const std::vector<Button*> buttons = Screen::ReachableButtons();
         const auto wayOut = std::ranges::find_if(
             buttons, [](const Button* button) { return !IsVideo(*button) && (IsWayOut(*button) || IsClaim(*button)); });
-        if (wayOut != buttons.end() && !IsWindowFresh()) player.Tap(Screen::Reach((*wayOut)->Owner()).value());
+        if (wayOut != buttons.end() && !IsWindowFresh()) {
+            player.Tap(Screen::Reach((*wayOut)->Owner()).value());
+            ++taps, waited = 0;
+        }
         player.Wait(ThinkingSeconds);
+        waited += ThinkingSeconds;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/decimal.h"
+#include "engine/ui/modal.h"
 #include "playtest/autoplay.h"
 #include "playtest/game_probe.h"
 #include "playtest/monkey.h"
@@ -220,7 +221,7 @@ Deed WithWord(Words& words, std::string_view what, Action action) {
 void TapTarget(Player& player, const std::string& target) {
     // A player sees a window come before pressing what is in it: as long as a window that opened by itself waits its
     // turn, or has only just come, a tap on something in it waits for it.
-    constexpr float LongestWaitForWindow = 3;
+    constexpr auto LongestWaitForWindow = static_cast<float>(2 * Modal::RestSeconds + 1);
     player.WaitUntil(LongestWaitForWindow, [&] { return !Screen::IsWindowComing(target); });
     player.Tap(Screen::Aim(target));
 }

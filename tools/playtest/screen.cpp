@@ -89,6 +89,12 @@ std::optional<Vec2> ReachElement(const UiRect& element) {
         const Vec2 pixel = area.Min + area.Size() * spot;
         if (IsOnScreen(pixel) && PressReaches(element.Owner(), pixel)) return pixel;
     }
+    // A sign that gave way is drawn beside its own place: where its parts are drawn, a finger finds it.
+    for (const Ui::ShownGraphic& shown : Ui::Shown()) {
+        if (!shown.Source->Owner().IsInside(element.Owner())) continue;
+        const Vec2 pixel = shown.Pixels.Center();
+        if (IsOnScreen(pixel) && PressReaches(element.Owner(), pixel)) return pixel;
+    }
     return std::nullopt;
 }
 

@@ -99,6 +99,12 @@ Object& TapHand(Object& parent, std::string name, Vec2 anchor, Vec2 offset) {
     return DragHand(parent, std::move(name), {}, anchor, offset);
 }
 
+void PressesItsButton(Object& hand) {
+    hand.Walk([](Object& part) {
+        if (auto* graphic = part.Get<Graphic>()) graphic->CatchesPointer = true;
+    });
+}
+
 Object& DragHand(Object& parent, std::string name, Vec2 travel, Vec2 anchor, Vec2 offset) {
     Object& hand = Hand(parent, std::move(name), anchor, offset);
     Image& ripple = Box(hand, "Ripple", Sized(76, 76), Colors::Clear, Round);

@@ -46,6 +46,10 @@ private:
 /// A hand that taps its spot over and over. Make it a child of what is to be pressed, or move it there.
 Object& TapHand(Object& parent, std::string name, Vec2 anchor = Anchor::Center, Vec2 offset = {});
 
+/// Makes a hand that points at the button it is a child of a part of that button: a tap on the hand, wherever it lies
+/// over the screen, presses the button it points at rather than what lies under it.
+void PressesItsButton(Object& hand);
+
 /// A hand that presses its spot and drags by `travel`, over and over.
 Object& DragHand(Object& parent, std::string name, Vec2 travel, Vec2 anchor = Anchor::Center, Vec2 offset = {});
 

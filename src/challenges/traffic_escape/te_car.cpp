@@ -50,6 +50,14 @@ void TE_CarController::SetFollow(float speed) {
     Follower->Follow = true;
 }
 
+float TE_CarController::Turn() const {
+    constexpr float Straight = 0.5f;  // Units aside at the road's end that still count as straight on.
+    if (RoadPoints.size() < 2) return 0;
+    const Vec3 ahead = Normalized(RoadPoints[1] - RoadPoints[0]);
+    const float aside = glm::dot(RoadPoints.back() - RoadPoints.front(), glm::cross(AxisY, ahead));
+    return std::abs(aside) < Straight ? 0 : aside;
+}
+
 void TE_CarController::Drive() {
     MyMoveIndex = TE_MoveCountController::Instance->DecreaseMoveCount();
     _motion = CanIFinishDetect() ? Motion::Escaping : Motion::Blocked;

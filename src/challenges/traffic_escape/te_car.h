@@ -30,6 +30,8 @@ public:
     int MyMoveIndex = 0;  ///< The moves that were left after its tap.
 
     bool IsStanding() const { return _motion == Motion::Standing; }
+    /// Which way its road turns off: to the right above 0, to the left below, 0 when it goes straight on.
+    float Turn() const;
     bool CanIFinishDetect() const;
 
     /// Spends a move. Input stays locked unless the road is free and moves remain.

@@ -12,7 +12,7 @@ namespace {
 constexpr auto TutorialKey = "TE_Tutorial";
 constexpr int LastTutorialLevel = 2;
 constexpr float HandDelay = 0.25f;
-// The fingertip lies a little inside the car's corner, where a tap takes it; the hand hangs outside.
+// The fingertip lies a little inside the car's edge, where a tap takes it; the hand hangs outside.
 constexpr float HandGapPixels = -14;
 constexpr float IntroductionDelay = 1;
 constexpr float FlightSeconds = 1;
@@ -35,8 +35,16 @@ void TE_TutorialManager::HandTutorialStart() {
 void TE_TutorialManager::LateUpdate() {
     Hand->SetActive(ClickableCar && ClickableCar->IsRunning() && ClickableCar->IsStanding());
     if (!Hand->IsActive()) return;
-    // Beside the car, so that its arrow can be read.
-    PointFromBeside(*Hand, *TE_CarInputManager::Instance->Cam, ClickableCar->Owner(), std::nullopt, HandGapPixels);
+    // Beside the car, at the middle of a long side, so that neither its arrow's head nor its tail is covered: on the
+    // side away from its turn, or for a car that goes straight on, the side towards which a hand hangs at rest.
+    const Camera& camera = *TE_CarInputManager::Instance->Cam;
+    const Object& car = ClickableCar->Owner();
+    const Vec3 right = glm::cross(AxisY, car.Forward());
+    const float turn = ClickableCar->Turn();
+    const Vec2 seen = Vec2(camera.WorldToScreen(car.Position() + right)) - Vec2(camera.WorldToScreen(car.Position()));
+    const float lean = glm::radians(HandLeanDegrees);
+    const bool fromTheRight = turn != 0 ? turn < 0 : glm::dot(seen, Vec2(std::sin(lean), -std::cos(lean))) >= 0;
+    PointFromBeside(*Hand, camera, car, car.Position() - (fromTheRight ? right : -right), HandGapPixels);
 }
 
 void TE_JokerTutorialManager::TryShowFirstJokerInfos() {

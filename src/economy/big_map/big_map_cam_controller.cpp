@@ -12,6 +12,7 @@
 #include "monetisation/shop/iap_manager.h"
 #include "shell/sdk_manager.h"
 #include "shell/switches/switches.h"
+#include "traffic/encounters/road_encounters_manager.h"
 
 namespace tolltown {
 namespace {
@@ -213,7 +214,8 @@ void BigMapCamController::DisableMovementForSettings() {
 
 bool CityBubblesMayShow() {
     const BigMapCamController* camera = BigMapCamController::Instance;
-    return IsRoadDrawn() && !(camera && camera->MapViewActive);
+    const RoadEncountersManager* events = RoadEncountersManager::Instance;
+    return IsRoadDrawn() && !(camera && camera->MapViewActive) && !(events && events->ProblemActive);
 }
 
 }  // namespace tolltown

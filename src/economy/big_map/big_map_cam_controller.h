@@ -88,7 +88,8 @@ private:
 };
 
 /// Whether the bubbles that follow the city's vehicles, such as a rental's, may show: not while a road waits to be
-/// drawn, whose markers they would cover, nor in the map view, where they would lie over the cities' signs.
+/// drawn, whose markers they would cover, nor in the map view, where they would lie over the cities' signs, nor while a
+/// road event holds up the traffic: its fix is the one prompt that matters then.
 bool CityBubblesMayShow();
 
 }  // namespace tolltown

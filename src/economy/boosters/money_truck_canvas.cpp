@@ -21,7 +21,7 @@ void MoneyTruckCanvasUI::Follow(CarController& truck) {
     const MoneyTruckController& visit = *MoneyTruckController::Instance;
     Truck = truck;
     // Clear of the side columns and of the bands at the top and the bottom, as the rentals' bubble is.
-    constexpr float SideMargin = 160, BottomMargin = 250, TopMargin = 250;
+    constexpr float SideMargin = 168, BottomMargin = 250, TopMargin = 250;  // Past the columns' captions.
     const Vec2 pixel(Camera::Main()->WorldToScreen(truck.Owner().Position()));
     Panel->SetPosition({Ui::KeepWithin(pixel, SideMargin, BottomMargin, TopMargin), 0});
     MoneyText->Set(visit.GetGainText());

@@ -5,6 +5,7 @@
 #include "economy/garage/car_panel_tabs.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/ui.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
 
@@ -12,8 +13,20 @@ namespace tolltown {
 namespace {
 
 void TapBuildingOf(const Object& part) {
-    if (RewardedAdsIntervalManager::Instance->IsAnyPopUpActive() || CarPanelTabs::Instance->IsOpen()) return;
+    // An offer that waits its turn off the screen is not in the way: the tap was aimed at the building.
+    const bool offerInTheWay = RewardedAdsIntervalManager::Instance->IsAnyPopUpActive() && Modal::AnyOnTheScreen();
+    if (offerInTheWay || CarPanelTabs::Instance->IsOpen()) return;
     if (auto* shop = part.GetInParents<Shops>()) shop->ShopOnClick();
+}
+
+/// Whether the sign that says what a tap on the building buys, and for how much, is on the screen: a plot whose sign is
+/// not drawn, such as one of a neighbouring city at the window's edge, takes no tap.
+bool ShowsItsOffer(const Shops& shop) {
+    return std::ranges::any_of(Ui::Shown(), [&](const Ui::ShownGraphic& shown) {
+        const Object& part = shown.Source->Owner();
+        return (shop.FirstBuyCanvas && part.IsInside(*shop.FirstBuyCanvas)) ||
+               (shop.UpgradeCanvas && part.IsInside(*shop.UpgradeCanvas));
+    });
 }
 
 }  // namespace
@@ -24,7 +37,9 @@ void ShopClickController::Update() {
     const auto* camera = view.Owner().Get<Camera>();
     if (camera != Camera::Main() || view.MapViewActive) return;  // In the map view a tap picks a city.
     const Ray ray = camera->ScreenToRay(Input::PointerPosition());
-    if (const auto hit = Physics::Raycast(ray, Infinity, MaskOf(Layers::Building))) TapBuildingOf(hit->Shape->Owner());
+    const auto hit = Physics::Raycast(ray, Infinity, MaskOf(Layers::Building));
+    const auto* shop = hit ? hit->Shape->Owner().GetInParents<Shops>() : nullptr;
+    if (shop && ShowsItsOffer(*shop)) TapBuildingOf(shop->Owner());
 }
 
 void BuildingsUpgradeButton::OnCreate() {

@@ -55,10 +55,6 @@ std::string Shops::Key(std::string_view what) const {
     return fmt::format("{}{}{}", place, ShopName, what);
 }
 
-int Shops::GetShopLevel(const std::string& cityID) const {
-    return Prefs::GetInt(cityID + ShopName + LevelKey);
-}
-
 double Shops::GetIncome() const {
     return _shopLevel > 0 ? std::ldexp(FirstLevelIncome, _shopLevel - 1) : 0;
 }

@@ -55,9 +55,8 @@ public:
     bool StopCheckingPriceForIAPBuilds = false;  ///< Nothing is for sale while they are.
     Event<> LevelChanged;
 
-    int ShopLevel() const { return _shopLevel; }        ///< 0 until it is bought.
-    int GetShopLevel(const std::string& cityID) const;  ///< As saved for the first state.
-    double GetIncome() const;                           ///< Of one payment, before the income upgrades.
+    int GetShopLevel() const { return _shopLevel; }  ///< In the state being played; 0 until it is bought.
+    double GetIncome() const;                        ///< Of one payment, before the income upgrades.
 
     /// A tap: pays with a coupon or with money, or else starts the video that buys the first level.
     void ShopOnClick();

@@ -52,7 +52,7 @@ void BuildingTickets::SpendOn(const CityData& city) {
         dealt = 0;
         for (Shops* shop : candidates) {
             if (dealt == TicketsPerRound || tickets.GetFreeBuildingTicket() < 1) break;
-            if (shop->ShopLevel() + shop->FreeUpgradeLevel >= Shops::MaxLevel) continue;
+            if (shop->GetShopLevel() + shop->FreeUpgradeLevel >= Shops::MaxLevel) continue;
             buyList.emplace_back(shop);
             ++shop->FreeUpgradeLevel;
             tickets.RemoveFreeBuildingTicket();

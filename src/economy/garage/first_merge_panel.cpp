@@ -3,6 +3,7 @@
 #include "economy/city/upgrade_manager.h"
 #include "economy/garage/car_datas.h"
 #include "economy/wallet/money_text.h"
+#include "engine/ui/modal.h"
 #include "shell/tuning/secret_settings.h"
 
 namespace tolltown {
@@ -40,6 +41,7 @@ void FirstMergePanel::CarMergedForFirstTime(int carLevel, CarTypes carType) {
     RevenueText->Set("每次经过获得" + Dollars(BasicToll(carType) * TollMultiplier(carLevel + 1)));
     MergeCarElements.front()->DisableVehicles();
     Particles->Hide();
+    const Modal::Unasked followsTheMerge;  // It comes once the player rests, not over the next press of the bar.
     Panel->Show();
     for (FirstMergeElements* old : MergeCarElements | std::views::drop(1)) old->ActivateCar(carLevel, carType, true);
     AfterUnscaled(SlideSeconds, [this, carLevel, carType] { ShowNewVehicle(carLevel + 1, carType); });

@@ -1,5 +1,6 @@
 #include "economy/states/map_manager.h"
 
+#include "economy/big_map/big_map_cam_controller.h"
 #include "economy/big_map/big_map_map_button.h"
 #include "economy/city/upgrade_manager.h"
 #include "economy/saved_keys.h"
@@ -58,17 +59,20 @@ void MapManager::OpenMap() {
     SwitchView(true);
 }
 
-void MapManager::OpenState(int cityID) {
+void MapManager::OpenState(int cityID, bool back) {
     SwitchView(false);
     UpgradeManager::Instance->ChangeCity(cityID);
     if (!IsBigMapMode()) return;
     Prefs::SetInt(SavedKeys::LastSelectedState, cityID);
     BigMapMapButton::Instance->MapButtonClick();
+    // The state's change of city has brought back the city that was last in view.
+    CityData* cameFrom = BigMapCamController::Instance->LastSelectedCity;
+    if (back && cameFrom) return BigMapMapButton::Instance->SelectCity(*cameFrom);
     BigMapMapButton::Instance->ClickFirstCityForNewStateBought();
 }
 
 void MapManager::OpenLastSelectedCity() {
-    OpenState(LastPlayedIndex());
+    OpenState(LastPlayedIndex(), /*back=*/true);
 }
 
 const States& MapManager::PlayedState() const {

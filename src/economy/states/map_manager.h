@@ -28,8 +28,9 @@ public:
     bool IsOpen() const { return Map && Map->IsActive(); }
     void OpenMap();
 
-    /// Leaves the map and plays the state with that index.
-    void OpenState(int cityID);
+    /// Leaves the map and plays the state with that index, on its first city; or, going back to the state that was
+    /// played, on the city where the player was.
+    void OpenState(int cityID, bool back = false);
     void OpenLastSelectedCity();
 
     /// The state that is played; known even before the map was ever opened.

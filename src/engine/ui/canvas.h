@@ -27,6 +27,9 @@ public:
     /// A world canvas that gives way to the screen: it is moved a little off the elements marked `KeepsClear` and back
     /// inside the window, and is not drawn at all when its place is under one of them, off the window, or too far off.
     bool GivesWay = false;
+    /// For one that gives way and takes presses, such as a building's sign: it also keeps off the ground marked for
+    /// such signs only.
+    bool TakesPresses = false;
 
     /// Around its object. A canvas inside another stands on its own: it takes neither place nor opacity from it.
     Rect LocalRect() const;
@@ -50,7 +53,12 @@ public:
 
 /// Marks a screen element, with everything drawn below it, or a thing in the world, by the meshes drawn at and below
 /// it, as ground that world canvases which give way keep off.
-class KeepsClear : public Listed<KeepsClear> {};
+class KeepsClear : public Listed<KeepsClear> {
+public:
+    /// Off for ground that only the signs that take presses keep off, such as a toll booth: a toll's rising amount
+    /// belongs over it, a button does not.
+    bool ForEverySign = true;
+};
 
 /// Cuts everything below it to its rectangle, for drawing and for the pointer.
 class ClipRect : public Component {};

@@ -20,7 +20,7 @@ bool Hint::IsPart() const {
 }
 
 bool Hint::IsCandidate() const {
-    return !IsPart() && !(RestsUnderFinger && Input::PointerHeld());
+    return !IsPart() && !(RestsUnderFinger && Input::PointerHeld()) && !(GivesWay && GivesWay());
 }
 
 void Hint::LateUpdate() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -17,6 +18,9 @@ class Hint : public Listed<Hint> {
 public:
     int Rank = 0;
     bool RestsUnderFinger = false;  ///< Not seen while a finger is down: it would speak of something else.
+    /// Not seen while this holds: something else asks for the player now, such as another prompt, or the player is
+    /// busy. What shows and hides the hint goes on as if it were seen.
+    std::function<bool()> GivesWay;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -28,6 +28,14 @@ std::pair<int, std::vector<int>> DrawingRank(const Object& object) {
 
 }  // namespace
 
+bool Modal::PlayerRests() {
+    return Time::UnscaledNow() - _fingerAt >= RestSeconds;
+}
+
+bool Modal::AnyOnTheScreen() {
+    return std::ranges::any_of(Running(), [](const Modal* modal) { return modal->Queues && !modal->_waiting; });
+}
+
 bool Modal::IsFresh() const {
     return _byItself && !_waiting && Time::UnscaledNow() - _cameAt < FreshSeconds;
 }
@@ -39,6 +47,12 @@ void Modal::OnEnable() {
     _cameAt = Time::UnscaledNow();
 }
 
+void Modal::OnDisable() {
+    Listed::OnDisable();
+    if (!_waiting && Queues) _closedAt = Time::UnscaledNow();
+    _waiting = false;
+}
+
 const Modal* Modal::Around(const Object& object) {
     for (const Object* at = &object; at; at = at->Parent()) {
         if (const auto* modal = at->Get<Modal>(); modal && modal->IsRunning()) return modal;
@@ -47,7 +61,7 @@ const Modal* Modal::Around(const Object& object) {
 }
 
 bool Modal::MayCome() const {
-    return Time::UnscaledNow() - _fingerAt >= QuietSeconds && !IsBehindAnother() && !IsHeldBack();
+    return PlayerRests() && Time::UnscaledNow() - _closedAt >= RestSeconds && !IsBehindAnother() && !IsHeldBack();
 }
 
 bool Modal::IsHeldBack() const {

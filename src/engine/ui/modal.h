@@ -1,6 +1,7 @@
 // Windows over the rest of the screen, and the order in which those that open by themselves come.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -8,15 +9,17 @@
 
 namespace tolltown {
 
-/// Marks a window over the screen. One that opens by itself (shown by anything but a click or a key) waits, neither
-/// drawn nor pressable, while a finger is down, until half a second after it was lifted, and while another window is
-/// open: such windows come one after the other, each once the last is closed, the one that would lie on top first. A
-/// press that begins in its first moments on the screen is swallowed, so a tap aimed at what lay under it does neither.
-/// Windows that the player opens come at once. To the rules a waiting window is shown all along; only the screen and
-/// the pointer do not meet it yet.
+/// Marks a window over the screen. One that opens by itself (shown by anything but a click or a key, or inside an
+/// `Unasked` scope) comes at a natural pause: neither drawn nor pressable, it waits while a finger is down, until no
+/// press has come for `RestSeconds`, until `RestSeconds` after the window before it was closed, and while another
+/// window is open. So such windows come one after the other, each at a rest after the last, the one that would lie on
+/// top first, and a player who keeps pressing at an ordinary pace never has a press taken by one. A press that begins
+/// in its first moments on the screen is swallowed, so a tap aimed at what lay under it does neither. Windows that the
+/// player opens come at once. To the rules a waiting window is shown all along (its timers and counts go on as if it
+/// had come); only the screen and the pointer do not meet it yet.
 class Modal : public Listed<Modal> {
 public:
-    static constexpr double QuietSeconds = 0.5;   ///< Since the finger was lifted.
+    static constexpr double RestSeconds = 3;      ///< Since the last press, and since the window before was closed.
     static constexpr double FreshSeconds = 0.35;  ///< A press this soon after it came was aimed elsewhere.
 
     /// Off for one that stands over everything, such as the pause while the network is away: it waits for no window.
@@ -26,6 +29,11 @@ public:
     /// draw a road, whose course they would cover.
     static inline Ref<Object> HeldBackBy;
 
+    /// Whether no press has come for `RestSeconds`, as a window that opens by itself waits for.
+    static bool PlayerRests();
+    /// Whether a window that takes its turn is on the screen now, not merely waiting for it.
+    static bool AnyOnTheScreen();
+
     bool Waiting() const { return _waiting; }
     /// Whether it waits only for the finger to rest, with no other window on the screen before it.
     bool ComesOnceTheFingerRests() const { return _waiting && !IsBehindAnother() && !IsHeldBack(); }
@@ -33,6 +41,20 @@ public:
     bool OpenedByItself() const { return _byItself; }
 
     void OnEnable() override;
+    void OnDisable() override;
+
+    /// While one lives, a window shown is one that follows what the player did rather than one asked for, such as a
+    /// new vehicle after a merge: it opens by itself even inside a click.
+    class Unasked {
+    public:
+        Unasked() : _was(std::exchange(_playerActing, false)) {}
+        ~Unasked() { _playerActing = _was; }
+        Unasked(const Unasked&) = delete;
+        Unasked& operator=(const Unasked&) = delete;
+
+    private:
+        bool _was;
+    };
 
     /// The nearest window from `object` up, or none.
     static const Modal* Around(const Object& object);
@@ -43,7 +65,7 @@ public:
     /// in a frame in which a key went down.
     static void SetPlayerActing(bool acting) { _playerActing = acting; }
     /// For Ui::Reset, when the clock starts again.
-    static void Reset() { _playerActing = false, _fingerAt = NoFinger; }
+    static void Reset() { _playerActing = false, _fingerAt = _closedAt = NoFinger; }
 
 private:
     bool MayCome() const;
@@ -57,6 +79,7 @@ private:
     static inline bool _playerActing = false;
     static constexpr double NoFinger = -1e9;
     static inline double _fingerAt = NoFinger;
+    static inline double _closedAt = NoFinger;  // When the last window on the screen went.
 };
 
 /// Something drawn for windows but outside them, such as a backdrop that several share: it waits while they wait.

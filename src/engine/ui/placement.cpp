@@ -127,7 +127,9 @@ std::optional<Rect> DrawnInWorld(const Object& object) {
 
 /// Where the marked screen elements and things in the world are drawn: a rectangle for each part of an element, such
 /// as each button of a column, and one for a thing in the world.
-std::vector<Rect> ClearGround() {
+constexpr float PressableMargin = 4;  // Units.
+
+std::vector<Rect> ClearGround(bool forSignsThatTakePresses) {
     std::vector<Rect> ground;
     const auto include = [&](const Object& part, const Mat4& toPixels) {
         Rect bounds{Vec2(Infinity), Vec2(-Infinity)};
@@ -135,11 +137,14 @@ std::vector<Rect> ClearGround() {
         if (bounds.Min.x < bounds.Max.x) ground.push_back(bounds);
     };
     for (const KeepsClear* mark : KeepsClear::Running()) {
+        if (!mark->ForEverySign && !forSignsThatTakePresses) continue;
         const Object& owner = mark->Owner();
         const std::optional<Mat4> toPixels = ToPixels(owner);
         if (!toPixels) {
+            // Ground for signs that take presses has a margin, so that a button never seems to touch it.
+            const Vec2 margin(mark->ForEverySign ? 0 : PressableMargin * ScreenScale());
             if (const std::optional<Rect> drawn = owner.Get<UiRect>() ? std::nullopt : DrawnInWorld(owner))
-                ground.push_back(*drawn);
+                ground.push_back({drawn->Min - margin, drawn->Max + margin});
             continue;
         }
         // Its own graphic, such as the plate under a toast's text, is ground as well as its parts.
@@ -222,7 +227,7 @@ void GiveWay(const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::s
 }
 
 void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::vector<PlacedGraphic>& placed,
-                   const std::vector<Rect>& ground = {}) {
+                   const std::vector<Rect>& ground = {}, const std::vector<Rect>& groundForPresses = {}) {
     std::ranges::sort(canvases, {}, [](const CanvasInView& canvas) {
         return std::tuple(canvas.Source->Order, -canvas.Depth, canvas.Source->Owner().Id());
     });
@@ -232,7 +237,15 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
             .Area = canvas.Source->LocalRect(), .ToPixels = canvas.ToPixels, .Clip = {{}, Device::ScreenSize()}};
         const std::size_t first = placed.size();
         Visit(owner, owner.Get<UiRect>(), top, purpose, placed);
-        if (canvas.Source->GivesWay && placed.size() > first) GiveWay(canvas.ToPixels, ground, first, placed);
+        if (!canvas.Source->GivesWay || placed.size() == first) continue;
+        if (canvas.Source->TakesPresses) {
+            // Off the ground for pressable signs where it can be, else where any sign may stand.
+            const std::vector<PlacedGraphic> unmoved(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end());
+            GiveWay(canvas.ToPixels, groundForPresses, first, placed);
+            if (placed.size() > first) continue;
+            placed.insert(placed.end(), unmoved.begin(), unmoved.end());
+        }
+        GiveWay(canvas.ToPixels, ground, first, placed);
     }
 }
 
@@ -255,7 +268,7 @@ void PlaceWorld(const Camera& camera, Purpose purpose, std::vector<PlacedGraphic
             canvases.push_back({canvas, *toPixels, camera.WorldToScreen(canvas->Owner().Position()).z});
         }
     }
-    PlaceCanvases(canvases, purpose, placed, ClearGround());
+    PlaceCanvases(canvases, purpose, placed, ClearGround(false), ClearGround(true));
 }
 
 std::optional<Rect> DrawnArea(const Object& object) {

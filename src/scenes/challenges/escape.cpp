@@ -181,11 +181,12 @@ void BuildTrafficEscape(GameScene& scene) {
     auto& menu = scene.AddManager<Challenge_TE_Manager>("Challenge_TE_Manager");
     // Read now, though the mode is made only when the first level starts, so that a mistake stops the start.
     const Content settings = ChallengeSettings("trafficEscape");
+    CheckLevels<LevelData>(TE_HardLevels);
+    CheckLevels<LevelData>(TE_EpicLevels);
     // One list for both kinds of level, so each slot that an epic level reaches names an epic file too.
-    menu.ModePrefab = [slots = LevelSlots::Read(settings["levelResourcesPaths"], settings["repeatStartingLevel"],
-                                                {TE_HardLevels, TE_EpicLevels})](Object& mode) {
-        BuildMode(mode, slots);
-    };
+    menu.Slots = LevelSlots::Read(settings["levelResourcesPaths"], settings["repeatStartingLevel"],
+                                  {TE_HardLevels, TE_EpicLevels});
+    menu.ModePrefab = [](Object& mode) { BuildMode(mode, Hub().Slots); };
     const HubView hub =
         BuildHub(scene, entry, menu,
                  {.Prefix = "TE_",

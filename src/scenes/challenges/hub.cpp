@@ -26,7 +26,8 @@ Text& CellReward(Object& row, std::string name, std::string icon) {
 }
 
 void AddCellRewards(ChallengeLevelCell& cell) {
-    Object& rows = Kit::Column(cell.Owner(), "Rewards", BottomBand(50, 58, 6), 0, Anchor::Center);
+    // Between the header and the button at the foot, touching neither.
+    Object& rows = Kit::Column(cell.Owner(), "Rewards", BottomBand(48, 77, 6), 0, Anchor::Center);
     cell.RewardRows = rows;
     cell.MoneyRewardText =
         Kit::Label(rows, "Money", Kit::Wide(26), "", {.Size = 21, .Tint = Theme::Green.Darker(0.25f)});
@@ -85,13 +86,29 @@ void BuildCell(ChallengeLevelCell& cell, const std::string& prefix) {
     AddCellRewards(cell);
 }
 
+/// One figure for each level of the page's folder, none negative and none below the one before it: a level without
+/// one stays locked for ever, and the menu is laid out as if each level opened after those before it.
+std::vector<int> ReadUnlockLevels(const Content& list, const LevelFolder& levels) {
+    const std::vector<Content> figures = list.Items();
+    if (std::ssize(figures) != levels.Count())
+        list.Fail(fmt::format("expected a figure for each of the {} levels of {}", levels.Count(), levels.Path));
+    std::vector<int> unlockLevels;
+    for (const Content& figure : figures) {
+        const int least = unlockLevels.empty() ? 0 : unlockLevels.back();
+        unlockLevels.push_back(figure.Int(0));
+        if (unlockLevels.back() < least)
+            figure.Fail(fmt::format("expected no less than the figure before it, {}", least));
+    }
+    return unlockLevels;
+}
+
 Object& BuildPage(Object& popup, Object& tab, ChallengePage& page, const Content& unlockLevels) {
     auto list = Kit::ScrollGrid(popup, page.IsEpic ? "EpicLevels" : "HardLevels", Fill(14, 50, 14, 166),
                                 ChallengeLevelMenu::Columns, CellSize);
     list.Items.Get<LayoutGroup>()->FitsContent = false;
     page.Scroller = list.Scroller;
     page.WarningText = Kit::Badge(tab).Count;
-    page.UnlockLevels = unlockLevels.Ints();
+    page.UnlockLevels = ReadUnlockLevels(unlockLevels, page.Assets);
     return list;
 }
 
@@ -119,6 +136,15 @@ Object& BuildMenu(Object& parent, ChallengeEntry& entry, ChallengeLevelMenu& men
     info.HardInfo = "修建更多道路，解锁新的关卡";
     info.EpicInfo = style.EpicInfo;
     tabs.Selected.Subscribe(info, [&info](int tab) { info.SelectTab(tab == 1); });
+
+    Image& notice =
+        Kit::Box(popup, "Unavailable", At(Anchor::Center, {0, 40}, {380, 96}), Theme::Ink.WithAlpha(0.9f), 24);
+    notice.Owner().Add<Kit::PopIn>();
+    Kit::Icon(notice.Owner(), "Icon", Kit::LeftSquare(44, 18), "⚠️");
+    Kit::Label(notice.Owner(), "Text", Fill(72, 10, 18, 10), "这一关暂时打不开，<br>先玩别的关卡吧。",
+               {.Size = 22, .Tint = Theme::White, .Wraps = true});
+    notice.Owner().Hide();
+    menu.UnavailableNotice = notice.Owner();
 
     menu.LevelUIPrefab = [add = style.AddCell, prefix = style.Prefix](Object& cell) { BuildCell(add(cell), prefix); };
     return popup;

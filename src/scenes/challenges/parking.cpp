@@ -123,10 +123,13 @@ void BuildParkingJam(GameScene& scene) {
     auto& menu = scene.AddManager<PJ_LevelMenuManager>("PJ_LevelMenuManager");
     // Read now, though the mode is made only when the first level starts, so that a mistake stops the start.
     const Content settings = ChallengeSettings("parkingJam");
-    menu.ModePrefab =
-        [hard = LevelSlots::Read(settings["hardLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_HardLevels}),
-         epic = LevelSlots::Read(settings["epicLevelResourcesPaths"], settings["repeatStartingLevel"],
-                                 {PJ_EpicLevels})](Object& mode) { BuildMode(mode, hard, epic); };
+    CheckLevels<PJ_Level>(PJ_HardLevels);
+    CheckLevels<PJ_Level>(PJ_EpicLevels);
+    menu.HardSlots =
+        LevelSlots::Read(settings["hardLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_HardLevels});
+    menu.EpicSlots =
+        LevelSlots::Read(settings["epicLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_EpicLevels});
+    menu.ModePrefab = [](Object& mode) { BuildMode(mode, Hub().HardSlots, Hub().EpicSlots); };
     const HubView hub =
         BuildHub(scene, entry, menu,
                  {.Prefix = "PJ_",

@@ -129,10 +129,13 @@ void BuildFootpath(Object& footpath, const Curve& curve) {
                                                    Ground);
 }
 
+constexpr float PedestrianLook = 1.6f;
+
 void BuildPedestrian(PJ_Pedestrian& pedestrian) {
     Object& walker = pedestrian.Owner();
     Object& body = walker.AddChild("Body", {0, -PJ_Board::FootHeight, 0});
     body.Add<MeshRenderer>(Models::Pedestrian(walker.Id()));
+    body.SetLocalScale(PedestrianLook);  // Larger than what a car must touch, so that it is seen before it is hit.
     auto& animator = walker.Add<Animator>();
     const Vec3 stand{0, -PJ_Board::FootHeight, 0};
     animator.AddClip({"Idle", {{body, AnimationTrack::Property::Position, {{0, stand}}}}});

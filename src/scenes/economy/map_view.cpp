@@ -26,6 +26,7 @@ void BuildMapButton(GameScene& scene, BigMapMapButton& map) {
     button.OnClick(map, &BigMapMapButton::MapButtonClick);
     map.MapButtonWarning = button.Badge;
     map.MapButtonTutorialHand = Hidden(Kit::TapHand(button, "MapButtonHand", Anchor::Center, {-20, 12}));
+    Kit::PressesItsButton(*map.MapButtonTutorialHand);
     // Level from the left: away from the screen's edge, with the hand clear of the caption below the button.
     map.MapButtonTutorialHand->SetLocalRotation(Euler(0, 0, -90));
     ABBigMap::Instance->BigMapMapButton = button;
@@ -45,6 +46,7 @@ void BuildStatesButton(GameScene& scene, BigMapMapButton& map) {
     map.BigMapStatesMapButton = button;
     map.BigMapStatesMapButtonRequiredRoadLevelText = Kit::OutlinedLabel(button, "Lock", TopBand(28, -32), "");
     map.BigMapStatesMapButtonClickTutorial = Hidden(Kit::TapHand(button, "StatesMapHand", Anchor::Right, {-36, 10}));
+    Kit::PressesItsButton(*map.BigMapStatesMapButtonClickTutorial);
 }
 
 void BuildDragControls(GameScene& scene, BigMapCamController& camera) {

@@ -41,15 +41,20 @@ private:
 
 Object& BuildDrawHint(GameScene& scene) {
     Object& hint = AddElement(scene.Hints, "DrawTutorial");
-    Kit::OutlinedLabel(hint, "Title", TopBand(56, 90), "画出第一条路！", 44, Theme::Gold).Owner().Add<Kit::Pulse>();
+    // The buildings' signs keep off the title's band, which reaches a little above and below its letters, so that
+    // none lies against them.
+    Object& title = Kit::OutlinedLabel(hint, "Title", TopBand(80, 78), "画出第一条路！", 44, Theme::Gold).Owner();
+    title.Add<Kit::Pulse>();
+    title.Add<KeepsClear>();
     Kit::Pill(hint, "Text", At(Anchor::Bottom, {0, 110}, {380, 52}), "✏️", "按住绿色路线，拖到终点");
     RoadTracingHand(hint, scene.World);
     hint.Hide();
     return hint;
 }
 
-/// A bubble above an upgrade's button and a hand on it. They hide with the button.
-Object& BuildButtonHint(const HudUpgrade& upgrade, std::string name, std::string text) {
+/// A bubble above an upgrade's button and a hand on it. They hide with the button. The hand hangs to the right, or,
+/// for the button at the window's right edge, to the left, where it stays on the window.
+Object& BuildButtonHint(const HudUpgrade& upgrade, std::string name, std::string text, bool fromTheLeft = false) {
     Object& hint = AddElement(upgrade.BuyButton->Owner(), std::move(name));
     Object& bubble = AddElement(hint, "Bubble", At(Anchor::Top, {0, 68}, {130, 64}));
     Kit::Box(bubble, "Tail", At(Anchor::Bottom, {0, 2}, {22, 22}), Theme::Cream, 4)
@@ -58,7 +63,12 @@ Object& BuildButtonHint(const HudUpgrade& upgrade, std::string name, std::string
     Kit::Box(bubble, "Plate", Fill(), Theme::Cream);
     Kit::Label(bubble, "Text", Fill(6), std::move(text), {.Size = 18});
     bubble.Add<Kit::Pulse>();
-    Kit::TapHand(hint, "Hand", Anchor::Center, {14, 22});
+    if (fromTheLeft) {
+        constexpr float Turn = -45;  // Degrees: the hand hangs down to the left, its finger up to the right.
+        Kit::TapHand(hint, "Hand", Anchor::Center, {-14, 22}).SetLocalRotation(Euler(0, 0, Turn));
+    } else {
+        Kit::TapHand(hint, "Hand", Anchor::Center, {14, 22});
+    }
     hint.Hide();
     return hint;
 }
@@ -74,6 +84,7 @@ Object& RoadTracingHand(Object& parent, Object& world) {
 
 void BuildTapReminder(GameScene& scene) {
     Object& hint = BuildTapHint(scene, "TapTutorial");
+    GiveWayToOtherPrompts(hint);
     hint.Hide();
     SpeedClickManager::Instance->TapTutorial = hint;
 }
@@ -91,7 +102,7 @@ void BuildTutorial(GameScene& scene) {
     tutorial.MergeButtonTutorial =
         BuildButtonHint(*CarMergeUpgrade::Instance, "MergeButtonTutorial", "三辆合一<br>更值钱");
     tutorial.IncomeButtonTutorial =
-        BuildButtonHint(*IncomeUpgrade::Instance, "IncomeButtonTutorial", "每辆车<br>都多付钱");
+        BuildButtonHint(*IncomeUpgrade::Instance, "IncomeButtonTutorial", "每辆车<br>都多付钱", true);
     FakeSplashScreen::Instance->Ended.Subscribe(tutorial, &TutorialManager::GamePlay);
 }
 

@@ -233,7 +233,7 @@ Object& BuildRoadFixGame(GameScene& scene) {
     game.HintText = AddHintBar(root, "RoadFixCanvas", "🚧 修补道路");
     game.HintTexts = {"点搅拌车，倒出沥青", "按住压路机，沿着路拖到终点"};
     Object& hands = AddElement(*root.Find("RoadFixCanvas"), "Hands");
-    game.HintHands = {Kit::TapHand(hands, "TapHint"), Kit::DragHand(hands, "DragHint", {0, 260})};
+    game.HintHands = {Kit::TapHand(hands, "TapHint"), Kit::DragHand(hands, "DragHint", {0, 440})};
     return root;
 }
 

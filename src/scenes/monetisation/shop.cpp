@@ -1,5 +1,7 @@
 // The shop, the special offers' windows, and the older shop.
 
+#include <set>
+
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/ui/modal.h"
 #include "monetisation/shop/iap_manager.h"
@@ -85,13 +87,23 @@ void BuildMicroProducts(Object& shop, const Content& products) {
         Object& card = Kit::Card(grid, entry["name"].String(), Fill());
         Product& product = AddProduct(entry, card);
         const Kit::RewardStyle picture = PicturesOf(product.Contents, false).at(0);
-        Kit::Label(card, "Title", TopBand(30, CardMargin, 8), entry["title"].String(), {.Size = 22});
-        if (product.WorthAmount > 0) {  // A tag on its corner: what the roads that it pays for would cost.
-            product.MoneyText =
-                Kit::Pill(card, "Worth", At(Anchor::TopRight, {-40, 4}, {88, 38}), Icons::Money, "", Theme::Gold).Value;
+        if (product.WorthAmount > 0) {
+            // Beside what it gives, a tag of what the roads that it pays for would cost, inside the card so that it
+            // reaches neither the card above nor the next one; its picture moves into the title to make room.
+            Kit::Label(card, "Title", TopBand(30, CardMargin, 8), picture.Icon + " " + entry["title"].String(),
+                       {.Size = 22});
+            Kit::Label(card, "Amount", At(Anchor::Top, {-56, -61}, {46, 40}), picture.Amount,
+                       {.Size = Theme::LargeText});
+            // Laid out more tightly than a pill, so that its figure stays legible on a narrow window.
+            Object& tag = Kit::Box(card, "Worth", At(Anchor::Top, {30, -61}, {108, 40}), Theme::Gold, 20).Owner();
+            Kit::Icon(tag, "Icon", Kit::LeftSquare(28, 4), Icons::Money);
+            product.MoneyText = Kit::FaceLabel(tag, "Value", Fill(34, 0, 4, 0), "", 25, Theme::Gold);
+        } else {
+            Kit::Label(card, "Title", TopBand(30, CardMargin, 8), entry["title"].String(), {.Size = 22});
+            Kit::Icon(card, "Icon", At(Anchor::Top, {-40, -61}, {46, 46}), picture.Icon);
+            Kit::Label(card, "Amount", At(Anchor::Top, {34, -61}, {96, 40}), picture.Amount,
+                       {.Size = Theme::LargeText});
         }
-        Kit::Icon(card, "Icon", At(Anchor::Top, {-40, -61}, {46, 46}), picture.Icon);
-        Kit::Label(card, "Amount", At(Anchor::Top, {34, -61}, {96, 40}), picture.Amount, {.Size = Theme::LargeText});
         AddBuyButton(card, product, BottomBand(ButtonHeight, CardMargin, 10));
     }
 }
@@ -187,10 +199,25 @@ void BuildOlderShop(GameScene& scene) {
     shop.NoAdsPopUpButton = button;
 }
 
+/// An item's id stands for it in the store and keys its saved count of videos, and its name is its window's: two items
+/// of one would share them.
+void CheckItemsApart(const Content& content) {
+    std::set<std::string> seen;
+    for (const char* list : {"setsFlow1", "setsFlow2", "microProducts", "specialOffersFlow1", "specialOffersFlow2"}) {
+        for (const Content& entry : content[list].Items()) {
+            for (const std::string member : {"name", "id"}) {
+                if (entry.Has(member) && !seen.insert(member + " " + entry[member].String()).second)
+                    entry[member].Fail(fmt::format("another item of the shop has this {}", member));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void BuildShop(GameScene& scene) {
     const Content content = Content::Load("shop.json");
+    CheckItemsApart(content);
     BuildShopPopUp(scene, content);
     BuildSpecialOffers(scene, content);
     BuildOlderShop(scene);

@@ -20,6 +20,7 @@ void BuildTruckBubble(GameScene& scene) {
         .SetLocalRotation(Euler(0, 0, 45));
     auto video = Kit::VideoButton(panel, "MoneyTruckButton", At(Anchor::Center, {0, 60}, {140, Kit::FingerHeight}), "");
     video.Root.Add<Kit::Pulse>();
+    video.Root.Add<KeepsClear>();  // It follows the truck past buildings, whose signs step aside, as for a rental's.
     AddRewarded<RewardedMoneyTruck>(video, "运钞车");
     Kit::BarView time = Kit::ProgressBar(video, "Time", TopBand(14, -16, 14), Theme::Gold);
 

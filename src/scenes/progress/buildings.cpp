@@ -1,9 +1,13 @@
 #include "art/models/buildings.h"
 
+#include <set>
+
 #include "art/kit.h"
 #include "economy/big_map/big_map_cam_controller.h"
 #include "economy/buildings/shop_click_controller.h"
 #include "economy/upgrades/intersection_upgrade.h"
+#include "economy/wallet/money_text.h"
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/content.h"
 #include "monetisation/ads/rewarded_progress_buttons.h"
@@ -117,6 +121,7 @@ void BuildModels(Object& plot, Shops& shop, Models::Building kind) {
 }
 
 Shops& BuildBuilding(Object& plot, CityData& city, const Content& entry) {
+    entry.Only({"name", "title", "grander", "nudge"});
     auto& shop = plot.Add<Shops>();
     shop.City = city;
     shop.ShopName = entry["name"].String();
@@ -128,6 +133,7 @@ Shops& BuildBuilding(Object& plot, CityData& city, const Content& entry) {
     Object& signs = Kit::WorldCanvas(plot, "Signs", {}, ButtonSize);
     signs.Get<Canvas>()->Order = 1;  // Over the tolls' rising amounts.
     signs.Get<Canvas>()->GivesWay = true;
+    signs.Get<Canvas>()->TakesPresses = true;  // Its buttons keep off the toll booths.
     signs.Add<CanvasGroup>();
     signs.Add<SignFader>().City = city;
     BuildPlotSigns(signs, shop, entry["title"].String());
@@ -148,8 +154,38 @@ Shops& BuildBuilding(Object& plot, CityData& city, const Content& entry) {
 
 std::string ReadTable(const Content& rows) {
     std::string table;
-    for (const Content& row : rows.Items()) table += (table.empty() ? "" : "/") + row.String();
+    for (const Content& row : rows.Items(1)) table += (table.empty() ? "" : "/") + row.String();
     return table;
+}
+
+/// A table of the big map: rows of "name,price,income,road level", each of a building that stands on some plot. A row
+/// of any other name would be passed over, and the building that was meant would keep the defaults.
+void CheckVariant(const Content& rows, const std::set<std::string>& buildings) {
+    const auto isAmount = [](const std::optional<Decimal>& amount) {
+        return amount && *amount >= 0 && *amount <= MostPrice;
+    };
+    for (const Content& row : rows.Items(1)) {
+        const std::vector<std::string> fields = Split(row.String(), ',');
+        if (fields.size() != 4) row.Fail("expected \"name,price,income,road level\"");
+        if (!buildings.contains(fields[0])) row.Fail(fmt::format("no building of \"cities\" is called {}", fields[0]));
+        const std::optional<int> roadLevel = ParseInt(fields[3]);
+        if (!isAmount(ParseAmount(fields[1])) || !isAmount(ParseAmount(fields[2])) || !roadLevel || *roadLevel < 0) {
+            row.Fail(fmt::format("expected a price and an income from 0 to {}, and a road level from 0",
+                                 MostPrice.ToString()));
+        }
+    }
+}
+
+/// The names that the tables may give rows for: of each building on a plot, and of the grander one that it becomes.
+std::set<std::string> NamesOfBuildings(const Content& cities) {
+    std::set<std::string> names;
+    for (const Content& city : cities.Items()) {
+        for (const Content& entry : city.Items()) {
+            names.insert(entry["name"].String());
+            if (entry.Has("grander")) names.insert(entry["grander"].String());
+        }
+    }
+    return names;
 }
 
 }  // namespace
@@ -158,9 +194,14 @@ void BuildBuildings(GameScene& scene) {
     scene.AddManager<ShopClickController>("ShopClickController");
 
     const Content file = Content::Load("buildings.json");
+    file.Only({"cities", "singleCity", "variants"});
+    const std::set<std::string> buildings = NamesOfBuildings(file["cities"]);
     const auto tables = std::make_shared<BuildingTables>();
     tables->SingleCity = ReadTable(file["singleCity"]);
-    for (const Content& rows : file["variants"].Items()) tables->BigMapVariants.push_back(ReadTable(rows));
+    for (const Content& rows : file["variants"].Items(1)) {
+        CheckVariant(rows, buildings);
+        tables->BigMapVariants.push_back(ReadTable(rows));
+    }
 
     const std::vector<CitySite>& sites = WorldMap::Instance->Cities;
     const std::vector<Content> cities = file["cities"].Items();

@@ -41,15 +41,18 @@ void BuildBuyAreas() {
     if (entries.size() + 1 != sites.size()) file.Fail("expected an entry for each city but the first");
 
     for (int city = 1; const Content& entry : entries) {
+        entry.Only({"id", "title", "videos", "variants"});
         auto& area = sites[city].BuyArea->Add<CityBuyArea>();
         area.City = sites[city].City;
         area.CityIndex = ++city;
         area.BuyAreaID = entry["id"].String();
         // After a state's number, an id that began with a digit could be taken for another state's.
         if (!std::isalpha(static_cast<unsigned char>(area.BuyAreaID[0]))) entry["id"].Fail("must start with a letter");
-        area.AdAmount = entry["videos"].Int(1);
-        for (const Content& terms : entry["variants"].Items())
-            area.TermsByVariant.push_back({terms["price"].Amount(), terms["roadLevel"].Int(0)});
+        area.AdAmount = entry["videos"].Int(1, MostVideos);
+        for (const Content& terms : entry["variants"].Items(1)) {
+            terms.Only({"price", "roadLevel"});
+            area.TermsByVariant.push_back({terms["price"].Amount(0, MostPrice), terms["roadLevel"].Int(0)});
+        }
         BuildPlates(area, entry["title"].String());
     }
 

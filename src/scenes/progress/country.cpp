@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/storage/content.h"
+#include "scenes/progress/progress.h"
 
 namespace tolltown {
 namespace {
@@ -23,11 +24,12 @@ StatePlan ReadState(const Content& entry) {
 }
 
 StatePlan ReadPlayable(const Content& entry, const std::vector<Content>& all) {
+    entry.Only({"name", "title", "land", "label", "outlines", "cost", "level", "videos", "start", "neighbours"});
     StatePlan state = ReadState(entry);
     if (state.Title.empty()) entry.Fail("a playable state needs a title");
-    state.Cost = entry["cost"].Amount();
+    state.Cost = entry["cost"].Amount(0, MostPrice);
     state.Level = entry["level"].Int(0);
-    state.Videos = entry.Or("videos", 0);
+    state.Videos = entry.Or("videos", 0, 0, MostVideos);
     state.IsStart = entry.Or("start", false);
     for (const Content& name : entry["neighbours"].Items()) {
         const auto found = std::ranges::find(all, name.String(), [](const Content& c) { return c["name"].String(); });
@@ -52,12 +54,18 @@ bool CanAllBeReached(const std::vector<StatePlan>& states) {
 
 Country Country::Load() {
     const Content file = Content::Load("states.json");
+    file.Only({"playable", "scenery", "variants"});
     const std::vector<Content> playable = file["playable"].Items();
     Country country;
     for (const Content& entry : playable) country.Playable.push_back(ReadPlayable(entry, playable));
-    for (const Content& entry : file["scenery"].Items()) country.Scenery.push_back(ReadState(entry));
-    for (const Content& entry : file["variants"].Items())
-        country.Variants.push_back({entry["cheapest"].Amount(), entry["step"].Amount()});
+    for (const Content& entry : file["scenery"].Items()) {
+        entry.Only({"name", "title", "land", "label", "outlines"});
+        country.Scenery.push_back(ReadState(entry));
+    }
+    for (const Content& entry : file["variants"].Items(1)) {
+        entry.Only({"cheapest", "step"});
+        country.Variants.push_back({entry["cheapest"].Amount(0, MostPrice), entry["step"].Amount(0, MostPrice)});
+    }
 
     if (std::ranges::count_if(country.Playable, &StatePlan::IsStart) != 1) file["playable"].Fail("expected one start");
     if (!CanAllBeReached(country.Playable)) file["playable"].Fail("a state cannot be reached through its neighbours");

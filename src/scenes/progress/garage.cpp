@@ -66,6 +66,7 @@ void BuildGarageButton(GameScene& scene, CarPanelTabs& tabs) {
     auto button = Kit::RoundButton(scene.RightColumn, "MyCarsButton", {"🚘", "车库", Theme::Teal});
     Object& finger = Kit::TapHand(button, "GarageHand", Anchor::Center, {-16, 8});
     finger.SetLocalRotation(Euler(0, 0, -75));  // From the left, away from the screen's edge and off the caption.
+    Kit::PressesItsButton(finger);              // A tap on the hand, where it lies over the city, opens the garage.
     finger.Hide();
     button.OnClick(tabs, [&] {
         finger.Hide();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "art/models/vehicles.h"
+#include "engine/core/decimal.h"
 #include "scenes/game_scene.h"
 #include "traffic/vehicles/car_types.h"
 
@@ -21,6 +22,12 @@ void BuildMissions(GameScene& scene);  ///< Needs the buildings.
 void BuildGarage(GameScene& scene);
 void BuildFirstMerge(GameScene& scene);
 void BuildStatesMap(GameScene& scene);
+
+/// The dearest that content may price a city or a state at: a thousand times the dearest state, more money than a
+/// whole game earns.
+inline constexpr Decimal MostPrice{std::int64_t{1'000'000'000'000'000'000}};
+/// The most videos that content may ask for one thing.
+inline constexpr int MostVideos = 100;
 
 struct VehicleFamily {
     CarTypes Kind;

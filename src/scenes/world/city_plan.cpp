@@ -17,6 +17,9 @@ constexpr Vec2 ClearOfHud{160, 280};
 constexpr float ShortestDrawing = 12;
 constexpr float ClosestDrawingView = 64;
 constexpr float GateRoom = 1.2f;  // Before and behind an arch.
+// Beside a bridge's deck, within this much of it, the deck would hide the legs of an extra gate from the camera.
+constexpr float ExtraGateFromBridges = DeckHeight;
+constexpr float ExtraGateFromMarkers = 8;  // A marker's ring, as it pulses, and a gate's arch beside it.
 constexpr int ExtraGateCount = 4;
 constexpr float MoundMargin = 4.2f;  // Beyond the road, to each side.
 
@@ -102,8 +105,32 @@ void FindStretchToDraw(RoadPlan& road, const Content& source) {
     if (road.DrawnTo - road.DrawnFrom < ShortestDrawing) source.Fail("too little of the road is in view to draw it");
 }
 
-/// The station nearest to `wish` with room for gates over `length`.
-std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, float wish, float length) {
+/// Whether `road` passes above `point` within `reach`, or beside it within as much more as it is higher, up to
+/// `most`: seen from the camera, a deck hides as much of the ground behind it.
+bool PassesAbove(const RoadPlan& road, Vec3 point, float reach, float most) {
+    return std::ranges::any_of(road.Line.Stations(), [&](float station) {
+        const Vec3 deck = road.Line.At(station);
+        const float above = deck.y - point.y;
+        return above > SameLevel && glm::distance(Level(deck), Level(point)) <= reach + std::min(above, most);
+    });
+}
+
+/// Where the player starts and ends drawing the roads that are drawn.
+std::vector<Vec3> MarkerPlaces(const CityPlan& city) {
+    std::vector<Vec3> places;
+    for (const RoadPlan& road : city.Roads) {
+        if (road.Id == 0) continue;
+        places.push_back(road.Line.At(road.DrawnFrom));
+        if (!road.IsRing) places.push_back(road.Line.At(road.DrawnTo));
+    }
+    return places;
+}
+
+/// The station nearest to `wish` with room for gates over `length`, `fromBridges` away from a deck above and
+/// `fromMarkers` from where a road is to be drawn.
+std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, float wish, float length,
+                                   float fromBridges = 0, float fromMarkers = 0) {
+    const std::vector<Vec3> markers = fromMarkers > 0 ? MarkerPlaces(city) : std::vector<Vec3>{};
     std::vector<float> stations = road.Line.Stations();
     std::ranges::stable_sort(stations, {}, [&](float station) { return std::abs(station - wish); });
     const auto fits = [&](float station) {
@@ -117,7 +144,9 @@ std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, f
                std::ranges::none_of(
                    city.ExtraGates,
                    [&](const LanePlace& gate) { return &city.Roads[gate.Road] == &road && blocks(gate.Station, 0); }) &&
-               city.IsAlone(road, from, to);
+               city.IsAlone(road, from, to, fromBridges) && std::ranges::none_of(markers, [&](Vec3 marker) {
+                   return glm::distance(Level(marker), Level(road.Line.At(station))) < fromMarkers;
+               });
     };
     const auto found = std::ranges::find_if(stations, fits);
     return found == stations.end() ? std::nullopt : std::optional(*found);
@@ -133,15 +162,20 @@ void PlaceTolls(const CityPlan& city, RoadPlan& road, const Content& source) {
     }
 }
 
-/// On the roads that the city has from its beginning, as near to the middle of its first view as there is room.
+/// On the roads that the city has from its beginning, as near to the middle of its first view as there is room:
+/// off the ground that a bridge hides and, where there is room enough, off the markers of the roads to be drawn.
 void PlaceExtraGates(CityPlan& city, const Content& roads) {
     const Vec3 middle = city.Views.front().Center;
     while (std::ssize(city.ExtraGates) < ExtraGateCount) {
         std::vector<LanePlace> places;
-        for (int i = 0; i < std::ssize(city.Roads) && city.Roads[i].Stage == city.Roads.front().Stage; ++i) {
-            const RoadPlan& road = city.Roads[i];
-            if (const auto station = FindGatePlace(city, road, road.Line.Nearest(middle).Station, 0))
-                places.push_back({i, 0, *station});
+        for (const float fromMarkers : {ExtraGateFromMarkers, ExtraGateFromMarkers / 2, 0.0f}) {
+            for (int i = 0; i < std::ssize(city.Roads) && city.Roads[i].Stage == city.Roads.front().Stage; ++i) {
+                const RoadPlan& road = city.Roads[i];
+                const float wish = road.Line.Nearest(middle).Station;
+                if (const auto station = FindGatePlace(city, road, wish, 0, ExtraGateFromBridges, fromMarkers))
+                    places.push_back({i, 0, *station});
+            }
+            if (!places.empty()) break;
         }
         if (places.empty())
             roads.Fail(fmt::format("a city's first roads need room for {} extra gates", ExtraGateCount));
@@ -183,6 +217,7 @@ bool CityView::Shows(Vec3 point) const {
 }
 
 CityPlan CityPlan::Read(const Content& file) {
+    file.Only({"id", "origin", "maxCarLevel", "view", "carLimits", "plots", "roads"});
     CityPlan city{.Id = file["id"].String(),
                   .Origin = FromMap(file["origin"].Point2(MapReach)),
                   .MaxCarLevel = file["maxCarLevel"].Int(0, 4),
@@ -202,14 +237,16 @@ CityPlan CityPlan::Read(const Content& file) {
     return city;
 }
 
-bool CityPlan::IsAlone(const RoadPlan& road, float from, float to) const {
+bool CityPlan::IsAlone(const RoadPlan& road, float from, float to, float fromBridges) const {
     for (const RoadPlan& other : Roads) {
         if (&other == &road) continue;
         const float reach = road.HalfWidthWithKerb() + other.HalfWidthWithKerb();
         for (float station = from; station < to + 1; ++station) {
-            const RoadLine::Foot foot = other.Line.Nearest(road.Line.At(std::min(station, to)), reach);
+            const Vec3 point = road.Line.At(std::min(station, to));
+            const RoadLine::Foot foot = other.Line.Nearest(point, reach);
             const bool beyondItsEnd = !other.IsRing && (foot.Station <= 0 || foot.Station >= other.Line.Length());
             if (foot.Distance <= reach && !beyondItsEnd) return false;
+            if (fromBridges > 0 && PassesAbove(other, point, reach, fromBridges)) return false;
         }
     }
     return true;

@@ -96,8 +96,9 @@ struct CityPlan {
 
     int DrawableRoadCount() const { return static_cast<int>(Views.size()) - 1; }
 
-    /// Whether no other road, of any stage or height, comes near `road` between two stations.
-    bool IsAlone(const RoadPlan& road, float from, float to) const;
+    /// Whether no other road, of any stage or height, comes near `road` between two stations, and none that passes
+    /// above comes within `fromBridges` more.
+    bool IsAlone(const RoadPlan& road, float from, float to, float fromBridges = 0) const;
 
     /// Whether a circle keeps off the plots, and off the roads and tunnels that are there at `stage`.
     bool IsClear(Vec3 center, float radius, int stage) const;

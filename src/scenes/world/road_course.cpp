@@ -195,6 +195,8 @@ void LayRing(RoadPlan& road, const Content& source) {
 }  // namespace
 
 RoadPlan ReadRoad(const Content& source, const std::vector<RoadPlan>& older) {
+    source.Only({"id", "name", "points", "radius", "ring", "height", "fountain", "from", "to", "forkRate", "lanes",
+                 "twoWay", "meets", "lights", "capacity", "over", "tolls", "view"});
     RoadPlan road;
     road.Id = source.Has("id") ? source["id"].Int(1) : 0;
     road.Name = road.Id != 0 ? fmt::format("Road{}", road.Id) : source["name"].String();

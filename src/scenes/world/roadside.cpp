@@ -1,6 +1,7 @@
 #include "scenes/world/roadside.h"
 
 #include "art/models/road_furniture.h"
+#include "engine/ui/canvas.h"
 #include "shell/layers.h"
 #include "traffic/roads/intersection_controller.h"
 #include "traffic/roads/traffic_light.h"
@@ -29,6 +30,8 @@ Object& AddGate(Object& parent, std::string name, const RoadPlan& road, float st
     Object& gate = AddOnRoad(parent, std::move(name), road, station);
     gate.Add<MeshRenderer>(Models::TollGate(2 * road.HalfWidth() - ShoulderWidth, look));
     gate.SetActive(look == GateLook::Ordinary);
+    gate.Add<KeepsClear>().ForEverySign =
+        false;  // The buildings' buttons step off it; the tolls' amounts rise over it.
 
     Object& trigger = gate.AddChild("Trigger");
     trigger.Tag = look == GateLook::Second ? RoadTags::DoubleToll : RoadTags::Toll;

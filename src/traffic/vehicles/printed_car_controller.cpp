@@ -31,16 +31,22 @@ void PrintedCarController::Park() {
 
 void PrintedCarController::Driving(float seconds) {
     constexpr float BlinkSeconds = 0.75f;
+    const float before = Data.Fuel;
     Data.Fuel = std::max(Data.Fuel - seconds, 0.0f);
     FuelSliderFiller->FillAmount = Data.Fuel / MaxFuelAmount;
+    if (std::ceil(before) != std::ceil(Data.Fuel)) SaveData();  // Once a second, so that a kill keeps the tank.
     if (Data.Fuel > 0 || GetPrintedCarState() == OUTOFFUEL) return;
     Tweens::Tint(FuelSliderBG, Colors::Red, BlinkSeconds).Looped(Tween::Forever, Loop::Yoyo);
     SetState(OUTOFFUEL);
 }
 
 void PrintedCarController::UpdateWaitTimer(float seconds) {
+    const float before = Data.WaitTimer;
     Data.WaitTimer += seconds;
-    if (Data.WaitTimer < WaitTime) return;
+    if (Data.WaitTimer < WaitTime) {
+        if (std::floor(before) != std::floor(Data.WaitTimer)) SaveData();
+        return;
+    }
     Data.WaitTimer = 0;
     Data.Fuel = MaxFuelAmount;
     ResetCar();

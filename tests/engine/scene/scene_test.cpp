@@ -38,7 +38,11 @@ struct Witness : Component {
     void OnAppQuit() override { Note("quit"); }
 };
 
-using SceneTest = EngineTest;
+/// Hears only its own witnesses: those of the test before speak up as it quits.
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { heard.clear(); }
+};
 
 TEST_F(SceneTest, ATreeComesAliveInOrderAndAHiddenPartWaits) {
     Object& top = Spawn([](Object& object) {

@@ -140,19 +140,22 @@ TEST_F(UiTest, AWindowThatOpensByItselfWaitsForTheFingerAndForTheWindowBeforeIt)
     EXPECT_FALSE(drawn(first));
     Release();
     EXPECT_EQ(Clicks, 1) << "the button under it took the press";
-    Run(Modal::QuietSeconds * 0.8f);
+    Run(Modal::RestSeconds * 0.8f);
     EXPECT_FALSE(drawn(first)) << "the finger was lifted only just now";
-    Run(Modal::QuietSeconds * 0.4f);
+    Run(Modal::RestSeconds * 0.4f);
     EXPECT_TRUE(drawn(first));
 
-    // A second one waits for the first to close.
+    // A second one waits for the first to close, and then for as long again as a rest: here the first went without
+    // a press, as when a video ends.
     second.Root.Show();
     Run(1);
     EXPECT_FALSE(drawn(second));
-    // A tap in the first moments of a window is swallowed: neither the window nor what lies under it takes it.
     first.Root.Hide();
-    Run(Modal::FreshSeconds / 3);
+    Run(Modal::RestSeconds * 0.8f);
+    EXPECT_FALSE(drawn(second)) << "the one before it has only just gone";
+    for (int frame = 0; frame < 60 && !drawn(second); ++frame) Step();
     EXPECT_TRUE(drawn(second));
+    // A tap in the first moments of a window is swallowed: neither the window nor what lies under it takes it.
     Tap(second.Close.Root.Get<UiRect>()->ScreenRect().Center());
     EXPECT_TRUE(second.Root.IsActiveInScene()) << "aimed at what was there before";
     Run(Modal::FreshSeconds);
@@ -161,9 +164,38 @@ TEST_F(UiTest, AWindowThatOpensByItselfWaitsForTheFingerAndForTheWindowBeforeIt)
     EXPECT_FALSE(second.Root.IsActiveInScene());
     EXPECT_EQ(Clicks, 1);
 
-    // One that the player opens with a click comes at once.
-    button.OnClick(first.Root, [&first] { first.Root.Show(); });
+    // A player who keeps pressing at an ordinary pace is never idle to it.
+    Run(Modal::RestSeconds);
     Tap(spot);
+    first.Root.Show();
+    for (int press = 0; press < 10; ++press) {
+        Run(Modal::RestSeconds / 2);
+        EXPECT_FALSE(drawn(first)) << press;
+        Tap(spot);
+    }
+    EXPECT_EQ(Clicks, 12) << "every press reached the button";
+    Run(Modal::RestSeconds * 1.2f);
+    EXPECT_TRUE(drawn(first));
+    first.Root.Hide();
+    Run(Modal::RestSeconds);
+
+    // One that follows the player's click without having been asked for waits as well.
+    button.OnClick(second.Root, [&second] {
+        const Modal::Unasked followsTheClick;
+        second.Root.Show();
+    });
+    Tap(spot);
+    Step();
+    EXPECT_FALSE(drawn(second));
+    Run(Modal::RestSeconds * 1.2f);
+    EXPECT_TRUE(drawn(second));
+    second.Root.Hide();
+    Run(Modal::RestSeconds);
+
+    // One that the player opens with a click comes at once.
+    Kit::Pressable opener = CountingButton(Screen, BottomBand(60, 100));
+    opener.OnClick(first.Root, [&first] { first.Root.Show(); });
+    TapOn(opener.Root);
     Step();
     EXPECT_TRUE(drawn(first));
 }

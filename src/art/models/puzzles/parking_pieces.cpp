@@ -292,6 +292,9 @@ MeshRef Pedestrian(int outfit) {
     constexpr std::array<Color, 4> Shirts{Red, Blue, Gold, Purple};
     return Cached(outfit % 4, [&](ToyBuilder& toy) {
         const Color shirt = Shirts.at(static_cast<std::size_t>(outfit % 4));
+        // A warning ring on the ground around the walker, so that the board's one living thing is seen at a glance.
+        toy.Cylinder({0, 0.1f, 0}, 0.95f, 0.04f, Red, 16);
+        toy.Cylinder({0, 0.11f, 0}, 0.75f, 0.04f, Yellow, 16);
         for (float x : {-0.13f, 0.13f}) toy.Block({x, 0, 0}, {0.18f, 0.7f, 0.22f}, Navy);
         toy.Block({0, 0.7f, 0}, {0.5f, 0.55f, 0.3f}, shirt);
         for (float x : {-0.32f, 0.32f}) toy.Block({x, 0.75f, 0}, {0.13f, 0.5f, 0.15f}, shirt.Darker(0.15f));

@@ -39,7 +39,7 @@ Object* MiniGameRoadFixController::HintTarget() const {
 
 std::optional<Vec3> MiniGameRoadFixController::HintComesFrom(const Object& target) const {
     if (!target.Get<MiniGamesRoadFixTruck>() || !Cam()) return std::nullopt;
-    return target.Position() - Cam()->Owner().Right();
+    return target.Position() + Cam()->Owner().Right();
 }
 
 void MiniGamesRoadFixMixer::Start() {

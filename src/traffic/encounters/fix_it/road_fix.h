@@ -23,7 +23,8 @@ public:
 protected:
     int HintState() const override { return static_cast<int>(RoadFixState); }
     Object* HintTarget() const override;
-    /// The roller is dragged up the road: the hand drags beside it, not over it.
+    /// The roller is held and dragged up the road: the hand presses on its left side, where the road ahead is free
+    /// and away from the mixer and its asphalt on the right, and drags from there.
     std::optional<Vec3> HintComesFrom(const Object& target) const override;
 };
 
