@@ -99,6 +99,54 @@ mistakes=(
 copy_of_the_game "$work/shipped"
 output=$("$work/shipped/bin/playtest" "$work/shipped/start.play" 2>&1) || complain "the shipped content does not start: $output"
 
+# A new level of each mode and list, saved in the authoring window into a copy of the shipped assets, gets its unlock
+# figure and its place in the play list in challenges.json, whose other lines stay as they were; a later save of the
+# level goes over its file alone; and the game starts from what the window left.
+new_levels=$work/new_levels
+copy_of_the_game "$new_levels"
+# The smallest level of each mode: one car, which drives off the grid, or one car in the car park.
+escape_level() {
+    printf '%s\n' 'wait 0.2' "$@" 'tap Tree_EditorSplineCreator' 'tap A3' 'tap AddTile' 'tap B3' 'tap AddTile' \
+        'tap Tree_EditorSplineCreator' 'tap SaveSplineData' 'key Ctrl+S'
+}
+parking_level() {
+    printf '%s\n' 'wait 0.3' 'tap Tree_LevelEditor' "$@" 'tap CreateObject' 'key Ctrl+S'
+}
+{
+    escape_level
+    printf '%s\n' 'expect text Title "交通逃脱 · hard:32"' 'tap Tree_LevelGenerator' \
+        'tap LevelEndHintJokerReward/Value/Input' 'type "2"' 'key Return' 'key Ctrl+S' \
+        'expect text Status "LevelScriptable/HardLevels/Level-32.json kaydedildi"'
+} >"$new_levels/escape_hard.play"
+{
+    escape_level 'tap Tree_LevelGenerator' 'tap IsEpic/Value'
+    echo 'expect text Title "交通逃脱 · epic:11"'
+} >"$new_levels/escape_epic.play"
+{
+    parking_level
+    echo 'expect text Title "停车挑战 · hard:32"'
+} >"$new_levels/parking_hard.play"
+{
+    parking_level 'tap _isEpic/Value'
+    echo 'expect text Title "停车挑战 · epic:11"'
+} >"$new_levels/parking_epic.play"
+for level in escape_hard escape_epic parking_hard parking_epic; do
+    output=$("$bin/levels" edit "${level%_*}" new --assets "$new_levels/share/tolltown" \
+        --script "$new_levels/$level.play" 2>&1) || complain "the window did not save a new $level level: $output"
+done
+given='.trafficEscape.hardUnlockLevels += [14] | .trafficEscape.levelResourcesPaths += ["32"]
+    | .trafficEscape.epicUnlockLevels += [13]
+    | .parkingJam.hardUnlockLevels += [14] | .parkingJam.hardLevelResourcesPaths += ["32"]
+    | .parkingJam.epicUnlockLevels += [33] | .parkingJam.epicLevelResourcesPaths += ["11"]'
+saved_settings=$new_levels/share/tolltown/challenges.json
+jq -e --slurpfile saved "$saved_settings" "$given | . == \$saved[0]" "$assets/challenges.json" >/dev/null ||
+    complain "challenges.json after four new levels is not the shipped one with their entries: $(cat "$saved_settings")"
+changed=$(diff "$assets/challenges.json" "$saved_settings" | grep -c '^>')
+[ "$changed" -eq 7 ] ||
+    complain "$changed lines of challenges.json differ from the shipped ones, not the seven lists that grew"
+output=$("$new_levels/bin/playtest" "$new_levels/start.play" 2>&1) ||
+    complain "the game does not start after new levels were saved in the window: $output"
+
 run_case() {
     local number=$1 file=$2 filter=$3 message=$4 place=$work/case$1 output
     copy_of_the_game "$place"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs a script against the authoring window, whose first line names what it edits ("# levels edit: escape new"),
 # with a fresh assets folder, and proves with `levels check` each level or threads file that it saved. The folder holds
-# what the request opens: the shipped thread lines for the printer's editor, the shipped level for "hard:N" or "epic:N".
+# what the request opens: the shipped thread lines for the printer's editor, the shipped level for "hard:N" or "epic:N",
+# and for a level the shipped challenges.json, which a new level joins and an opened one leaves as it was.
 # Further lines at the head prepare it:
 #   # with: FILE...          shipped assets copied in, such as LevelScriptable/HardLevels/Level-1.json
+#   # without: FILE...       files of the folder taken away again
 #   # text: FILE TEXT        a file that holds TEXT
 #   # kept: FILE...          files that must be as they were before the script ran
 #   # refused: TEXT          the window must not open, and the command must say TEXT
@@ -30,7 +32,8 @@ case ${request[0]}:${request[1]} in
         [ "${request[1]%%:*}" = epic ] && list=EpicLevels
         opened=$folder/$list/Level-${request[1]#*:}.json
         [ -f "$shipped/$opened" ] && copy_in "$opened"
-        ;;
+        ;&
+    escape:new | parking:new) copy_in challenges.json ;;
 esac
 kept=() refused= saves=yes size=()
 while IFS= read -r line; do
@@ -41,6 +44,7 @@ while IFS= read -r line; do
             mkdir -p "$(dirname "$work/${entry%% *}")"
             printf '%s\n' "${entry#* }" >"$work/${entry%% *}"
             ;;
+        '# without: '*) for file in ${line#'# without: '}; do rm -f "$work/$file"; done ;;
         '# kept: '*) for file in ${line#'# kept: '}; do kept+=("$file"); done ;;
         '# refused: '*) refused=${line#'# refused: '} ;;
         '# saves nothing') saves=no ;;
@@ -74,6 +78,16 @@ if [ $saves = no ]; then
     [ ${#saved[@]} -eq 0 ] || { echo "FAILED: $script saved ${saved[*]#"$work/"}"; exit 1; }
     exit 0
 fi
+levels=()
+for file in "${saved[@]}"; do
+    if [ "${file#"$work/"}" != challenges.json ]; then
+        levels+=("$file")
+    elif [ "${request[1]}" != new ]; then
+        echo "FAILED: $script saved an opened level, and wrote challenges.json too"
+        exit 1
+    fi
+done
+saved=("${levels[@]}")
 [ ${#saved[@]} -gt 0 ] || [ $saves = maybe ] || { echo "FAILED: $script saved no level"; exit 1; }
 [ ${#saved[@]} -gt 0 ] || exit 0
 "$bin/levels" check "${saved[@]}"

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_builder.h"
 #include "levels/challenges/level_writer.h"
 #include "levels/edit/editor_window.h"
+#include "levels/edit/level_asset.h"
 #include "levels/edit/selection.h"
 #include "support/engine_test.h"
 
@@ -49,6 +50,31 @@ TEST_F(LevelEditorsTest, EveryShippedLevelIsLoadedAndSavedAsItWas) {
 
 namespace tolltown {
 namespace {
+
+TEST(LevelAssetTest, ANewLevelsUnlockFigureGoesOnAsItsListDoes) {
+    const std::pair<std::vector<int>, int> lists[] = {
+        {{}, 0},
+        {{5}, 5},
+        {{3, 5}, 7},
+        {{4, 4, 4, 5}, 5},
+        {{12, 13, 13, 13, 14}, 14},
+        {{13, 13, 13, 14, 14}, 14},
+        {{13, 13, 14, 14, 14}, 15},
+        {{3, 6, 9, 12, 15}, 18},
+        {{2, 2, 9, 9}, 9},  // Never below the last figure.
+    };
+    for (const auto& [figures, next] : lists)
+        EXPECT_EQ(NextUnlockFigure(figures), next) << fmt::format("{}", fmt::join(figures, ", "));
+}
+
+TEST(LevelAssetTest, ChallengeSettingsAreWrittenInTheirShippedLayout) {
+    const std::string shipped = ReadTextFile(Content::Folder() / "challenges.json");
+    EXPECT_EQ(SettingsToText(*ParseJson(shipped)), shipped);
+    const Json nested = Json::parse(R"({"a": [], "b": {}, "c": [{"d": [1, "e"]}, 2.5], "f": true})");
+    EXPECT_EQ(SettingsToText(nested),
+              "{\n  \"a\": [],\n  \"b\": {},\n  \"c\": [\n    {\n      \"d\": [1, \"e\"]\n    },\n    2.5\n  ],\n"
+              "  \"f\": true\n}\n");
+}
 
 TEST_F(EngineTest, AClickSelectsWhatItsRayMeetsAndNotWhatIsMerelyAroundIt) {
     Object& scene = Spawn([](Object&) {});

@@ -49,6 +49,10 @@ std::string LevelToText(const Level& level) {
     return WriteValue(level, ",\n ") + "\n";
 }
 
+/// A settings document in the layout of the shipped ones: two spaces for each level of an object, and a list of plain
+/// values on one line; members keep their order.
+std::string SettingsToText(const Json& settings);
+
 /// These throw std::runtime_error.
 std::string ReadTextFile(const std::filesystem::path& file);
 void WriteTextFile(const std::filesystem::path& file, std::string_view text);

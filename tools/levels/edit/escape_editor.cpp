@@ -268,13 +268,17 @@ std::filesystem::path EscapeEditor::Save() {
     CheckStarts();
     LevelData level = Finished();
     LevelAsset target = _asset;
+    std::string entries;  // Only a new level joins the lists of challenges.json.
     if (target.IsNew) {
         target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).NextNumberIn(_request.Assets)};
         level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
+        entries = WriteNewLevel(_request.Assets, TE_Lists, TE_HardLevels, TE_EpicLevels, target, level);
+    } else {
+        WriteCheckedLevel(_request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels), level);
     }
     const std::filesystem::path file = _request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels);
-    WriteCheckedLevel(file, level);
     Log::Info("{} kaydedildi", target.FileIn(TE_HardLevels, TE_EpicLevels));
+    if (!entries.empty()) Log::Info("{}", entries);
     _asset = target;
     *_generator->LevelData = level;
     return file;

@@ -24,18 +24,138 @@ std::string LevelAsset::FileIn(const LevelFolder& hard, const LevelFolder& epic)
     return (Epic ? epic : hard).FileOf(Number);
 }
 
+namespace {
+
+constexpr std::string_view SettingsFile = "challenges.json";
+constexpr int StepDistance = 3;  // Levels back to the step that the next one repeats.
+
+[[noreturn]] void Refuse(std::string_view why) {
+    throw std::runtime_error(fmt::format("{}: {}", SettingsFile, why));
+}
+
+/// The level's text once it has been read back as the game would and proved winnable.
 template <class Level>
-void WriteCheckedLevel(const std::filesystem::path& file, const Level& level) {
-    const std::string text = LevelToText(level);
+std::string CheckedLevelText(const std::filesystem::path& file, const Level& level) {
+    std::string text = LevelToText(level);
     try {
         Solve(ReadLevel<Level>(Content::FromText(text, file.filename().string())));
     } catch (const std::exception& refusal) {
         throw std::runtime_error(refusal.what());
     }
-    WriteTextFile(file, text);
+    return text;
+}
+
+/// challenges.json as it is to be written, and what it was given; no text when it was given nothing.
+struct Entries {
+    std::string Text;
+    std::vector<std::string> Given;
+};
+
+/// The new level's entries, for a list that will have `levels` levels with it.
+Entries GiveEntries(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelAsset& target,
+                    int levels) {
+    std::string text;
+    try {
+        text = ReadTextFile(assets / SettingsFile);
+    } catch (const std::runtime_error&) {
+        Refuse("cannot be read, and a new level needs its unlock figure and its place in the play list there");
+    }
+    std::optional<Json> settings = ParseJson(text);
+    if (!settings || !settings->is_object())
+        Refuse("expected a JSON object, to which a new level adds its unlock figure and its place in the play list");
+    const std::string sectionName(lists.Section);
+    const auto section = settings->find(sectionName);
+    if (section == settings->end() || !section->is_object())
+        Refuse(fmt::format("{}: expected an object with the mode's lists", sectionName));
+    const auto listOf = [&](const std::string& name, bool figures) -> Json& {
+        const auto list = section->find(name);
+        const bool sound =
+            list != section->end() && list->is_array() && std::ranges::all_of(*list, [&](const Json& item) {
+                return figures ? item.is_number_integer() : item.is_string();
+            });
+        if (!sound)
+            Refuse(fmt::format("{}.{}: expected a list of {}", sectionName, name,
+                               figures ? "whole numbers" : "the names of level files"));
+        return *list;
+    };
+    const std::string unlockName = target.Epic ? "epicUnlockLevels" : "hardUnlockLevels";
+    const std::string playName(target.Epic ? lists.EpicPlayList : lists.HardPlayList);
+    Json& unlock = listOf(unlockName, true);
+    Json& play = listOf(playName, false);
+
+    Entries entries;
+    if (std::ssize(unlock) < levels) {
+        const int figure = NextUnlockFigure(unlock.get<std::vector<int>>());
+        unlock.push_back(figure);
+        entries.Given.push_back(fmt::format("{} to {}.{}", figure, sectionName, unlockName));
+    }
+    // Traffic escape's one list serves both kinds, so an epic level finds its place there while the hard ones are more.
+    if (std::ssize(play) < levels) {
+        play.push_back(std::to_string(target.Number));
+        entries.Given.push_back(fmt::format("\"{}\" to {}.{}", target.Number, sectionName, playName));
+    }
+    if (!entries.Given.empty()) entries.Text = SettingsToText(*settings);
+    return entries;
+}
+
+/// Through a file beside it, so that a failed write leaves the one that was there.
+void WriteSettings(const std::filesystem::path& file, std::string_view text) {
+    const std::filesystem::path writing = file.string() + ".saving";
+    try {
+        WriteTextFile(writing, text);
+        std::filesystem::rename(writing, file);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        std::filesystem::remove(writing, ignored);
+        Refuse("cannot be written, so the new level is not saved either");
+    }
+}
+
+}  // namespace
+
+int NextUnlockFigure(const std::vector<int>& figures) {
+    const int count = static_cast<int>(figures.size());
+    if (count == 0) return 0;
+    int step = 0;
+    if (count > StepDistance) {
+        step = figures[count - StepDistance] - figures[count - StepDistance - 1];
+    } else if (count > 1) {
+        step = figures[count - 1] - figures[count - 2];
+    }
+    return figures.back() + std::max(step, 0);
+}
+
+template <class Level>
+void WriteCheckedLevel(const std::filesystem::path& file, const Level& level) {
+    WriteTextFile(file, CheckedLevelText(file, level));
+}
+
+template <class Level>
+std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelFolder& hard,
+                          const LevelFolder& epic, const LevelAsset& target, const Level& level) {
+    const std::filesystem::path file = assets / target.FileIn(hard, epic);
+    const std::string text = CheckedLevelText(file, level);
+    const Entries entries = GiveEntries(assets, lists, target, (target.Epic ? epic : hard).CountIn(assets) + 1);
+    const bool existed = std::filesystem::exists(file);
+    try {
+        WriteTextFile(file, text);
+        if (!entries.Given.empty()) WriteSettings(assets / SettingsFile, entries.Text);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        if (!existed) std::filesystem::remove(file, ignored);  // No level without its entries.
+        throw;
+    }
+    if (entries.Given.empty()) return {};
+    return fmt::format("{}: added {}", SettingsFile, fmt::join(entries.Given, " and "));
 }
 
 template void WriteCheckedLevel(const std::filesystem::path& file, const LevelData& level);
 template void WriteCheckedLevel(const std::filesystem::path& file, const PJ_Level& level);
+template std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists,
+                                   const LevelFolder& hard, const LevelFolder& epic, const LevelAsset& target,
+                                   const LevelData& level);
+template std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists,
+                                   const LevelFolder& hard, const LevelFolder& epic, const LevelAsset& target,
+                                   const PJ_Level& level);
 
 }  // namespace tolltown

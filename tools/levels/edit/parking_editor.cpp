@@ -169,13 +169,15 @@ std::filesystem::path ParkingEditor::SaveNew() {
     const PJ_Level before = *_uploader->Level;
     _uploader->Level = level;
     _uploader->UploadLevel();
+    std::string entries;
     try {
-        WriteCheckedLevel(_request.Assets / made.Name, level);
+        entries = WriteNewLevel(_request.Assets, PJ_Lists, PJ_HardLevels, PJ_EpicLevels, target, level);
     } catch (const std::runtime_error&) {
         _uploader->Level = before;
         TakeScene(*_uploader->Level, level);
         throw;
     }
+    if (!entries.empty()) Log::Info("{}", entries);
     _asset = target;
     return _request.Assets / made.Name;
 }
