@@ -146,6 +146,32 @@ changed=$(diff "$assets/challenges.json" "$saved_settings" | grep -c '^>')
     complain "$changed lines of challenges.json differ from the shipped ones, not the seven lists that grew"
 output=$("$new_levels/bin/playtest" "$new_levels/start.play" 2>&1) ||
     complain "the game does not start after new levels were saved in the window: $output"
+# Hard level 32 of each mode, which the menu now holds, plays the file that the window saved: its moves show.
+saves=$(cd "$(dirname "$0")/../play/saves" && pwd)
+records() {  # $1 records of the save's list of levels, each $2.
+    local all=
+    for _ in $(seq "$1"); do all+="$2,"; done
+    echo "${all%,}"
+}
+play_level_32() {
+    local prefix=$1 folder=$2 record=$3 first_time=$4
+    shift 4
+    {
+        echo "include $saves/late_game.play"
+        echo "pref $first_time 1"
+        echo "pref ${prefix}_LevelDatas \"{\\\"_challengeLevelDatasSerializable\\\":[$(records 32 "$record")]}\""
+        printf '%s\n' "$@" "include $saves/start.play" "tap ${prefix}_Icon" 'wait 0.5'
+        for _ in 1 2 3 4 5; do echo 'drag 270,750 270,250 0.3'; done
+        echo 'tap Hard32/Unlocked/Play'
+        echo 'expect text GamePanel/Level "LVL 32"'
+        echo "until 2 text Moves/Count \"$(jq .MoveCount "$new_levels/share/tolltown/$folder/Level-32.json")\""
+    } >"$new_levels/play_$prefix.play"
+    output=$("$new_levels/bin/playtest" --feature parking-jam "$new_levels/play_$prefix.play" 2>&1) ||
+        complain "hard level 32 does not play the file that the window saved: $output"
+}
+play_level_32 TE LevelScriptable/HardLevels '{\"UnlockedWithMoney\":true}' Show_TE_Offer_FirstTime 'pref TE_Tutorial 0'
+play_level_32 PJ PJ_LevelScriptable/HardLevels '{\"UnlockedWithMoney\":true,\"UnlockedWithRW\":true}' \
+    PJ_Offer_ShowFirstTime
 
 run_case() {
     local number=$1 file=$2 filter=$3 message=$4 place=$work/case$1 output
