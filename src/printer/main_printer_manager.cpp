@@ -33,6 +33,12 @@ void MainPrinterManager::Init() {
     PrinterChangeColors::Instance->SetSelectedPrinterColors(PrintJob::Model());
 }
 
+void MainPrinterManager::Start() {
+    MoneyManager::Instance->MoneyChangedEvent.Subscribe(this, [this] {
+        if (PrinterOfferPanel->IsActive()) ShowOfferedAsk();
+    });
+}
+
 void MainPrinterManager::Update() {
     if (!AB_CarPrinterActive || !PrinterActive || IsGamePaused()) return;
     _timer += Time::Delta();
@@ -54,11 +60,32 @@ void MainPrinterManager::CheckPrinterOffered() {
     if (found == MenuCells.end()) return;
 
     const Printer_CarMenuUI& cell = **found;
+    if (cell.State() == Printer_CarMenuUI::PrinterCarMenuStates::LOCKED) return;
+    _offeredCarIndex = cell.PrinterCarID;
     CarIncome->Set(Dollars(UpgradeManager::Instance->IncomeAmountPerCar * cell.IncomeMultiplier));
     CarMultiplier->Set(fmt::format("x{}", cell.IncomeMultiplier));
+    ShowOfferedAsk();
     ModelOffered.Fire(cell.PrinterCarID);
     PrinterOfferPanel->Show();
     Prefs::SetInt(OfferedKey, roads);
+}
+
+void MainPrinterManager::ShowOfferedAsk() {
+    using enum Printer_CarMenuUI::PrinterCarMenuStates;
+    if (_offeredCarIndex == PrintJob::NoModel) return;
+    const Printer_CarMenuUI& cell = *MenuCells.at(_offeredCarIndex);
+    const Printer_CarMenuUI::PrinterCarMenuStates state = cell.State();
+    CarUnlockPrice->Set(Dollars(cell.UnlockPrice()));
+    CarUnlock->SetActive(state == LOCKEDWITHMONEY);
+    CarUnlockByVideo->SetActive(state == LOCKEDREWARDED);
+    const bool ownJob = PrintJob::Model() == PrintJob::NoModel || PrintJob::Model() == _offeredCarIndex;
+    CarBusy->SetActive(!ownJob);
+}
+
+void MainPrinterManager::AcceptOffer() {
+    PrinterOfferPanel->Hide();
+    PrinterMenuPanel->Show();
+    if (_offeredCarIndex != PrintJob::NoModel) MenuCells.at(_offeredCarIndex)->PointOut();
 }
 
 void MainPrinterManager::ShowPrinter(int carIndex) {

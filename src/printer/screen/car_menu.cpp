@@ -10,6 +10,7 @@ namespace tolltown {
 using enum Printer_CarMenuUI::PrinterCarMenuStates;
 
 void Printer_CarMenuUI::OnEnable() {
+    _pointedOut = false;
     LevelText->Set(std::to_string(PrinterCarID + 1));
     UnlockLevelText->Set(std::to_string(UnlockLevel));
     SetPrice();
@@ -30,27 +31,43 @@ Printer_CarMenuUI::PrinterCarMenuStates Printer_CarMenuUI::SavedState() const {
     return saved >= 0 && saved < std::ssize(Panels) ? static_cast<PrinterCarMenuStates>(saved) : LOCKED;
 }
 
-void Printer_CarMenuUI::SetPrice() {
+Decimal Printer_CarMenuUI::UnlockPrice() const {
     constexpr int CarsPerRoad = 8;  // At a multiplier of 1, for the price of the road that makes it available.
-    _price = IntersectionUpgrade::Instance->GetPriceByLevel(UnlockLevel - 2) / CarsPerRoad * PriceMultiplier;
+    return IntersectionUpgrade::Instance->GetPriceByLevel(UnlockLevel - 2) / CarsPerRoad * PriceMultiplier;
+}
+
+void Printer_CarMenuUI::SetPrice() {
+    _price = UnlockPrice();
     UnlockPriceText->Set(Dollars(_price));
+}
+
+Printer_CarMenuUI::PrinterCarMenuStates Printer_CarMenuUI::State() const {
+    return DueState(SavedState() >= UNLOCKED);
 }
 
 Printer_CarMenuUI::PrinterCarMenuStates Printer_CarMenuUI::DueState(bool owned) const {
     if (PrintJob::Model() == PrinterCarID) return PRINTING;
     if (owned) return PrintJob::Model() == PrintJob::NoModel ? UNLOCKED : OTHERCARPRINTING;
     if (SavedState() == LOCKED && IntersectionUpgrade::Instance->TotalDrawedRoadCount < UnlockLevel) return LOCKED;
-    return MoneyManager::Instance->HasEnoughMoney(_price) ? LOCKEDWITHMONEY : LOCKEDREWARDED;
+    return MoneyManager::Instance->HasEnoughMoney(UnlockPrice()) ? LOCKEDWITHMONEY : LOCKEDREWARDED;
 }
 
 void Printer_CarMenuUI::Refresh() {
-    ChangeMenuState(DueState(SavedState() >= UNLOCKED));
+    ChangeMenuState(State());
 }
 
 void Printer_CarMenuUI::ChangeMenuState(PrinterCarMenuStates state) {
     if (state != SavedState()) Prefs::SetInt(SaveKey(), static_cast<int>(state));
     for (const Ref<Object>& panel : Panels) panel->SetActive(panel == Panels[static_cast<int>(state)].Get());
     Warning->SetActive(state == PRINTING && PrintJob::IsCompleted());
+    const bool pressable = state == LOCKEDWITHMONEY || state == LOCKEDREWARDED || state == UNLOCKED;
+    _pointedOut = _pointedOut && pressable;
+    OfferHand->SetActive(_pointedOut);
+}
+
+void Printer_CarMenuUI::PointOut() {
+    _pointedOut = true;
+    Refresh();
 }
 
 void Printer_CarMenuUI::UnlockButtonClicked() {

@@ -18,6 +18,7 @@ public:
 
     std::array<Ref<Object>, 6> Panels;  ///< One for each state, in their order.
     Ref<Object> Warning;                ///< Its finished car waits.
+    Ref<Object> OfferHand;              ///< Starts hidden.
     Ref<Text> UnlockPriceText;
     Ref<Text> UnlockLevelText;
     Ref<Text> LevelText;
@@ -25,6 +26,13 @@ public:
     void UnlockButtonClicked();
     void RewardedWatched();  ///< Unlocks for nothing.
     void PrintCar();         ///< Starts this model's job, or returns to it.
+
+    /// What the cell shows now, or would show if the menu were opened now.
+    PrinterCarMenuStates State() const;
+    Decimal UnlockPrice() const;
+    /// Points the hand at what this model takes next, for as long as the menu stays open and there is something to
+    /// press: the unlock, and then the print.
+    void PointOut();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +46,7 @@ private:
     void ChangeMenuState(PrinterCarMenuStates state);
 
     Decimal _price;
+    bool _pointedOut = false;
 };
 
 }  // namespace tolltown

@@ -9,6 +9,7 @@ namespace tolltown {
 namespace {
 
 constexpr Vec2 CellSize{222, 224};
+constexpr auto BusyText = "正在打印其他车";
 const Frame ActionSlot = BottomBand(Kit::FingerHeight, 10, 12);
 
 Object& Notice(Object& cell, std::string name) {
@@ -36,8 +37,14 @@ void BuildStatePanels(Object& card, Printer_CarMenuUI& cell) {
     cell.Warning = Kit::Badge(resume);
 
     Object& busy = Notice(card, "Busy");
-    Kit::Label(busy, "Text", Fill(8), "正在打印其他车", {.Tint = Theme::Muted});
+    Kit::Label(busy, "Text", Fill(8), BusyText, {.Tint = Theme::Muted});
     cell.Panels = {locked, unlock, video, print, resume, busy};
+
+    // On the right of whichever button is shown, clear of the caption, and hanging into the card's margin.
+    Object& hand = Kit::TapHand(card, "OfferHand", Anchor::Bottom, {62, 40});
+    hand.Get<Hint>()->Rank = std::numeric_limits<int>::max();  // The menu covers the city, whose hints wait behind it.
+    hand.Hide();
+    cell.OfferHand = hand;
 }
 
 Printer_CarMenuUI& BuildCell(Object& grid, int id) {
@@ -63,18 +70,24 @@ Printer_CarMenuUI& BuildCell(Object& grid, int id) {
 
 void BuildOffer(GameScene& scene, MainPrinterManager& mode) {
     const Kit::PopupView popup =
-        Kit::Popup(scene.Popups, "PrinterOffer", {"🖨️ 新车可以打印了", {430, 470}, Theme::Purple});
+        Kit::Popup(scene.Popups, "PrinterOffer", {"🖨️ 新车可以打印了", {430, 560}, Theme::Purple});
     popup.HideOnClose();
     Kit::Glow(popup, "Glow", At(Anchor::Top, {0, -150}, {300, 210}));
     ModelView& picture = Kit::Model(popup, "Car", TopBand(190, 55, 50), nullptr, Kit::Turntable);
     Text& name = Kit::Label(popup, "Name", TopBand(36, 245, 20), "", {Theme::LargeText});
-    mode.CarMultiplier = Kit::Pill(popup, "Multiplier", At(Anchor::Bottom, {-100, 150}, {150, 44}), "📈").Value;
-    mode.CarIncome = Kit::Pill(popup, "Income", At(Anchor::Bottom, {84, 150}, {180, 44}), "💵").Value;
+    mode.CarMultiplier = Kit::Pill(popup, "Multiplier", At(Anchor::Bottom, {-100, 240}, {150, 44}), "📈").Value;
+    mode.CarIncome = Kit::Pill(popup, "Income", At(Anchor::Bottom, {84, 240}, {180, 44}), "💵").Value;
+
+    // What the menu will ask before it prints the model: city money, or a video.
+    const Frame ask = At(Anchor::Bottom, {0, 172}, {240, 48});
+    const Kit::PillView unlock = Kit::Pill(popup, "Unlock", ask, "🔓");
+    mode.CarUnlock = unlock.Root;
+    mode.CarUnlockPrice = unlock.Value;
+    mode.CarUnlockByVideo = Kit::Pill(popup, "UnlockByVideo", ask, "🎬", "免费解锁").Root;
+    mode.CarBusy = Kit::Label(popup, "Busy", BottomBand(24, 118, 20), BusyText, {17, Theme::Muted}).Owner();
+
     Kit::PushButton(popup, "Accept", At(Anchor::Bottom, {0, 64}, {240, 68}), {"🖨️", "去打印", Theme::Blue})
-        .OnClick(mode, [&mode] {
-            mode.PrinterOfferPanel->Hide();
-            mode.PrinterMenuPanel->Show();
-        });
+        .OnClick(mode, &MainPrinterManager::AcceptOffer);
     mode.ModelOffered.Subscribe(popup.Root, [&](int id) {
         picture.Shape = Models::VehicleMesh(PrinterModels()[id].Look);
         name.Set(PrinterModels()[id].Name + " · 每次过站收入");
