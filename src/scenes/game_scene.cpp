@@ -16,19 +16,18 @@
 namespace tolltown {
 namespace {
 
-constexpr float TopBarHeight = 84;
-constexpr float BottomBarHeight = 180;
 constexpr float BottomMargin = 14;
 constexpr float ColumnSpacing = 18;  // Room for the caption at the foot of a round button.
 constexpr float ColumnTop = 160;     // Below the top bar and the mission.
 
 /// `side` is 0 for the left edge and 1 for the right.
 Object& AddColumn(Object& hud, std::string name, float side) {
-    Object& column = AddElement(hud, std::move(name),
-                                {.AnchorMin = {side, 0},
-                                 .AnchorMax = {side, 1},
-                                 .Offset = {(0.5f - side) * GameScene::ColumnWidth, (BottomBarHeight - ColumnTop) / 2},
-                                 .Size = {GameScene::ColumnWidth, -BottomBarHeight - ColumnTop}});
+    Object& column =
+        AddElement(hud, std::move(name),
+                   {.AnchorMin = {side, 0},
+                    .AnchorMax = {side, 1},
+                    .Offset = {(0.5f - side) * GameScene::ColumnWidth, (GameScene::BottomBarHeight - ColumnTop) / 2},
+                    .Size = {GameScene::ColumnWidth, -GameScene::BottomBarHeight - ColumnTop}});
     auto& layout = column.Add<ColumnLayout>();
     layout.Alignment = Anchor::Top;
     layout.Spacing = ColumnSpacing;
@@ -41,16 +40,17 @@ GameScene LayOutPlaces(Object& root) {
     Object& managers = root.AddChild("Managers");
     Object& world = root.AddChild("World");
     Object& hud = Kit::ScreenCanvas(root, "GamePlayCanvas", CanvasOrder::Hud);
-    GameScene scene{.Managers = managers,
-                    .World = world,
-                    .Hud = hud,
-                    .TopBar = AddElement(hud, "TopBar", TopBand(TopBarHeight)),
-                    .LeftColumn = AddColumn(hud, "LeftColumn", 0),
-                    .RightColumn = AddColumn(hud, "RightColumn", 1),
-                    .BottomBar = Kit::Row(hud, "BottomBar", BottomBand(BottomBarHeight - BottomMargin, BottomMargin), 8,
-                                          Anchor::Bottom),
-                    .Popups = Kit::ScreenCanvas(root, "Popups", CanvasOrder::Popups),
-                    .Hints = Kit::ScreenCanvas(root, "Hints", CanvasOrder::Hints)};
+    GameScene scene{
+        .Managers = managers,
+        .World = world,
+        .Hud = hud,
+        .TopBar = AddElement(hud, "TopBar", TopBand(GameScene::TopBarHeight)),
+        .LeftColumn = AddColumn(hud, "LeftColumn", 0),
+        .RightColumn = AddColumn(hud, "RightColumn", 1),
+        .BottomBar = Kit::Row(hud, "BottomBar", BottomBand(GameScene::BottomBarHeight - BottomMargin, BottomMargin), 8,
+                              Anchor::Bottom),
+        .Popups = Kit::ScreenCanvas(root, "Popups", CanvasOrder::Popups),
+        .Hints = Kit::ScreenCanvas(root, "Hints", CanvasOrder::Hints)};
     scene.Hints.Add<CanvasGroup>().CatchesPointer = false;
     for (Object* band : {&scene.TopBar, &scene.LeftColumn, &scene.RightColumn, &scene.BottomBar})
         band->Add<KeepsClear>();

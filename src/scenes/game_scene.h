@@ -11,7 +11,10 @@ enum : int { Hud = 10, Mode = 20, Popups = 30, Hints = 40, Splash = 50, Video = 
 
 /// The places into which each feature builds its objects.
 struct GameScene {
-    static constexpr float ColumnWidth = 84;  ///< Of each side column, in units, from the window's edge.
+    static constexpr float ColumnWidth = 84;   ///< Of each side column, in units, from the window's edge.
+    static constexpr float TopBarHeight = 84;  ///< In units, from the window's top edge.
+    /// Of the upgrade buttons and the progress strips above them, in units, from the window's bottom edge.
+    static constexpr float BottomBarHeight = 180;
 
     Object& Managers;     ///< Always active.
     Object& World;        ///< The cities, their landscapes and their camera.

@@ -9,6 +9,7 @@
 #include "playtest/screen.h"
 #include "printer/main_printer_manager.h"
 #include "scenes/world/world.h"
+#include "scenes/world/world_plan.h"
 #include "traffic/drawing/completed_roads.h"
 #include "traffic/drawing/drawable_road.h"
 #include "traffic/roads/save_load_splines.h"
@@ -327,8 +328,8 @@ TEST_F(Town, NoExtraGateStandsOnTheMarkersOfARoadToBeDrawn) {
                 if (const std::optional<Rect> drawn = Ui::DrawnArea(gate)) gates.push_back(*drawn);
             }
             for (const Object& marker : road->DrawStartEnd->Children()) {
-                // The first road's start has the fourth gate of the first city beside it, for want of room: it is
-                // drawn in the tutorial, long before four gates can be won.
+                // The first road's start has gates of the first city beside it, for want of room: it is drawn in the
+                // tutorial, before they stand.
                 const std::optional<Rect> drawn = Ui::DrawnArea(marker);
                 if (!drawn || (road->Owner().Name == "Road1" && marker.Name == "Start")) continue;
                 EXPECT_TRUE(std::ranges::none_of(gates, [&](const Rect& gate) { return gate.Overlaps(*drawn); }))
@@ -339,6 +340,68 @@ TEST_F(Town, NoExtraGateStandsOnTheMarkersOfARoadToBeDrawn) {
         }
     }
     EXPECT_EQ(roads, 54);
+}
+
+TEST_F(Town, EveryExtraGateIsSeenClearOfTheTopAndBottomBarsInEachViewOfItsCity) {
+    constexpr float GapUnits = 2;  // As a play script's `apart` keeps at the design size.
+    // Where a city's first roads have no free stretch that each of its views shows clear, gates stand where the views
+    // hide the least of them. Of the first city's first road, the later roads that join it leave free only its ends,
+    // which the narrow early views and the wide late views do not both show. The second city's first views, closer
+    // than its later ones, show room for two. The ring city's first roads are as full as the first city's, and its
+    // fourth gate finds room only by a tunnel, off the screen.
+    struct Hidden {
+        int City;
+        int Gate;
+        int FirstStage;
+        int LastStage;
+    };
+    constexpr Hidden mayBeHidden[] = {{0, 1, 1, 2}, {0, 2, 1, 5}, {0, 3, 1, 5}, {0, 4, 1, 4}, {0, 4, 12, 17},
+                                      {1, 3, 0, 1}, {1, 4, 0, 2}, {2, 2, 0, 1}, {2, 3, 0, 1}, {2, 4, 0, 12}};
+    StartGame();
+    Run(1);
+    Camera& camera = *Camera::Main();
+    const auto band = [](std::string_view bar) { return Screen::Find(bar).at(0)->Get<UiRect>()->ScreenRect(); };
+    int views = 0;
+    for (const glm::ivec2& size : {glm::ivec2{540, 960}, {360, 800}, {1280, 720}}) {
+        Device::SetScreenSize(size);
+        const Vec2 screen(size);
+        for (int city = 0; city < std::ssize(WorldMap::Instance->Cities); ++city) {
+            const CitySite& site = WorldMap::Instance->Cities[city];
+            site.City->Owner().Show();
+            site.ExtraGates->Show();
+            for (Object& gate : site.ExtraGates->Children()) gate.Show();  // All that videos may win.
+            const Object& anchors = *site.City->Owner().Find("Views");
+            // The gates stand from the stage of the city's first road on.
+            for (int stage = WorldPlan::Get().Cities[city].Roads.front().Stage; stage < anchors.ChildCount(); ++stage) {
+                const Object& view = anchors.Child(stage);
+                Tweens::Kill(camera.Owner());
+                camera.Owner().SetPosition(view.Position()).SetRotation(view.Rotation());
+                Step();
+                // From the window's edge to the far side of each bar, across the whole window.
+                const float gap = GapUnits * Ui::ScreenScale();
+                const Rect top{{0, band("TopBar").Min.y - gap}, screen};
+                const Rect bottom{{}, {screen.x, band("BottomBar").Max.y + gap}};
+                const Rect window{Vec2(gap), screen - gap};
+                for (int gate = 1; gate <= site.ExtraGates->ChildCount(); ++gate) {
+                    if (std::ranges::any_of(mayBeHidden, [&](const Hidden& hidden) {
+                            return hidden.City == city && hidden.Gate == gate && stage >= hidden.FirstStage &&
+                                   stage <= hidden.LastStage;
+                        }))
+                        continue;
+                    const std::optional<Rect> drawn = Ui::DrawnArea(site.ExtraGates->Child(gate - 1));
+                    const bool seen = drawn && window.Contains(drawn->Min) && window.Contains(drawn->Max) &&
+                                      !drawn->Overlaps(top) && !drawn->Overlaps(bottom);
+                    EXPECT_TRUE(seen) << "city " << city << " at " << size.x << "x" << size.y << ", stage " << stage
+                                      << ": gate " << gate << " drawn from "
+                                      << (drawn ? fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", drawn->Min.x,
+                                                              drawn->Min.y, drawn->Max.x, drawn->Max.y)
+                                                : std::string("nowhere"));
+                }
+                ++views;
+            }
+        }
+    }
+    EXPECT_EQ(views, 3 * (54 + 3));
 }
 
 TEST_F(Town, ARoadDrawnInOneStateIsDrawnAgainInTheNext) {

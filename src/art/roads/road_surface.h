@@ -30,5 +30,6 @@ MeshRef RoadPreview(const RoadShape& road, float from, float to);
 
 /// A pin on a ring, for the ends of the stretch to draw.
 MeshRef DrawMarker(Color color);
+inline constexpr float DrawMarkerPulse = 0.1f;  ///< The share by which a marker grows, and shrinks, as it pulses.
 
 }  // namespace tolltown

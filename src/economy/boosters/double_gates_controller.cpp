@@ -9,7 +9,7 @@
 namespace tolltown {
 
 void PulseGate(Object& gate) {
-    constexpr Vec3 Stretch{0, 0.25f, 0};
+    constexpr Vec3 Stretch{0, GatePulseStretch, 0};
     Tweens::Complete(gate);  // Or a pulse that is under way would leave the gate taller.
     Tweens::Scale(gate, gate.LocalScale() + Stretch, 0.5f).Looped(10, Loop::Yoyo).Eased(Ease::Linear);
 }

@@ -6,8 +6,9 @@
 
 namespace tolltown {
 
-/// Makes a gate that has just appeared stretch a few times.
+/// Makes a gate that has just appeared stretch a few times, up to this share taller.
 void PulseGate(Object& gate);
+inline constexpr float GatePulseStretch = 0.25f;
 
 /// Sits on a toll gate and knows its second gate.
 class MoneyCollectors : public Component {

@@ -4,7 +4,10 @@
 
 #include "art/models/buildings.h"
 #include "art/models/road_furniture.h"
+#include "art/roads/road_surface.h"
+#include "economy/boosters/double_gates_controller.h"
 #include "engine/ui/canvas.h"
+#include "scenes/game_scene.h"
 #include "scenes/world/city_checks.h"
 #include "scenes/world/road_course.h"
 
@@ -14,12 +17,12 @@ namespace {
 // Pixels from the middle of the screen to the middle of a road's end marker: clear of the columns of round buttons at
 // the sides, of the wallet and the mission above, and of the prompt to draw below.
 constexpr Vec2 ClearOfHud{160, 280};
+constexpr float BarClearance = 4;  // Units of a screen canvas between an extra gate and the window's edge or a bar.
 constexpr float ShortestDrawing = 12;
 constexpr float ClosestDrawingView = 64;
 constexpr float GateRoom = 1.2f;  // Before and behind an arch.
 // Beside a bridge's deck, within this much of it, the deck would hide the legs of an extra gate from the camera.
 constexpr float ExtraGateFromBridges = DeckHeight;
-constexpr float ExtraGateFromMarkers = 8;  // A marker's ring, as it pulses, and a gate's arch beside it.
 constexpr int ExtraGateCount = 4;
 constexpr float MoundMargin = 4.2f;  // Beyond the road, to each side.
 
@@ -115,40 +118,24 @@ bool PassesAbove(const RoadPlan& road, Vec3 point, float reach, float most) {
     });
 }
 
-/// Where the player starts and ends drawing the roads that are drawn.
-std::vector<Vec3> MarkerPlaces(const CityPlan& city) {
-    std::vector<Vec3> places;
-    for (const RoadPlan& road : city.Roads) {
-        if (road.Id == 0) continue;
-        places.push_back(road.Line.At(road.DrawnFrom));
-        if (!road.IsRing) places.push_back(road.Line.At(road.DrawnTo));
-    }
-    return places;
+/// Whether `road` has room at `station` for gates over `length`, off its tolls and `fromBridges` away from a deck
+/// above.
+bool HasRoomForGates(const CityPlan& city, const RoadPlan& road, float station, float length, float fromBridges = 0) {
+    const float from = station - GateRoom;
+    const float to = station + length + GateRoom;
+    return from > road.ClearFrom && to < road.ClearTo &&
+           std::ranges::none_of(
+               road.Tolls,
+               [&](float toll) { return toll - GateRoom < to && toll + SecondGateGap + GateRoom > from; }) &&
+           city.IsAlone(road, from, to, fromBridges);
 }
 
-/// The station nearest to `wish` with room for gates over `length`, `fromBridges` away from a deck above and
-/// `fromMarkers` from where a road is to be drawn.
-std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, float wish, float length,
-                                   float fromBridges = 0, float fromMarkers = 0) {
-    const std::vector<Vec3> markers = fromMarkers > 0 ? MarkerPlaces(city) : std::vector<Vec3>{};
+/// The station nearest to `wish` with room for gates over `length`.
+std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, float wish, float length) {
     std::vector<float> stations = road.Line.Stations();
     std::ranges::stable_sort(stations, {}, [&](float station) { return std::abs(station - wish); });
-    const auto fits = [&](float station) {
-        const float from = station - GateRoom;
-        const float to = station + length + GateRoom;
-        const auto blocks = [&](float gate, float gateLength) {
-            return gate - GateRoom < to && gate + gateLength + GateRoom > from;
-        };
-        return from > road.ClearFrom && to < road.ClearTo &&
-               std::ranges::none_of(road.Tolls, [&](float toll) { return blocks(toll, SecondGateGap); }) &&
-               std::ranges::none_of(
-                   city.ExtraGates,
-                   [&](const LanePlace& gate) { return &city.Roads[gate.Road] == &road && blocks(gate.Station, 0); }) &&
-               city.IsAlone(road, from, to, fromBridges) && std::ranges::none_of(markers, [&](Vec3 marker) {
-                   return glm::distance(Level(marker), Level(road.Line.At(station))) < fromMarkers;
-               });
-    };
-    const auto found = std::ranges::find_if(stations, fits);
+    const auto found =
+        std::ranges::find_if(stations, [&](float station) { return HasRoomForGates(city, road, station, length); });
     return found == stations.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -162,27 +149,145 @@ void PlaceTolls(const CityPlan& city, RoadPlan& road, const Content& source) {
     }
 }
 
-/// On the roads that the city has from its beginning, as near to the middle of its first view as there is room:
-/// off the ground that a bridge hides and, where there is room enough, off the markers of the roads to be drawn.
-void PlaceExtraGates(CityPlan& city, const Content& roads) {
-    const Vec3 middle = city.Views.front().Center;
-    while (std::ssize(city.ExtraGates) < ExtraGateCount) {
-        std::vector<LanePlace> places;
-        for (const float fromMarkers : {ExtraGateFromMarkers, ExtraGateFromMarkers / 2, 0.0f}) {
-            for (int i = 0; i < std::ssize(city.Roads) && city.Roads[i].Stage == city.Roads.front().Stage; ++i) {
-                const RoadPlan& road = city.Roads[i];
-                const float wish = road.Line.Nearest(middle).Station;
-                if (const auto station = FindGatePlace(city, road, wish, 0, ExtraGateFromBridges, fromMarkers))
-                    places.push_back({i, 0, *station});
-            }
-            if (!places.empty()) break;
-        }
-        if (places.empty())
-            roads.Fail(fmt::format("a city's first roads need room for {} extra gates", ExtraGateCount));
-        city.ExtraGates.push_back(std::ranges::min(places, {}, [&](const LanePlace& place) {
-            return glm::distance(city.Roads[place.Road].Line.At(place.Station), middle);
-        }));
+/// The rectangle that `extent`, from `foot` and turned by `turn`, covers on the screen of `view`, taken as the box
+/// along the axes around it, as a thing in the world is measured on the screen; none when some of it is behind the
+/// camera.
+std::optional<Rect> SeenArea(const CityView& view, const Bounds& extent, Vec3 foot, Quat turn) {
+    const auto corner = [](const Bounds& box, int index) {
+        return glm::mix(box.Min, box.Max, Vec3(index & 1, (index >> 1) & 1, (index >> 2) & 1));
+    };
+    Bounds around;
+    for (int index = 0; index < 8; ++index) around.Include(foot + turn * corner(extent, index));
+    Rect seen{Vec2(Infinity), Vec2(-Infinity)};
+    for (int index = 0; index < 8; ++index) {
+        const std::optional<Vec2> place = view.OnScreen(corner(around, index));
+        if (!place) return std::nullopt;
+        seen = {glm::min(seen.Min, *place), glm::max(seen.Max, *place)};
     }
+    return seen;
+}
+
+/// An extra gate as it would stand at a station of a road.
+struct ExtraGateSite {
+    Bounds Extent;
+    Vec3 Foot;
+    Quat Turn;
+
+    ExtraGateSite(const RoadPlan& road, float station)
+        : Extent(Models::TollGate(2 * road.HalfWidth() - ShoulderWidth, Models::GateLook::Extra)->Extent),
+          Foot(road.Line.At(station)),
+          Turn(LookRotation(road.Line.Forward(station))) {
+        Extent.Max.y *= 1 + GatePulseStretch;  // As it stretches when it is won.
+    }
+
+    /// How much of it lies off the screen or under a bar, in shares of the rectangle that it covers there, added up
+    /// over the views of the city from the stage of its road on.
+    float HiddenShare(const CityPlan& city, const RoadPlan& road) const {
+        const Rect clear = CityView::ClearOfBars();
+        float hidden = 0;
+        for (const CityView& view : city.Views | std::views::drop(road.Stage)) {
+            const std::optional<Rect> seen = SeenArea(view, Extent, Foot, Turn);
+            if (!seen) {
+                ++hidden;
+                continue;
+            }
+            const Vec2 inside = glm::max(glm::min(seen->Max, clear.Max) - glm::max(seen->Min, clear.Min), Vec2(0));
+            hidden += 1 - inside.x * inside.y / (seen->Size().x * seen->Size().y);
+        }
+        return hidden;
+    }
+
+    /// Whether, seen from the view in which a later road is drawn, it meets one of the markers of where to start and
+    /// end, grown by `pulse`.
+    bool MeetsMarkers(const CityPlan& city, const RoadPlan& road, float pulse) const {
+        const Bounds resting = DrawMarker(Color{})->Extent;
+        const Bounds marker{resting.Min * (1 + pulse), resting.Max * (1 + pulse)};
+        return std::ranges::any_of(city.Roads, [&](const RoadPlan& later) {
+            if (later.Id == 0 || later.Stage <= road.Stage) return false;  // Drawn before the gates stand.
+            const std::optional<Rect> gate = SeenArea(later.DrawingView, Extent, Foot, Turn);
+            std::vector<float> ends{later.DrawnFrom};
+            if (!later.IsRing) ends.push_back(later.DrawnTo);
+            return std::ranges::any_of(ends, [&](float end) {
+                const std::optional<Rect> drawn = SeenArea(later.DrawingView, marker, later.Line.At(end), Quat{});
+                return gate && drawn && gate->Overlaps(*drawn);
+            });
+        });
+    }
+};
+
+/// What a set of extra gates costs the player. Sets compare by their first field, then by the next, and so on.
+struct GateCost {
+    int OnMarkers = 0;      // Gates that lie on a marker even at its smallest.
+    float Hidden = 0;       // Shares of them that the views hide, added up.
+    int BesideMarkers = 0;  // Gates that a marker touches at its largest.
+    float FromMiddle = 0;   // Distances from the middle of the first view, added up.
+
+    GateCost operator+(const GateCost& other) const {
+        return {OnMarkers + other.OnMarkers, Hidden + other.Hidden, BesideMarkers + other.BesideMarkers,
+                FromMiddle + other.FromMiddle};
+    }
+    auto operator<=>(const GateCost&) const = default;
+};
+
+/// The cheapest sets of gates, at most one from each candidate: for each count, its cost and the candidates it takes.
+struct GateSets {
+    std::vector<std::optional<GateCost>> Costs;
+    std::vector<std::vector<int>> Picks;
+
+    explicit GateSets(int most) : Costs(most + 1), Picks(most + 1) { Costs[0] = GateCost{}; }
+
+    /// The cheaper of this set and of `other` with `candidate` added, for each count.
+    void KeepCheaper(const GateSets& other, int candidate, const GateCost& cost) {
+        for (std::size_t count = 1; count < Costs.size(); ++count) {
+            if (!other.Costs[count - 1]) continue;
+            const GateCost total = *other.Costs[count - 1] + cost;
+            if (Costs[count] && *Costs[count] <= total) continue;
+            Costs[count] = total;
+            Picks[count] = other.Picks[count - 1];
+            Picks[count].push_back(candidate);
+        }
+    }
+};
+
+/// On the roads that the city has from its beginning, off the ground that a bridge hides; where there is room enough,
+/// off the markers of the roads to be drawn; then where the views of the city show them clear of the bars at the top
+/// and bottom of the screen, or else where they hide the least of them; then as near to the middle of its first view
+/// as there is room. The gates are placed as a set, so that the first does not take the room of two; the least hidden
+/// is shown first.
+void PlaceExtraGates(CityPlan& city, const Content& roads) {
+    struct Candidate {
+        LanePlace Place;
+        GateCost Cost;
+    };
+    const Vec3 middle = city.Views.front().Center;
+    std::vector<Candidate> candidates;  // By road, then by station.
+    for (int i = 0; i < std::ssize(city.Roads) && city.Roads[i].Stage == city.Roads.front().Stage; ++i) {
+        const RoadPlan& road = city.Roads[i];
+        for (float station : road.Line.Stations()) {
+            if (!HasRoomForGates(city, road, station, 0, ExtraGateFromBridges)) continue;
+            const ExtraGateSite gate(road, station);
+            candidates.push_back({{i, 0, station},
+                                  {gate.MeetsMarkers(city, road, -DrawMarkerPulse), gate.HiddenShare(city, road),
+                                   gate.MeetsMarkers(city, road, DrawMarkerPulse), glm::distance(gate.Foot, middle)}});
+        }
+    }
+
+    // Two gates on one road keep the room of an arch between them.
+    std::vector<GateSets> sets(candidates.size() + 1, GateSets(ExtraGateCount));  // Of the first so many candidates.
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const LanePlace& place = candidates[k].Place;
+        std::size_t before = k;
+        while (before > 0 && candidates[before - 1].Place.Road == place.Road &&
+               place.Station - candidates[before - 1].Place.Station < 2 * GateRoom)
+            --before;
+        sets[k + 1] = sets[k];
+        sets[k + 1].KeepCheaper(sets[before], static_cast<int>(k), candidates[k].Cost);
+    }
+    std::vector<int> picks = sets.back().Picks.back();
+    if (!sets.back().Costs.back())
+        roads.Fail(fmt::format("a city's first roads need room for {} extra gates", ExtraGateCount));
+    std::ranges::stable_sort(picks, {}, [&](int pick) { return candidates[pick].Cost; });
+    for (int pick : picks) city.ExtraGates.push_back(candidates[pick].Place);
 }
 
 void AddRoad(CityPlan& city, const Content& source) {
@@ -210,10 +315,21 @@ Vec3 CityView::CameraPosition() const {
     return Center - CameraRotation() * AxisZ * (Width / Canvas::DesignSize.x * FocalLength());
 }
 
+std::optional<Vec2> CityView::OnScreen(Vec3 point) const {
+    const Vec3 seen = glm::inverse(CameraRotation()) * (point - CameraPosition());
+    if (seen.z <= 0) return std::nullopt;
+    return Vec2(seen) / seen.z * FocalLength();
+}
+
 bool CityView::Shows(Vec3 point) const {
     const Vec3 seen = glm::inverse(CameraRotation()) * (point - CameraPosition());
     const Vec2 pixels = glm::abs(Vec2(seen)) / seen.z * FocalLength();
     return pixels.x <= ClearOfHud.x && pixels.y <= ClearOfHud.y;
+}
+
+Rect CityView::ClearOfBars() {
+    const Vec2 half = Canvas::DesignSize / 2.0f - BarClearance;
+    return {{-half.x, GameScene::BottomBarHeight - half.y}, {half.x, half.y - GameScene::TopBarHeight}};
 }
 
 CityPlan CityPlan::Read(const Content& file) {

@@ -42,6 +42,12 @@ struct CityView {
 
     /// Whether `point` is on the screen and clear of the HUD.
     bool Shows(Vec3 point) const;
+    /// Where `point` falls on the screen, in units of a screen canvas from the middle, [right, up]; none behind the
+    /// camera.
+    std::optional<Vec2> OnScreen(Vec3 point) const;
+    /// What a window of any shape shows clear of the bars along its top and bottom, in the same units: the camera shows
+    /// at least the world behind a screen canvas's design size, and the bars keep to the window's edges.
+    static Rect ClearOfBars();
 };
 
 /// A place on a lane.

@@ -47,10 +47,11 @@ Object& AddMarkers(Object& parent, const RoadPlan& road) {
     const auto add = [&](std::string name, float station, Color color) {
         Object& marker = markers.AddChild(std::move(name), road.Line.At(station));
         marker.Add<MeshRenderer>(DrawMarker(color));
-        pulse.Tracks.push_back(
-            {marker,
-             AnimationTrack::Property::Scale,
-             {{0, Vec3(0.9f)}, {MarkerPulseSeconds / 2, Vec3(1.1f)}, {MarkerPulseSeconds, Vec3(0.9f)}}});
+        pulse.Tracks.push_back({marker,
+                                AnimationTrack::Property::Scale,
+                                {{0, Vec3(1 - DrawMarkerPulse)},
+                                 {MarkerPulseSeconds / 2, Vec3(1 + DrawMarkerPulse)},
+                                 {MarkerPulseSeconds, Vec3(1 - DrawMarkerPulse)}}});
     };
     add("Start", road.DrawnFrom, Theme::Blue);
     if (!road.IsRing) add("End", road.DrawnTo, Theme::Red);
