@@ -100,6 +100,25 @@ Condition ParseApart(Words& words) {
     };
 }
 
+/// Something drawn of the one lies on what is drawn of the other. Each must be shown.
+Condition ParseOn(Words& words) {
+    const std::string first = words.Take("a target");
+    const std::string second = words.Take("a second target");
+    return [=](const Player&) -> std::optional<std::string> {
+        const std::vector<Rect> ones = Screen::DrawnRects(first);
+        const std::vector<Rect> others = Screen::DrawnRects(second);
+        for (const auto& [target, rects] : {std::pair(first, &ones), std::pair(second, &others)}) {
+            if (rects->empty()) return target + " is not shown";
+        }
+        for (const Rect& one : ones) {
+            for (const Rect& other : others) {
+                if (one.Overlaps(other)) return std::nullopt;
+            }
+        }
+        return fmt::format("{} at {} is off {} at {}", first, Describe(ones.front()), second, Describe(others.front()));
+    };
+}
+
 /// All of it lies inside the window, clear of its edges. It must be shown.
 Condition ParseInside(Words& words) {
     return [target = words.Take("a target")](const Player&) -> std::optional<std::string> {
@@ -116,6 +135,7 @@ Condition ParseInside(Words& words) {
 
 Condition ParseCondition(Words& words) {
     if (words.Accept("apart")) return ParseApart(words);
+    if (words.Accept("on")) return ParseOn(words);
     if (words.Accept("inside")) return ParseInside(words);
     if (words.Accept("stat")) return ParseFigureCondition(words, Stat);
     if (words.Accept("growth")) return ParseFigureCondition(words, GrowthPercent);

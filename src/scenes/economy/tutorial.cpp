@@ -14,7 +14,8 @@
 namespace tolltown {
 namespace {
 
-/// Slides its first child along the road on offer, and takes it away while the player draws.
+/// Slides its first child along the road on offer, and takes it away while the player draws. Each time it comes back,
+/// such as when a drag was let go too early, it starts again from the road's start.
 class RoadTracer : public Component {
 public:
     Ref<Object> World;
@@ -27,16 +28,19 @@ public:
             return road->IsRunning() && road->Preview && road->Preview->IsActiveInScene();
         });
         Object& hand = Owner().Child(0);
+        const bool wasShown = hand.IsActive();
         hand.SetActive(offered != _roads.end() && !DrawRoad::Instance->IsRoadSelected());
         if (!hand.IsActive()) return;
+        if (!wasShown) _shownAt = Time::UnscaledNow();
 
-        auto phase = static_cast<float>(glm::fract(Time::UnscaledNow() / SlideSeconds));
+        auto phase = static_cast<float>(glm::fract((Time::UnscaledNow() - _shownAt) / SlideSeconds));
         Vec3 point = (*offered)->Course->Evaluate(glm::smoothstep(0.1f, 0.9f, phase)).Position;
         hand.SetPosition({Vec2(DrawRoad::Instance->CityCamera->WorldToScreen(point)), 0});
     }
 
 private:
     std::vector<Ref<DrawableRoad>> _roads;
+    double _shownAt = 0;  // Seconds, unscaled.
 };
 
 Object& BuildDrawHint(GameScene& scene) {

@@ -101,9 +101,8 @@ void DrawableRoad::ChangeSplineMeshClip(double share) {
 
 void DrawableRoad::OnRoadSelected(Vec3 point) {
     const int last = Course->PointCount() - 1;
-    if (CanReversed && DistanceToPoint(0, point) > DistanceToPoint(last, point)) {
-        Course->SetCurve(Course->LocalCurve().Reversed());
-    }
+    _reversed = CanReversed && DistanceToPoint(0, point) > DistanceToPoint(last, point);
+    if (_reversed) Course->SetCurve(Course->LocalCurve().Reversed());
     SetOthersShown(false);
     _currentSplinePoint = 0;
     Owner().Get<BoxCollider>()->SetEnabled(true);
@@ -148,6 +147,8 @@ void DrawableRoad::OnRoadDeselected() {
         Truck->Owner().Hide();
         CompleteSpline();
     } else {
+        // Offered again as before, so that its hint runs along the arrows from the start marker.
+        if (std::exchange(_reversed, false)) Course->SetCurve(Course->LocalCurve().Reversed());
         SetOthersShown(true);
         ChangeSplineMeshClip(SplineStartAmount);
         SetTruckWorking(false);

@@ -12,8 +12,8 @@ namespace tolltown {
 /// A road that the player completes by dragging along it.
 ///
 /// It is hidden until its level is bought; then it is offered, with a green preview, markers and a truck. While it is
-/// drawn its surface grows behind the finger. Released too early it springs back; otherwise it is saved as completed,
-/// switches its city to the next layout, which holds the lasting surface, and hides itself.
+/// drawn its surface grows behind the finger. Released too early it springs back, the way it was offered; otherwise it
+/// is saved as completed, switches its city to the next layout, which holds the lasting surface, and hides itself.
 ///
 /// Its object also carries an InstanceIDKeeper, a MeshCollider to grab it by, and a BoxCollider that keeps a stray
 /// finger on it.
@@ -84,6 +84,7 @@ private:
 
     int _currentSplinePoint = 1;  // Starts the segment in which the drawn part ends.
     int _indexInDrawList = 0;
+    bool _reversed = false;  // Drawn from its end marker this time.
     bool _hasCompleted = false;
     bool _offered = false;
 };
