@@ -1,5 +1,7 @@
 #include "playtest/commands.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/core/decimal.h"
@@ -79,8 +81,11 @@ std::string Describe(const Rect& rect) {
     return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.Min.x, top, rect.Size().x, rect.Size().y);
 }
 
-/// Neither shows anything on the other, nor touches it: `gap` pixels at least lie between them. Each must be shown.
-Condition ParseApart(Words& words) {
+/// Judges what is drawn of two targets, each of which must be shown; `judge` says what is wrong, if anything.
+using PairJudge = std::function<std::optional<std::string>(const std::string& first, const std::vector<Rect>& ones,
+                                                           const std::string& second, const std::vector<Rect>& others)>;
+
+Condition ParsePair(Words& words, PairJudge judge) {
     const std::string first = words.Take("a target");
     const std::string second = words.Take("a second target");
     return [=](const Player&) -> std::optional<std::string> {
@@ -89,34 +94,39 @@ Condition ParseApart(Words& words) {
         for (const auto& [target, rects] : {std::pair(first, &ones), std::pair(second, &others)}) {
             if (rects->empty()) return target + " is not shown";
         }
-        for (const Rect& one : ones) {
-            const Rect grown{one.Min - ApartGap, one.Max + ApartGap};
-            for (const Rect& other : others) {
-                if (grown.Overlaps(other))
-                    return fmt::format("{} at {} meets {} at {}", first, Describe(one), second, Describe(other));
-            }
-        }
-        return std::nullopt;
+        return judge(first, ones, second, others);
     };
 }
 
-/// Something drawn of the one lies on what is drawn of the other. Each must be shown.
+/// Neither shows anything on the other, nor touches it: `gap` pixels at least lie between them.
+Condition ParseApart(Words& words) {
+    return ParsePair(words,
+                     [](const std::string& first, const std::vector<Rect>& ones, const std::string& second,
+                        const std::vector<Rect>& others) -> std::optional<std::string> {
+                         for (const Rect& one : ones) {
+                             const Rect grown{one.Min - ApartGap, one.Max + ApartGap};
+                             for (const Rect& other : others) {
+                                 if (grown.Overlaps(other))
+                                     return fmt::format("{} at {} meets {} at {}", first, Describe(one), second,
+                                                        Describe(other));
+                             }
+                         }
+                         return std::nullopt;
+                     });
+}
+
+/// Something drawn of the one lies on what is drawn of the other.
 Condition ParseOn(Words& words) {
-    const std::string first = words.Take("a target");
-    const std::string second = words.Take("a second target");
-    return [=](const Player&) -> std::optional<std::string> {
-        const std::vector<Rect> ones = Screen::DrawnRects(first);
-        const std::vector<Rect> others = Screen::DrawnRects(second);
-        for (const auto& [target, rects] : {std::pair(first, &ones), std::pair(second, &others)}) {
-            if (rects->empty()) return target + " is not shown";
-        }
-        for (const Rect& one : ones) {
-            for (const Rect& other : others) {
-                if (one.Overlaps(other)) return std::nullopt;
-            }
-        }
-        return fmt::format("{} at {} is off {} at {}", first, Describe(ones.front()), second, Describe(others.front()));
-    };
+    return ParsePair(words,
+                     [](const std::string& first, const std::vector<Rect>& ones, const std::string& second,
+                        const std::vector<Rect>& others) -> std::optional<std::string> {
+                         for (const Rect& one : ones) {
+                             if (std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); }))
+                                 return std::nullopt;
+                         }
+                         return fmt::format("{} at {} is off {} at {}", first, Describe(ones.front()), second,
+                                            Describe(others.front()));
+                     });
 }
 
 /// All of it lies inside the window, clear of its edges. It must be shown.
