@@ -6,6 +6,7 @@
 
 #include "engine/core/json.h"
 #include "engine/scene/object.h"
+#include "sdk/log_text.h"
 
 namespace tolltown {
 
@@ -84,20 +85,6 @@ std::string NewGuid();
 
 /// The text stored under `key`; when that is empty, a new GUID, which is stored there.
 std::string StoredGuid(std::string_view key);
-
-/// What the log shows in place of a secret.
-std::string_view Masked(std::string_view secret);
-
-/// A JSON text, sound or not, without the values of its secret members. A member is known by its name as read, so
-/// escapes and the case of its letters do not hide it, and at any depth.
-std::string WithSecretsMasked(std::string_view json);
-
-/// At most this many bytes of a body go into a log line.
-inline constexpr std::size_t LongestLoggedBody = 1000;
-
-/// A body or header as a log line shows it: secrets masked, control bytes and broken UTF-8 escaped (a line break as
-/// \n, others as \xHH), and cut to about LongestLoggedBody bytes, with the whole length after the cut.
-std::string ForLog(std::string_view body);
 
 /// Makes a copy of the template registered under `path`; throws when there is none.
 Object& SpawnFromPath(Object& parent, const std::string& path);

@@ -169,10 +169,45 @@ TEST_F(ServicesTest, GarbageAnswersReachTheLogEscapedAndCutWithoutTheirSecrets) 
     InitSdk();
     Running.reset();
     const std::string log = LogText();
-    EXPECT_THAT(log, HasSubstr("[RemoteConfig] RemoteConfig loaded: \\x1B[2J\\x07\\x00###"));
+    // What could not be read is not shown at all: it could not have been masked.
+    EXPECT_THAT(
+        log, HasSubstr("[RemoteConfig] Failed to deserialize data: 20030 bytes of binary data that could not be read"));
+    EXPECT_THAT(log, Not(HasSubstr("RemoteConfig loaded")));
+    EXPECT_THAT(log, Not(HasSubstr("###")));
     for (const char control : {'\x1B', '\x07', '\0'}) EXPECT_EQ(log.find(control), std::string::npos) << int(control);
     EXPECT_THAT(log, Not(HasSubstr("s3cret")));
     EXPECT_THAT(log, Not(HasSubstr(std::string(LongestLoggedBody + 1, '#'))));
+}
+
+TEST_F(ServicesTest, SettingsWithSecretsOfEveryKindKeepThemOutOfTheLog) {
+    // Each value holds "S3" and a number, so that one left in the clear is found and named.
+    const std::string settings = R"({"appName":"远程","sessionId":"S3-1","pwd":"S3-2","passwd":"S3-3",
+        "credentials":{"user":"S3-4"},"auth":"S3-5","code":"S3-6","openid":"S3-7","cookie":"sid=S3-8",
+        "api_key_2":"S3-9","secret_value":"S3-10","privateKeyPem":"S3-11","tokens":["S3-12","S3-13"],
+        "authHeader":"Bearer S3-14","data":"{\"token\": \"S3-15\"}",
+        "next":"https://example.test/?access_token=S3-16","form":"token=S3-17&password=S3-18"})";
+    {
+        const ScriptedServer server(Answering(200, settings));
+        PointAt(server.Address);
+        Http::EnableLogging();
+        InitSdk();
+        Running.reset();
+        const std::string log = LogText();
+        EXPECT_THAT(log, HasSubstr("[RemoteConfig] RemoteConfig loaded: {\"appName\":\"远程\",\"sessionId\":\"***\""));
+        EXPECT_THAT(log, Not(HasSubstr("S3"))) << log.substr(log.find("S3") == log.npos ? 0 : log.find("S3"), 40);
+    }
+
+    // An answer read into a record: one of the wrong shape names its members, secrets masked.
+    const ScriptedServer server(Answering(200, R"([{"errCode":0,"session_key":"S3-19"}])"));
+    PointAt(server.Address);
+    InitSdk();
+    std::optional<std::string> error;
+    const auto note = [&](const HttpResponse<ApiResponse>& response) { error = response.error.value_or("none"); };
+    StartDetached(Http::Get<ApiResponse>(server.Address + "/x?token=S3-20", {}, note));
+    ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
+    EXPECT_THAT(*error, HasSubstr(R"(Bad response from server: [{"errCode":0,"session_key":"***"}])"));
+    EXPECT_THAT(*error + LogText(), Not(HasSubstr("S3")));
+    Running.reset();
 }
 
 TEST_F(ServicesTest, DownloadsAreDecodedAndOnlyOverHttp) {

@@ -31,6 +31,17 @@ TEST(SecretsInTheLog, AreKnownByTheNameAsReadAtAnyDepth) {
         R"({"Refresh-Token":"TOPSECRET","SESSION":"TOPSECRET"})",
         R"({"password":"TOPSECRET","client_secret":"TOPSECRET","Authorization":"Bearer TOPSECRET"})",
         R"({"list":[{"x-api-key":"TOPSECRET"}]})",
+        R"({"sessionId":"TOPSECRET","pwd":"TOPSECRET","passwd":"TOPSECRET","credentials":{"user":"TOPSECRET"}})",
+        R"({"auth":"TOPSECRET","code":"TOPSECRET","openid":"TOPSECRET","cookie":"sid=TOPSECRET; theme=dark"})",
+        R"({"api_key_2":"TOPSECRET","secret_value":"TOPSECRET","privateKeyPem":"-----BEGIN TOPSECRET"})",
+        R"({"tokens":["TOPSECRET","TOPSECRET"],"accessTokens":"TOPSECRET","js_code":"TOPSECRET"})",
+        R"({"authHeader":"Bearer TOPSECRET"})",
+        R"({"header":"Bearer TOPSECRET","other":"basic TOPSECRET"})",
+        R"({"data":"{\"token\": \"TOPSECRET\"}"})",
+        R"({"data":"{\"inner\": \"{\\\"password\\\": \\\"TOPSECRET\\\"}\"}"})",
+        R"({"url":"https://example.test/login?user=me&access_token=TOPSECRET#top"})",
+        R"(token=TOPSECRET&password=TOPSECRET&name=me)",
+        R"(GET /settings?sessionKey=TOPSECRET HTTP/1.1)",
     };
     for (const std::string_view body : secretBodies) {
         const std::string line = ForLog(body);
@@ -46,11 +57,23 @@ TEST(SecretsInTheLog, OtherMembersAndEmptySecretsStayAsTheyAre) {
         R"({"name":"accessToken","value":"VISIBLE"})",
         R"({"text":"\"accessToken\":\"VISIBLE\""})",
         R"({"accessToken":"","next":"VISIBLE"})",
-        R"({"accessTokens":"VISIBLE"})",
         R"({"keyboard":"VISIBLE","session_count":"VISIBLE"})",
+        R"({"statusCode":"VISIBLE","errCode":"VISIBLE","author":"VISIBLE","monkey":"VISIBLE"})",
+        R"({"url":"https://example.test/a?page=VISIBLE&sort=VISIBLE","note":"Bearers VISIBLE"})",
     };
     for (const std::string_view body : plainBodies) EXPECT_EQ(ForLog(body), body);
     EXPECT_EQ(ForLog(R"({"accessToken":"x","next":{"k":2}})"), R"({"accessToken":"***","next":{"k":2}})");
+}
+
+TEST(SecretsInTheLog, AnAnswerThatDoesNotReadIsLoggedByItsSizeAndKindAlone) {
+    EXPECT_EQ(BodyForLog(R"({"token":"TOPSECRET","n":1})"), R"({"token":"***","n":1})");
+    EXPECT_EQ(BodyForLog(""), "");
+    const std::pair<std::string, std::string_view> unreadable[] = {
+        {"<html><body>token=TOPSECRET</body></html>", "41 bytes of HTML that could not be read"},
+        {R"({"token": "TOPSECRET", broken)", "29 bytes of text that could not be read"},
+        {std::string("\x1B\xFF\0TOPSECRET", 12), "12 bytes of binary data that could not be read"},
+    };
+    for (const auto& [body, line] : unreadable) EXPECT_EQ(BodyForLog(body), line) << body;
 }
 
 TEST(SecretsInTheLog, GarbageIsEscapedAndCut) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/utf8.h"
+
 namespace tolltown {
 
 Content::Content(std::shared_ptr<const Json> value, std::string file, std::string field)
@@ -36,7 +38,7 @@ Content Content::FromText(std::string_view text, std::string name) {
     try {
         return {std::make_shared<const Json>(Json::parse(text)), name, ""};
     } catch (const Json::exception& error) {
-        throw ContentError(fmt::format("{}: {}", name, error.what()));
+        throw ContentError(fmt::format("{}: {}", name, Utf8::Escaped(error.what())));
     }
 }
 
@@ -45,7 +47,8 @@ Content Content::Inside(const Json& value, std::string field) const {
 }
 
 void Content::Fail(std::string_view problem) const {
-    throw ContentError(fmt::format("{}: {}{}{}", _file, _field, _field.empty() ? "" : ": ", problem));
+    // A member's name comes from the file, and may hold any bytes.
+    throw ContentError(Utf8::Escaped(fmt::format("{}: {}{}{}", _file, _field, _field.empty() ? "" : ": ", problem)));
 }
 
 bool Content::Has(std::string_view member) const {

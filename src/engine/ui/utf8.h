@@ -50,4 +50,8 @@ inline int Length(std::string_view text) {
     return length;
 }
 
+/// The text as a log line or a terminal may show it: control bytes and broken UTF-8 escaped, a line break as \n, a
+/// tab as \t and others as \xHH, so that no byte from outside can move a terminal's cursor or break a line in two.
+std::string Escaped(std::string_view bytes);
+
 }  // namespace tolltown::Utf8

@@ -37,7 +37,7 @@ Routine<> GameNoticeCanvas::Load() {
     DevLog::Log("[GameNoticeCanvas] Load");
     const std::string url = Endpoints::ServiceHost() + "/game/notice/api/latest?appId=" + Http::QueryValue(GetAppId()) +
                             "&version=" + Http::QueryValue(GetAppVersion());
-    DevLog::Log("[GameNoticeCanvas] URL: {}", url);
+    DevLog::Log("[GameNoticeCanvas] URL: {}", ForLog(url));
     auto request = Http::GetAsync<GameNoticeResponse>(url);
     const auto response = co_await request;
     if (const auto failure = ApiFailure(response, " - ")) {

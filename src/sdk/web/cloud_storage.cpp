@@ -28,7 +28,7 @@ void Fail(std::string_view what, std::string_view why, const Action& onFail) {
 Routine<> SaveRoutine(std::string key, std::string data, Action onSuccess, Action onFail) {
     const std::optional<std::string> url = AddressOf(key);
     if (!url) co_return Fail("Save", UnusableName, onFail);
-    DevLog::Log("[CloudStorage] Save\nURL: {}\nPayload: {}", *url, ForLog(data));
+    DevLog::Log("[CloudStorage] Save\nURL: {}\nPayload: {}", ForLog(*url), ForLog(data));
     auto request = Http::PostAsync<ApiResponse>(*url, Http::HeadersJson, data);
     const auto response = co_await request;
     if (const auto failure = ApiFailure(response)) co_return Fail("Save", *failure, onFail);

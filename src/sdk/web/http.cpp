@@ -29,7 +29,7 @@ Routine<HttpResponse<T>> Download(std::string url, WebHeaders headers, T (*decod
     HttpResponse<T> response;
     if (T decoded = bytes.Failure() ? nullptr : decode(*bytes.data)) {
         response.data = std::move(decoded);
-        if (loggingEnabled) DevLog::Log("[Http] Get {} succeeded: {}", kind, url);
+        if (loggingEnabled) DevLog::Log("[Http] Get {} succeeded: {}", kind, ForLog(url));
     } else {
         response.error =
             fmt::format("{} - {}", bytes.statusCode, bytes.Failure().value_or("The data cannot be decoded"));
@@ -56,7 +56,7 @@ Routine<HttpResponse<std::string>> RequestText(std::string url, std::string meth
         headers.emplace_back("Content-Encoding", "gzip");
     }
     if (gzip) headers.emplace_back("Accept-Encoding", "gzip");
-    if (loggingEnabled) DevLog::Log("[Http] Sending web request: [{}] {}", method, url);
+    if (loggingEnabled) DevLog::Log("[Http] Sending web request: [{}] {}", method, ForLog(url));
 
     WebRequest request(method, url, headers, std::move(body));
     do {
@@ -69,8 +69,8 @@ Routine<HttpResponse<std::string>> RequestText(std::string url, std::string meth
     if (answer.Status >= FirstErrorStatus) response.statusMsg = fmt::format("HTTP status {}", answer.Status);
     ReadBody(answer, response);
     if (loggingEnabled) {
-        DevLog::Log("[Http] response code: {} data: {} url: {}", answer.Status, ForLog(response.data.value_or("")),
-                    url);
+        DevLog::Log("[Http] response code: {} data: {} url: {}", answer.Status,
+                    BodyForLog(response.data.value_or("")), ForLog(url));
     }
     co_return response;
 }

@@ -88,7 +88,7 @@ Routine<HttpResponse<T>> RequestAsync(std::string url, std::string method, WebHe
         HttpResponse<T> response{text.statusCode, text.statusMsg, text.error};
         if (text.data) response.data = ParseRecord<T>(*text.data);
         if (text.data && !response.data) {
-            response.error = "Bad response from server: " + ForLog(*text.data);
+            response.error = "Bad response from server: " + BodyForLog(*text.data);
             DevLog::Error("[Http] {}", *response.error);
         }
         co_return response;

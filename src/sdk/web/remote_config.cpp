@@ -44,7 +44,7 @@ Routine<> RemoteConfig::Load() {
     const ProjectGroup group = ParseProjectGroup(projectGroup);
     const std::string first = Endpoints::AliCdnDomains(group);
     const std::optional<std::string> second = Endpoints::VolcCdnDomains(group);
-    DevLog::Log("[RemoteConfig] Load: {}", DocumentUrl(first, appId));
+    DevLog::Log("[RemoteConfig] Load: {}", ForLog(DocumentUrl(first, appId)));
     bool loaded = co_await LoadFrom(first);
     if (!loaded && second) loaded = co_await LoadFrom(*second);
     if (!loaded) Analytics::LogRemoteConfigLoadFail();
@@ -55,10 +55,11 @@ Routine<bool> RemoteConfig::LoadFrom(std::string host) {
     auto request = Http::GetAsync<std::string>(url, {{"cache-control", "no-cache"}});
     const HttpResponse<std::string> response = co_await request;
     if (const auto failure = response.Failure()) {
-        DevLog::Error("[RemoteConfig] Failed to load RemoteConfig from {}: {}", url, *failure);
+        DevLog::Error("[RemoteConfig] Failed to load RemoteConfig from {}: {}", ForLog(url), *failure);
         co_return false;
     }
-    DevLog::Log("[RemoteConfig] RemoteConfig loaded: {}", ForLog(*response.data));
+    // What does not read as JSON cannot be masked, so of it the log says only that it could not be read.
+    if (ParseJson(*response.data)) DevLog::Log("[RemoteConfig] RemoteConfig loaded: {}", ForLog(*response.data));
     Analytics::LogRemoteConfigLoadComplete();
     Apply(*response.data);
     co_return true;
@@ -79,7 +80,8 @@ void RemoteConfig::Apply(const std::string& document) {
         DevLog::Warn("[RemoteConfig] Failed to deserialize data: {}", problem);
         DevLog::Warn("[RemoteConfig] Using local default values.");
     };
-    if (!json || !FromJson(*json, remote)) return giveUp("it is not a settings document");
+    if (!json) return giveUp(BodyForLog(document));
+    if (!FromJson(*json, remote)) return giveUp("it is not a settings document");
     Copy(std::move(remote));
     _customDataMap.clear();
     for (const auto& [key, value] : customData) {

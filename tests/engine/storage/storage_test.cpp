@@ -171,9 +171,18 @@ TEST(ContentFiles, AMistakeNamesItsFileAndField) {
          "far.json: at[0]: expected a number from -100 to 100"},
         {[] { Content::FromText("{\"x\": -1e300}", "far.json")["x"].Float(); }, "x: expected a number that a float"},
         {[] { Content::FromText("{", "cut.json"); }, "cut.json"},
+        {[] { Content::FromText("t\xA6\x1B[2J", "bytes.json"); }, "last read: 't\\xA6'"},
         {[] { Content::Load("absent.json"); }, "absent.json"}};
     for (const auto& [read, message] : mistakes)
         EXPECT_THAT(read, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+
+    // What comes from a file reaches a terminal as text: no byte of it can move the cursor or break a character.
+    try {
+        Content::FromText(R"({"\u001B[2J": true})", "name.json").Members()[0].second.Int();
+        ADD_FAILURE() << "a flag was read as a number";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(R"(name.json: \x1B[2J: expected a whole number)"));
+    }
 }
 
 }  // namespace
