@@ -69,8 +69,8 @@ Routine<HttpResponse<std::string>> RequestText(std::string url, std::string meth
     if (answer.Status >= FirstErrorStatus) response.statusMsg = fmt::format("HTTP status {}", answer.Status);
     ReadBody(answer, response);
     if (loggingEnabled) {
-        DevLog::Log("[Http] response code: {} data: {} url: {}", answer.Status,
-                    BodyForLog(response.data.value_or("")), ForLog(url));
+        DevLog::Log("[Http] response code: {} data: {} url: {}", answer.Status, BodyForLog(response.data.value_or("")),
+                    ForLog(url));
     }
     co_return response;
 }
