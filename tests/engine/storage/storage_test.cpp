@@ -302,6 +302,13 @@ TEST(ContentFiles, AMistakeNamesItsFileAndField) {
          "far.json: at[0]: expected a number from -100 to 100"},
         {[] { Content::FromText("{\"x\": -1e300}", "far.json")["x"].Float(); }, "x: expected a number that a float"},
         {[] { Content::FromText("{", "cut.json"); }, "cut.json"},
+        {[] { Content::FromText(R"({"a": 1, "b": [0, {"c": 1, "c": 2}]})", "twice.json"); },
+         "twice.json: b[1].c: this member stands twice in one object"},
+        {[] { Content::FromText(R"({"a": 1, "a": 1})", "twice.json"); }, "twice.json: a: this member stands twice"},
+        {[&] { road["lanes"].Int(10); }, "roads[1].lanes: expected a whole number 10 or more"},
+        {[&] { road["lanes"].Float(10); }, "roads[1].lanes: expected a number 10 or more"},
+        {[&] { road["lanes"].Int(std::numeric_limits<int>::min(), 3); },
+         "roads[1].lanes: expected a whole number at most 3"},
         {[] { Content::Load("absent.json"); }, "absent.json"}};
     for (const auto& [read, message] : mistakes)
         EXPECT_THAT(read, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
