@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "art/kit.h"
+#include "economy/saved_values.h"
 #include "engine/storage/prefs.h"
 #include "scenes/ads/ad_side.h"
 #include "scenes/challenges/challenges.h"
@@ -65,6 +66,7 @@ void BuildGameScene(Object& root) {
 
     // Managers come before the screens and places that fill their fields.
     BuildShell(scene);
+    SavedValues::MendLoadedSave();  // Needs the tuning, and comes before anybody reads the save.
     BuildLaterManagers(scene);
     BuildAdSide(root, CanvasOrder::Video);
     BuildEconomy(scene);

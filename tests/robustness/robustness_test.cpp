@@ -42,7 +42,13 @@ public:
                    .FixedClock = ParseDateTime("2026-01-05T09:00:00")} {}
 
     const std::filesystem::path& Folder() const { return _folder.Path(); }
-    Save Load() const { return PrefsFile(Folder()).Load(); }
+    /// Reads the save as a start does, which also makes a save that reads whole the last good start.
+    Save Load() const {
+        PrefsFile file(Folder());
+        PrefsFile::Loaded loaded = file.Load();
+        if (loaded.FromStore && loaded.Unreadable.empty() && !loaded.Values.empty()) file.WriteBackup(loaded.Values);
+        return loaded.Values;
+    }
     void MoveClock(std::chrono::seconds span) { *_options.FixedClock += span; }
     DateTime ClockAtStart() const { return *_options.FixedClock; }
 
@@ -208,7 +214,7 @@ void SurviveKills(int seed, int kills) {
         ASSERT_TRUE(testing::KilledBySignal(SIGKILL)(Installation::Await(child))) << "run " << kill;
         const Save after = game.Load();
         EXPECT_EQ(Losses(before, after), "") << "run " << kill;
-        if (knowingly) ExpectNothingMissing(PrefsFile(testament).Load(), after);
+        if (knowingly) ExpectNothingMissing(PrefsFile(testament).Load().Values, after);
     }
     EXPECT_TRUE(game.Play(PlayUntilATollIsPaid));
 }

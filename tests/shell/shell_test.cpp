@@ -115,7 +115,7 @@ TEST_F(Shell, TuningNamesTypesAndRangesAreThoseThatTheGameReads) {
          "RoadUpgradeBasePrice.value: expected a number"},
         {[](Json& file) { file["RoadUpgradeBasePrice"]["max"] = 2.5; }, "RoadUpgradeBasePrice.max: expected a whole"},
         {[](Json& file) { file["RoadUpgradeBasePrice"]["max"] = 0; },
-         "RoadUpgradeBasePrice.max: expected a whole number from 1"},
+         "RoadUpgradeBasePrice.max: expected a whole number 1 or more"},
         {[](Json& file) { file["RoadUpgradeBasePrice"].erase("min"); }, "RoadUpgradeBasePrice: expected an object"},
         {[](Json& file) { file["RoadUpgradeBasePrice"]["shwon"] = false; },
          "RoadUpgradeBasePrice.shwon: expected one of type, value, min, max, shown"},

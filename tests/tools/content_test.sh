@@ -35,13 +35,13 @@ mistakes=(
     'challenges.json~.trafficEscape.repeatStartingLevel = 31~challenges.json: trafficEscape.repeatStartingLevel: expected a whole number from 0 to 30'
     'challenges.json~.parkingJam.repeatStartingLevel = 10~challenges.json: parkingJam.repeatStartingLevel: expected a whole number from 0 to 9'
     'challenges.json~del(.trafficEscape.repeatStartingLevel)~challenges.json: trafficEscape: expected an object with the member "repeatStartingLevel"'
-    'garage.json~.SPECIAL.rows[0].videos = -1~garage.json: SPECIAL.rows[0].videos: expected a whole number from 1'
-    'garage.json~.SPECIAL.rows[3].videos = 0~garage.json: SPECIAL.rows[3].videos: expected a whole number from 1'
-    'calendar.json~.days[0][0].roads = -1~calendar.json: days[0][0].roads: expected a whole number from 0'
+    'garage.json~.SPECIAL.rows[0].videos = -1~garage.json: SPECIAL.rows[0].videos: expected a whole number 1 or more'
+    'garage.json~.SPECIAL.rows[3].videos = 0~garage.json: SPECIAL.rows[3].videos: expected a whole number 1 or more'
+    'calendar.json~.days[0][0].roads = -1~calendar.json: days[0][0].roads: expected a whole number 0 or more'
     'calendar.json~.days[1][2] = {}~calendar.json: days[1][2]: expected its rewards'
     'calendar.json~.days[1][2].contents = {}~calendar.json: days[1][2]: expected its rewards'
-    'calendar.json~.gifts[0].roads = -2~calendar.json: gifts[0].roads: expected a whole number from 0'
-    'calendar.json~.days[5][0].contents.vehicles[0].count = -1~calendar.json: days[5][0].contents.vehicles[0].count: expected a whole number from 1'
+    'calendar.json~.gifts[0].roads = -2~calendar.json: gifts[0].roads: expected a whole number 0 or more'
+    'calendar.json~.days[5][0].contents.vehicles[0].count = -1~calendar.json: days[5][0].contents.vehicles[0].count: expected a whole number 1 or more'
     'shop.json~.setsFlow1 = []~shop.json: setsFlow1: expected a list that is not empty'
     'shop.json~.setsFlow2 = []~shop.json: setsFlow2: expected a list that is not empty'
     'shop.json~.microProducts = []~shop.json: microProducts: expected a list that is not empty'
@@ -50,15 +50,15 @@ mistakes=(
     # Every level of both modes is read at the start, not when it is played.
     "$escape~|head -c 200~$escape: [json.exception.parse_error"
     "$escape~|sed 's/\"MoveCount\": *6/\"MoveCount\": NaN/'~$escape: [json.exception.parse_error"
-    "$escape~.MoveCount = -1~$escape: MoveCount: expected a whole number from 0"
-    "$escape~.LevelCarCount = -3~$escape: LevelCarCount: expected a whole number from 0"
+    "$escape~.MoveCount = -1~$escape: MoveCount: expected a whole number 0 or more"
+    "$escape~.LevelCarCount = -3~$escape: LevelCarCount: expected a whole number 0 or more"
     "$escape~.LevelCarCount = \"3\"~$escape: LevelCarCount: expected a whole number"
-    "$epic~.MoveCount = -1~$epic: MoveCount: expected a whole number from 0"
+    "$epic~.MoveCount = -1~$epic: MoveCount: expected a whole number 0 or more"
     "$epic~.SplinePointList[1].IsRoad = 1~$epic: SplinePointList[1].IsRoad: expected true or false"
     "$parking~|head -c 900~$parking: [json.exception.parse_error"
-    "$parking~.AddMoveCount = -1~$parking: AddMoveCount: expected a whole number from 0"
-    "$parking~.MoveCount = -6~$parking: MoveCount: expected a whole number from 0"
-    "$parking~.RoadSplinesData[0].ChannelZeroMeshCount = -10~$parking: RoadSplinesData[0].ChannelZeroMeshCount: expected a whole number from 0"
+    "$parking~.AddMoveCount = -1~$parking: AddMoveCount: expected a whole number 0 or more"
+    "$parking~.MoveCount = -6~$parking: MoveCount: expected a whole number 0 or more"
+    "$parking~.RoadSplinesData[0].ChannelZeroMeshCount = -10~$parking: RoadSplinesData[0].ChannelZeroMeshCount: expected a whole number 0 or more"
     'PJ_LevelScriptable/EpicLevels/Level-10.json~.MoveCountx = 3~PJ_LevelScriptable/EpicLevels/Level-10.json: MoveCountx: there is no such member'
     # Prices: a number from 0 within reason, and a list that gives prices is not empty.
     'cities/buy_areas.json~.[0].variants[1].price = -5~cities/buy_areas.json: [0].variants[1].price: expected an amount from 0 to'
@@ -75,7 +75,7 @@ mistakes=(
     'challenges.json~.trafficEscape.hardUnlockLevels = []~challenges.json: trafficEscape.hardUnlockLevels: expected a figure for each of the 31 levels of LevelScriptable/HardLevels/'
     'challenges.json~.trafficEscape.hardUnlockLevels |= .[:-1]~challenges.json: trafficEscape.hardUnlockLevels: expected a figure for each of the 31 levels'
     'challenges.json~.trafficEscape.epicUnlockLevels += [13]~challenges.json: trafficEscape.epicUnlockLevels: expected a figure for each of the 10 levels'
-    'challenges.json~.parkingJam.epicUnlockLevels[0] = -3~challenges.json: parkingJam.epicUnlockLevels[0]: expected a whole number from 0'
+    'challenges.json~.parkingJam.epicUnlockLevels[0] = -3~challenges.json: parkingJam.epicUnlockLevels[0]: expected a whole number 0 or more'
     'challenges.json~.parkingJam.hardUnlockLevels[7] = 2~challenges.json: parkingJam.hardUnlockLevels[7]: expected no less than the figure before it, 6'
     # An unknown member where one may be left out, a name that nothing has, a list that may not be empty, one id twice.
     'buildings.json~.cities[0][2].nudgex = .cities[0][2].nudge | del(.cities[0][2].nudge)~buildings.json: cities[0][2].nudgex: there is no such member'
@@ -93,6 +93,19 @@ mistakes=(
     'shop.json~.microProducts[4].name = .microProducts[2].name~shop.json: microProducts[4].name: another item of the shop has this name'
     'cities/grid.json~.maxCarLevels = 3~cities/grid.json: maxCarLevels: there is no such member'
     'cities/map.json~.cities[1] = "NoSuchThing_zz"~cities/map.json: cities[1]: there is no cities/NoSuchThing_zz'
+    # Mistakes that would otherwise pass without a word: a member twice (the last would win), a name passed over, an id
+    # that no save knows, a piece that is never printed, a city without its cars, and a level that cannot be played.
+    "tuning.json~|sed '1a \"CarAddBasePrice\": {\"type\": \"Int\", \"value\": 9, \"min\": 1, \"max\": 2000},'~tuning.json: CarAddBasePrice: this member stands twice in one object"
+    "cities/grid.json~|sed '0,/\"twoWay\": true, \"meets\"/s//\"twoWay\": true, \"twoWay\": false, \"meets\"/'~cities/grid.json: roads[1].twoWay: this member stands twice in one object"
+    'cities/grid.json~.roads[1].name = "HighStreet"~cities/grid.json: roads[1].name: a road with an id is called Road and its id'
+    'cities/grid.json~.roads += [.roads[0]]~cities/grid.json: roads[13]: another road has this id or name'
+    'cities/buy_areas.json~.[1].id = "NoSuchCity"~cities/buy_areas.json: [1].id: expected "ThirdCity", by which saves know this city'
+    'printer/threads.json~.Floor = []~printer/threads.json: Floor: expected a line of two points or more'
+    'cities/grid.json~.maxCarLevel = 0~cities/grid.json: maxCarLevel: expected a whole number from 1 to 4'
+    'LevelScriptable/HardLevels/Level-3.json~.SplinePointList = []~LevelScriptable/HardLevels/Level-3.json: SplinePointList: expected the road of one car or more'
+    "$escape~.LevelCarCount = 1000000~$escape: LevelCarCount: expected 3, the number of its car roads"
+    "$escape~.MoveCount = 0~$escape: MoveCount: expected 3 or more, since each car needs a move"
+    "$epic~.SplinePointList |= map(.IsRoad = false)~$epic: SplinePointList: expected the road of one car or more"
 )
 
 # The content as shipped starts.

@@ -27,16 +27,19 @@ std::string Describe(const Solution::Move& move) {
                                        : "");
 }
 
-std::string Verdict(const AnyLevel& anyLevel, bool withMoves) {
+/// The start's checks of a level, then the proof that it can be won.
+std::string Verdict(const std::filesystem::path& file, bool withMoves) {
+    const Content content = Content::FromText(ReadTextFile(file), file.string());
     return std::visit(
         [&](const auto& level) {
+            if constexpr (requires { level.CheckPlayable(content); }) level.CheckPlayable(content);
             const Solution solution = Solve(level);
             std::string verdict = fmt::format("{} cars, {} moves, {} rounds deep", solution.Moves.size(),
                                               level.MoveCount, solution.Rounds);
             for (const Solution::Move& move : solution.Moves) verdict += withMoves ? " " + Describe(move) : "";
             return verdict;
         },
-        anyLevel);
+        ReadLevelFile(file));
 }
 
 /// A printer's threads file reads as the printer reads it, and draws the car: its lines keep to the car.
@@ -57,8 +60,7 @@ void Check(const CheckOptions& options) {
         const std::string name = ReplaceAll(file.string(), (Content::Folder() / "").string(), "");
         try {
             const bool isThreads = file.filename() == std::filesystem::path(ThreadsFile).filename();
-            fmt::print("{}: {}\n", name,
-                       isThreads ? ThreadsVerdict(file) : Verdict(ReadLevelFile(file), options.ShowsMoves));
+            fmt::print("{}: {}\n", name, isThreads ? ThreadsVerdict(file) : Verdict(file, options.ShowsMoves));
         } catch (const std::runtime_error& fault) {
             ++faulty;
             fmt::print(stderr, "{}: FAILED: {}\n", name, fault.what());

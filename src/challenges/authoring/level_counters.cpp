@@ -3,7 +3,7 @@
 namespace tolltown {
 
 void CalculateLevelDataCarCount(LevelData& level, int addedMoveCount) {
-    level.LevelCarCount = static_cast<int>(std::ranges::count(level.SplinePointList, true, &SplineData::IsRoad));
+    level.LevelCarCount = level.RoadCount();
     level.MoveCount = level.LevelCarCount + addedMoveCount;
 }
 

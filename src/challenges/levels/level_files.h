@@ -105,6 +105,15 @@ Level ReadLevel(const Content& content) {
     return level;
 }
 
+/// A level as the game plays it: read, and refused for what its record's `CheckPlayable(const Content&)` tells
+/// without playing it. Throws ContentError.
+template <Record Level>
+Level ReadPlayableLevel(const Content& content) {
+    Level level = ReadLevel<Level>(content);
+    if constexpr (requires { level.CheckPlayable(content); }) level.CheckPlayable(content);
+    return level;
+}
+
 /// Reads every level of the folder, whose numbers run from 1 without a gap, so that a mistake in any of them stops the
 /// start rather than the level. Throws ContentError.
 template <Record Level>
@@ -116,7 +125,7 @@ void CheckLevels(const LevelFolder& folder) {
             throw ContentError(
                 fmt::format("{}: there is no such file, though {} holds {} levels", file, folder.Path, count));
         }
-        ReadLevel<Level>(Content::Load(file));
+        ReadPlayableLevel<Level>(Content::Load(file));
     }
 }
 
@@ -126,7 +135,7 @@ template <Record Level>
 std::optional<Level> LoadLevel(const LevelFolder& folder, std::optional<std::string> file) {
     try {
         if (!file) throw ContentError(fmt::format("{}: no levels to repeat", folder.Path));
-        return ReadLevel<Level>(Content::Load(*file));
+        return ReadPlayableLevel<Level>(Content::Load(*file));
     } catch (const ContentError& error) {
         Log::Warning("level bulunamadi ! {}", error.what());
         return std::nullopt;

@@ -60,6 +60,22 @@ struct LevelData : ChallengeLevelTerms {
         field("LevelCarType", LevelCarType);
         field("SplinePointList", SplinePointList);
     }
+
+    /// The car roads, one for each car.
+    int RoadCount() const { return static_cast<int>(std::ranges::count(SplinePointList, true, &SplineData::IsRoad)); }
+
+    /// Throws ContentError for what the start and `levels check` can tell without playing the level: that it has no
+    /// car, counts other cars than its roads, or gives fewer moves than cars. Whether each car can get out within the
+    /// moves takes the sweeps of `levels check`.
+    void CheckPlayable(const Content& content) const {
+        const auto at = [&](std::string_view member) { return content.Has(member) ? content[member] : content; };
+        const int roads = RoadCount();
+        if (roads == 0) at("SplinePointList").Fail("expected the road of one car or more");
+        if (LevelCarCount != roads)
+            at("LevelCarCount").Fail(fmt::format("expected {}, the number of its car roads", roads));
+        if (MoveCount < roads)
+            at("MoveCount").Fail(fmt::format("expected {} or more, since each car needs a move", roads));
+    }
 };
 
 /// The measures that levels are authored against.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/city/city_data.h"
@@ -16,6 +18,9 @@ public:
         Decimal Price;
         int RoadLevel = 0;
     };
+
+    /// The ids by which saves know the cities after the first, in their order: another id would lose what was bought.
+    static constexpr std::array<std::string_view, 3> SavedIds{"SecondCity", "ThirdCity", "FourthCity"};
 
     Ref<CityData> City;
     std::string BuyAreaID;  ///< The prefix of its saved keys; the map's reset gives it per state.

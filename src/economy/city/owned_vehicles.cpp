@@ -12,8 +12,7 @@ namespace tolltown::OwnedVehicles {
 namespace {
 
 std::string Key(const std::string& prefix, CarTypes kind) {
-    static constexpr std::array Names{"Cars", "Buses", "Trucks", "SpecialCars", "PrinterCars"};
-    return prefix + "CarMergeUpgradeMerged" + Names.at(std::ranges::find(Kinds, kind) - Kinds.begin());
+    return fmt::format("{}{}{}", prefix, KeyStem, KindNames.at(std::ranges::find(Kinds, kind) - Kinds.begin()));
 }
 
 /// Adds the counts under `key` to `owned`, and returns their sum.
@@ -29,6 +28,12 @@ int AddSaved(const std::string& key, std::vector<int>& owned) {
 }
 
 }  // namespace
+
+bool IsListKey(std::string_view key) {
+    return std::ranges::any_of(KindNames, [&](std::string_view name) {
+        return key.ends_with(name) && key.substr(0, key.size() - name.size()).ends_with(KeyStem);
+    });
+}
 
 void Save(CarTypes kind, const std::vector<int>& counts) {
     Prefs::SetString(Key(UpgradeManager::Instance->ModePrefix(), kind), fmt::to_string(fmt::join(counts, "/")));

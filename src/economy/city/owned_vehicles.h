@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "traffic/vehicles/car_types.h"
@@ -10,6 +11,14 @@
 namespace tolltown::OwnedVehicles {
 
 inline constexpr std::array Kinds{CarTypes::CAR, CarTypes::BUS, CarTypes::TRUCK, CarTypes::SPECIAL, CarTypes::PRINTER};
+
+/// A list's key is a wallet's prefix, this stem and the name of its kind.
+inline constexpr std::string_view KeyStem = "CarMergeUpgradeMerged";
+inline constexpr std::array<std::string_view, Kinds.size()> KindNames{"Cars", "Buses", "Trucks", "SpecialCars",
+                                                                      "PrinterCars"};
+
+/// Whether `key` holds one of the lists, of whichever wallet.
+bool IsListKey(std::string_view key);
 
 void Save(CarTypes kind, const std::vector<int>& counts);
 

@@ -42,15 +42,17 @@ bool IsFingerDue() {
 
 }  // namespace
 
+const TieredUpgrade::Traits CarMergeUpgrade::Description = {.LevelKey = FirstCityLevelKey,
+                                                            .TuningFamily = "CarMerge",
+                                                            .SingleCityBasePrice = 50,
+                                                            .SingleCityMultipliers = {1.25f, 1.1f, 1.05f, 1.05f},
+                                                            .SingleCityTierLevels = {5, 20, 50},
+                                                            .CityEvent = "car_merged",
+                                                            .StateEvent = "Upgrade_Car_Merge",
+                                                            .LoggedEvent = "合并汽车升级"};
+
 CarMergeUpgrade::CarMergeUpgrade() {
-    Kind = {.LevelKey = FirstCityLevelKey,
-            .TuningFamily = "CarMerge",
-            .SingleCityBasePrice = 50,
-            .SingleCityMultipliers = {1.25f, 1.1f, 1.05f, 1.05f},
-            .SingleCityTierLevels = {5, 20, 50},
-            .CityEvent = "car_merged",
-            .StateEvent = "Upgrade_Car_Merge",
-            .LoggedEvent = "合并汽车升级"};
+    Kind = Description;
 }
 
 void CarMergeUpgrade::Reload() {

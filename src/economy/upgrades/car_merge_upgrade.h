@@ -18,6 +18,9 @@ public:
     Ref<Object> EmptySlot;        ///< Shown while the button is not; optional.
     Ref<Object> CarWindowFinger;  ///< Points at the vehicle panel; optional.
 
+    /// Its level key, prices and reports.
+    static const Traits Description;
+
     CarMergeUpgrade();
 
     bool AreThereEnoughCarsForMerge() const;

@@ -25,15 +25,17 @@ constexpr int TopLevelOnFirstRoad = 5;
 
 }  // namespace
 
+const TieredUpgrade::Traits CarSpawnUpgrade::Description = {.LevelKey = "CarSpawnUpgradeLevel",
+                                                            .TuningFamily = TuningFamily,
+                                                            .SingleCityBasePrice = 8,
+                                                            .SingleCityMultipliers = {1.2f, 1.07f, 1.05f, 1.03f},
+                                                            .SingleCityTierLevels = {10, 20, 50},
+                                                            .CityEvent = "car_added",
+                                                            .StateEvent = "Upgrade_Car_Add",
+                                                            .LoggedEvent = "增加汽车升级"};
+
 CarSpawnUpgrade::CarSpawnUpgrade() {
-    Kind = {.LevelKey = "CarSpawnUpgradeLevel",
-            .TuningFamily = TuningFamily,
-            .SingleCityBasePrice = 8,
-            .SingleCityMultipliers = {1.2f, 1.07f, 1.05f, 1.03f},
-            .SingleCityTierLevels = {10, 20, 50},
-            .CityEvent = "car_added",
-            .StateEvent = "Upgrade_Car_Add",
-            .LoggedEvent = "增加汽车升级"};
+    Kind = Description;
 }
 
 void CarSpawnUpgrade::Reload() {

@@ -13,6 +13,9 @@ public:
     int AddedCarAmount = 1;  ///< Per purchase.
     int StartCarCount = 4;
 
+    /// Its level key, prices and reports.
+    static const Traits Description;
+
     CarSpawnUpgrade();
 
     /// Locks or unlocks the button at the limit.

@@ -102,19 +102,41 @@ void TieredUpgrade::Reload() {
     UpdateLevelText();
 }
 
-void TieredUpgrade::SetRemoteSettings() {
-    if (IsBigMapMode()) {
-        BasePrice = Tuning::Whole(std::string(Kind.TuningFamily) + "BasePrice");
-        _tiers = Tiers::OfPrices(Kind.TuningFamily);
-        return;
-    }
+std::pair<int, Tiers> TieredUpgrade::PricesOf(const Traits& kind, bool bigMap) {
+    if (bigMap)
+        return {Tuning::Whole(std::string(kind.TuningFamily) + "BasePrice"), Tiers::OfPrices(kind.TuningFamily)};
     // A single city has four tiers, each of which starts two steps after its level.
     constexpr int Lag = 2;
-    auto [first, second, third, fourth] = Kind.SingleCityMultipliers;
-    auto [secondLevel, thirdLevel, fourthLevel] = Kind.SingleCityTierLevels;
-    BasePrice = Kind.SingleCityBasePrice;
-    _tiers = {{first, second, third, fourth, fourth},
-              {secondLevel + Lag, thirdLevel + Lag, fourthLevel + Lag, fourthLevel + Lag}};
+    auto [first, second, third, fourth] = kind.SingleCityMultipliers;
+    auto [secondLevel, thirdLevel, fourthLevel] = kind.SingleCityTierLevels;
+    return {kind.SingleCityBasePrice,
+            {{first, second, third, fourth, fourth},
+             {secondLevel + Lag, thirdLevel + Lag, fourthLevel + Lag, fourthLevel + Lag}}};
+}
+
+int TieredUpgrade::HighestLevel(const Traits& kind, bool bigMap) {
+    constexpr int Unbounded = std::numeric_limits<int>::max();
+    const auto [base, tiers] = PricesOf(kind, bigMap);
+    const double largest = Decimal::Max().ToDouble();
+    // Prices grow by the tiers' steps, and by the last tier's multiplier from its first step on.
+    const int lastTierStep = std::ranges::max(tiers.FirstSteps);
+    double price = std::max(base, 1);
+    int level = 1;
+    for (; level < lastTierStep && price < largest; ++level) price *= tiers.MultiplierAt(level).ToDouble();
+    if (price < largest) {
+        const double growth = tiers.Multipliers.back();
+        if (growth <= 1) return Unbounded;
+        const double steps = std::ceil(std::log(largest / price) / std::log(growth));
+        level = static_cast<int>(std::min<double>(level + steps, Unbounded));
+    }
+    if (!bigMap) return level;
+    const auto singleCities = static_cast<int>(SingleCityPrefixes.size());
+    const int folded = HighestLevel(kind, false);
+    return folded > Unbounded / singleCities ? Unbounded : std::max(level, folded * singleCities);
+}
+
+void TieredUpgrade::SetRemoteSettings() {
+    std::tie(BasePrice, _tiers) = PricesOf(Kind, IsBigMapMode());
 }
 
 Decimal TieredUpgrade::NextPrice() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "economy/upgrades/tiers.h"
 #include "economy/upgrades/upgrades.h"
@@ -61,10 +62,6 @@ private:
 /// An upgrade whose price grows by tiers and whose level is saved per wallet.
 class TieredUpgrade : public HudUpgrade {
 public:
-    void SaveUpgrade() override;
-    void LoadUpgrade() override;
-
-protected:
     /// What sets one such upgrade apart.
     struct Traits {
         const char* LevelKey;
@@ -77,6 +74,14 @@ protected:
         const char* LoggedEvent;
     };
 
+    /// The highest level that a save of that mode can hold: the one whose price has outgrown the largest amount, past
+    /// which no earnings pay. The big map's also counts the single cities' levels, which it adds up once.
+    static int HighestLevel(const Traits& kind, bool bigMap);
+
+    void SaveUpgrade() override;
+    void LoadUpgrade() override;
+
+protected:
     Traits Kind{};  ///< Set by the constructor of each upgrade.
 
     /// Reads the mode's prices and the saved level, and shows them.
@@ -87,6 +92,9 @@ protected:
     Decimal NextPrice() const override;
 
 private:
+    /// The base price and its tiers in the played mode.
+    static std::pair<int, Tiers> PricesOf(const Traits& kind, bool bigMap);
+
     void SetRemoteSettings();
     void FoldSingleCityLevels();
 

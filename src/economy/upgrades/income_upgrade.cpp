@@ -8,15 +8,17 @@
 
 namespace tolltown {
 
+const TieredUpgrade::Traits IncomeUpgrade::Description = {.LevelKey = "IncomeUpgradeLevel",
+                                                          .TuningFamily = "Income",
+                                                          .SingleCityBasePrice = 40,
+                                                          .SingleCityMultipliers = {1.3f, 1.2f, 1.1f, 1.1f},
+                                                          .SingleCityTierLevels = {10, 30, 50},
+                                                          .CityEvent = "income_upgraded",
+                                                          .StateEvent = "Upgrade_Income",
+                                                          .LoggedEvent = "收入提升升级"};
+
 IncomeUpgrade::IncomeUpgrade() {
-    Kind = {.LevelKey = "IncomeUpgradeLevel",
-            .TuningFamily = "Income",
-            .SingleCityBasePrice = 40,
-            .SingleCityMultipliers = {1.3f, 1.2f, 1.1f, 1.1f},
-            .SingleCityTierLevels = {10, 30, 50},
-            .CityEvent = "income_upgraded",
-            .StateEvent = "Upgrade_Income",
-            .LoggedEvent = "收入提升升级"};
+    Kind = Description;
 }
 
 void IncomeUpgrade::Reload() {

@@ -7,6 +7,9 @@ namespace tolltown {
 /// The income upgrade. Its level sets what a car pays at a toll, and has no cap.
 class IncomeUpgrade : public Manager<IncomeUpgrade, TieredUpgrade> {
 public:
+    /// Its level key, prices and reports.
+    static const Traits Description;
+
     IncomeUpgrade();
 
     /// `amount`, grown by the income steps from `level` to the present level. Never negative.

@@ -1,6 +1,8 @@
 #include "engine/storage/content.h"
 
 #include <fstream>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -8,6 +10,73 @@
 #include "engine/ui/utf8.h"
 
 namespace tolltown {
+namespace {
+
+/// Follows the parser through the document, to name the place of a member that stands twice in one object, whose
+/// first value the parser would drop without a word.
+class DuplicateFinder {
+public:
+    explicit DuplicateFinder(const std::string& file) : _file(file) {}
+
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+        using enum Json::parse_event_t;
+        switch (event) {
+            case object_start:
+            case array_start: _frames.push_back({.Name = NextName(), .IsList = event == array_start}); break;
+            case object_end:
+            case array_end: _frames.pop_back(); break;
+            case key: {
+                Frame& object = _frames.back();
+                object.Key = parsed.get<std::string>();
+                if (!object.Keys.insert(object.Key).second)
+                    throw ContentError(
+                        Utf8::Escaped(fmt::format("{}: {}: this member stands twice in one object", _file, Path())));
+                break;
+            }
+            case value: NextName(); break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        std::string Name;  ///< Of the object or list, from the top of the document.
+        bool IsList = false;
+        int Items = 0;
+        std::string Key;
+        std::set<std::string> Keys;
+    };
+
+    std::string Path() const {
+        const Frame& object = _frames.back();
+        return object.Name.empty() ? object.Key : fmt::format("{}.{}", object.Name, object.Key);
+    }
+
+    /// The place of the value that the parser has reached.
+    std::string NextName() {
+        if (_frames.empty()) return "";
+        Frame& parent = _frames.back();
+        if (parent.IsList) return fmt::format("{}[{}]", parent.Name, parent.Items++);
+        return Path();
+    }
+
+    const std::string& _file;
+    std::vector<Frame> _frames;
+};
+
+/// "from 1 to 3", "1 or more", "at most 3".
+/// Either end may be open: the largest or smallest number of its type, or an infinity.
+template <class Number>
+std::string Range(Number least, Number most) {
+    using Limits = std::numeric_limits<Number>;
+    const Number highest = Limits::has_infinity ? Limits::infinity() : Limits::max();
+    const Number lowest = Limits::has_infinity ? -Limits::infinity() : Limits::lowest();
+    if (most >= highest) return fmt::format("{} or more", least);
+    if (least <= lowest) return fmt::format("at most {}", most);
+    return fmt::format("from {} to {}", least, most);
+}
+
+}  // namespace
 
 Content::Content(std::shared_ptr<const Json> value, std::string file, std::string field)
     : _value(std::move(value)), _file(std::move(file)), _field(std::move(field)) {}
@@ -36,7 +105,7 @@ Content Content::Load(std::string_view path) {
 
 Content Content::FromText(std::string_view text, std::string name) {
     try {
-        return {std::make_shared<const Json>(Json::parse(text)), name, ""};
+        return {std::make_shared<const Json>(Json::parse(text, DuplicateFinder(name))), name, ""};
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", name, Utf8::Escaped(error.what())));
     }
@@ -86,7 +155,7 @@ bool Content::Bool() const {
 int Content::Int(int least, int most) const {
     int value = 0;
     if (!FromJson(*_value, value)) Fail("expected a whole number");
-    if (value < least || value > most) Fail(fmt::format("expected a whole number from {} to {}", least, most));
+    if (value < least || value > most) Fail("expected a whole number " + Range(least, most));
     return value;
 }
 
@@ -94,7 +163,7 @@ float Content::Float(float least, float most) const {
     float value = 0;
     if (!FromJson(*_value, value)) Fail("expected a number");
     if (!std::isfinite(value)) Fail("expected a number that a float can hold");
-    if (value < least || value > most) Fail(fmt::format("expected a number from {} to {}", least, most));
+    if (value < least || value > most) Fail("expected a number " + Range(least, most));
     return value;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/storage/prefs.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -18,6 +20,9 @@ struct Store {
     bool Failing = false;  // The last commit that tried could not write.
     Trouble Why = Trouble::NoRoom;
     int CommitsUntilRetry = 0;
+    PrefsFile::Values Backup;                   // The last good start, for values that do not read.
+    std::optional<PrefsFile::Values> Unbacked;  // A load that read whole, to be the next backup.
+    bool Checked = false;                       // This start's values have been checked.
 };
 
 Store store;
@@ -41,6 +46,36 @@ void Set(std::string_view key, Value value) {
         return;
     }
     store.Changed.emplace(key);
+}
+
+/// Gives `key` the last good start's value, when that reads, or else what can be salvaged, or else its start value,
+/// and keeps `bad` beside it.
+void Restore(const std::string& key, Value bad, const Check& reads, const Salvage& salvage) {
+    const auto good = store.Backup.find(key);
+    std::optional<Value> value;
+    const char* how = "it takes the value of the last good start";
+    if (good != store.Backup.end() && reads(key, good->second)) {
+        value = good->second;
+    } else if (value = salvage ? salvage(key, bad) : std::nullopt; value) {
+        how = "what reads of it is kept";
+    } else {
+        how = "it starts afresh";
+    }
+    if (value) {
+        store.Values.insert_or_assign(key, *value);
+    } else {
+        store.Values.erase(key);
+    }
+    const std::string kept = key + std::string(BadValueSuffix);
+    store.Values.insert_or_assign(kept, std::move(bad));
+    store.Changed.insert({key, kept});
+    store.Unbacked.reset();
+    Log::Warning("[Prefs] {} holds a value that the game cannot have saved; {}, and the value found is kept under {}",
+                 key, how, kept);
+}
+
+bool AnyValue(std::string_view /*key*/, const Value& /*value*/) {
+    return true;
 }
 
 }  // namespace
@@ -100,6 +135,8 @@ void Delete(std::string_view key) {
 void DeleteAll() {
     if (store.Frozen) return;
     store.Values.clear();
+    store.Backup.clear();
+    store.Unbacked.reset();
     if (file) file->Wipe();
 }
 
@@ -116,10 +153,27 @@ void Open(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ignored);
     folderInUse = folder;
     file.emplace(folder);
-    store = {.Values = file->Load()};
+    PrefsFile::Loaded loaded = file->Load();
+    store = {.Values = loaded.Values, .Backup = loaded.FromStore ? file->ReadBackup().Values : loaded.Values};
+    // An empty load is no start worth keeping, and would drop the last good one.
+    if (loaded.FromStore && !store.Values.empty()) store.Unbacked = store.Values;
+    for (auto& [key, quoted] : loaded.Unreadable) Restore(key, quoted, AnyValue, {});
+}
+
+void Mend(const Check& reads, const Salvage& salvage) {
+    if (!file || std::exchange(store.Checked, true)) return;
+    std::vector<std::pair<std::string, Value>> bad;
+    for (const auto& [key, value] : store.Values) {
+        if (!key.ends_with(BadValueSuffix) && !reads(key, value)) bad.emplace_back(key, value);
+    }
+    for (auto& [key, value] : bad) Restore(key, std::move(value), reads, salvage);
 }
 
 void Commit() {
+    if (file && store.Unbacked) {
+        file->WriteBackup(*store.Unbacked);
+        store.Unbacked.reset();
+    }
     if (!file || (store.Changed.empty() && !file->IsStale())) return;
     if (store.CommitsUntilRetry > 0 && --store.CommitsUntilRetry > 0) return;
     try {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,8 +41,24 @@ void SetFrozen(bool frozen);
 const std::map<std::string, Value, std::less<>>& All();
 
 /// Locks `folder` and loads its store. Throws std::runtime_error when another copy of the program holds the folder.
-/// A damaged store is moved aside and the backup of the last good start takes its place.
+/// A damaged store is moved aside and the backup of the last good start takes its place. A value that is no int,
+/// float or text is mended as Mend() does. The first commit makes a load that read whole the new backup.
 void Open(const std::filesystem::path& folder);
+
+/// Whether the saved value under `key` is one that the program can have reached.
+using Check = std::function<bool(std::string_view key, const Value& value)>;
+
+/// The suffix of the key under which a value that did not read is kept.
+inline constexpr std::string_view BadValueSuffix = "_backup";
+
+/// What can be saved of a value that does not read, when the backup holds none that does; none for nothing.
+using Salvage = std::function<std::optional<Value>(std::string_view key, const Value& value)>;
+
+/// Once per start, before anything reads the values: each that `reads` refuses takes the last good start's value
+/// when that reads, or else what `salvage` makes of it, or else its start value (the key goes), and is kept under its
+/// key + BadValueSuffix; the log names the key. A start that mended anything is not backed up, so the backup stays
+/// the last good start.
+void Mend(const Check& reads, const Salvage& salvage = {});
 
 /// True from a commit that the disk refused until the next one that it took: changes are kept, but not on disk.
 bool IsFailingToSave();

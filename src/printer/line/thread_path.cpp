@@ -68,6 +68,8 @@ std::vector<ThreadPiece> ReadThreadPieces(const Content& file) {
             for (const Content& point : line.Items()) path.push_back(ReadPoint(point));
             if (path.size() >= 2) piece.Lines.push_back(std::move(path));
         }
+        // The printer draws a piece by its lines, and a piece without one would never be printed.
+        if (piece.Lines.empty()) lines.Fail("expected a line of two points or more");
     }
     if (pieces.size() != LevelProgressData::PieceCount) {
         file.Fail(fmt::format("expected {} pieces", LevelProgressData::PieceCount));

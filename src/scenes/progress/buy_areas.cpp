@@ -46,8 +46,12 @@ void BuildBuyAreas() {
         area.City = sites[city].City;
         area.CityIndex = ++city;
         area.BuyAreaID = entry["id"].String();
-        // After a state's number, an id that began with a digit could be taken for another state's.
-        if (!std::isalpha(static_cast<unsigned char>(area.BuyAreaID[0]))) entry["id"].Fail("must start with a letter");
+        const auto& known = CityBuyArea::SavedIds;
+        if (city - 2 >= std::ssize(known) || area.BuyAreaID != known[city - 2]) {
+            entry["id"].Fail(city - 2 < std::ssize(known)
+                                 ? fmt::format("expected \"{}\", by which saves know this city", known[city - 2])
+                                 : fmt::format("saves know only {} cities after the first", known.size()));
+        }
         area.AdAmount = entry["videos"].Int(1, MostVideos);
         for (const Content& terms : entry["variants"].Items(1)) {
             terms.Only({"price", "roadLevel"});

@@ -7,6 +7,7 @@
 #include "shell/reload_scene.h"
 #include "shell/tuning/save_settings_system.h"
 #include "shell/tuning/table_inputs.h"
+#include "shell/ui/ask_twice.h"
 #include "shell/ui/in_game_notification.h"
 
 namespace tolltown {
@@ -116,22 +117,38 @@ Object& BuildTablesPage(Object& panel, const Cities& cities) {
     return page;
 }
 
+/// A button whose action cannot be undone: the first press asks, in its caption, and the second acts.
+void AddErasingAction(Object& parent, std::string name, const Frame& frame, const Kit::ButtonStyle& style,
+                      std::string question, Action action) {
+    auto button = Kit::PushButton(parent, std::move(name), frame, style);
+    auto& asks = button.Control.Owner().Add<AskTwice>();
+    asks.Caption = button.Caption;
+    asks.Icon = button.Symbol;
+    asks.Question = std::move(question);
+    asks.Confirmed = std::move(action);
+    button.OnClick(asks, &AskTwice::Press);
+}
+
 Object& BuildResetPage(Object& panel, ReloadScene& reload) {
     Object& page = Kit::Column(panel, "Reset", PageFrame);
-    auto offer = [&](std::string name, const Kit::ButtonStyle& style, std::string effect, Action action) {
-        Object& card = Kit::Card(page, "Offer", Kit::Wide(132));
-        Kit::Label(card, "Effect", TopBand(32, 14, 16), std::move(effect), {.Size = 18});
-        AddAction(card, std::move(name), At(Anchor::Bottom, {0, 46}, {250, 58}), style, std::move(action));
+    auto card = [&](std::string effect) -> Object& {
+        Object& offer = Kit::Card(page, "Offer", Kit::Wide(132));
+        Kit::Label(offer, "Effect", TopBand(32, 14, 16), std::move(effect), {.Size = 18});
+        return offer;
     };
-    offer("Defaults", {"↩️", "恢复默认值", Theme::Blue}, "下次启动时，所有数值回到默认值", [] {
-        SecretSettings::Instance->ResetToDefaultSettings();
-        Say("下次启动时生效");
-    });
-    offer("Reload", {"🔄", "重新开始", Theme::Purple}, "清除进度，保留数值、方案和表格", [&reload] { reload.Reload(); });
-    offer("ResetGame", {"🗑️", "全部清除", Theme::Red}, "清除进度和所有调整，从头开始",
-          [] { SecretSettings::Instance->ResetGame(); });
-    offer("ResetAndQuit", {"🚪", "清除并退出", Theme::Red}, "清除进度和所有调整，然后退出游戏",
-          [&reload] { reload.ResetGameAndQuit(); });
+    const Frame buttonFrame = At(Anchor::Bottom, {0, 46}, {250, 58});
+    AddAction(card("下次启动时，所有数值回到默认值"), "Defaults", buttonFrame, {"↩️", "恢复默认值", Theme::Blue},
+              [] {
+                  SecretSettings::Instance->ResetToDefaultSettings();
+                  Say("下次启动时生效");
+              });
+    AddErasingAction(card("清除进度，保留数值、方案和表格"), "Reload", buttonFrame, {"🔄", "重新开始", Theme::Purple},
+                     "再按一次：清除进度", [&reload] { reload.Reload(); });
+    AddErasingAction(card("清除进度和所有调整，从头开始"), "ResetGame", buttonFrame,
+                     {"🗑️", "全部清除", Theme::Red}, "再按一次：全部清除",
+                     [] { SecretSettings::Instance->ResetGame(); });
+    AddErasingAction(card("清除进度和所有调整，然后退出游戏"), "ResetAndQuit", buttonFrame,
+                     {"🚪", "清除并退出", Theme::Red}, "再按一次：清除并退出", [&reload] { reload.ResetGameAndQuit(); });
     return page;
 }
 

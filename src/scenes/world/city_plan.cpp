@@ -336,7 +336,7 @@ CityPlan CityPlan::Read(const Content& file) {
     file.Only({"id", "origin", "maxCarLevel", "view", "carLimits", "plots", "roads"});
     CityPlan city{.Id = file["id"].String(),
                   .Origin = FromMap(file["origin"].Point2(MapReach)),
-                  .MaxCarLevel = file["maxCarLevel"].Int(0, 4),
+                  .MaxCarLevel = file["maxCarLevel"].Int(1, 4),
                   .Views = {CityView::Read(file["view"])},
                   .CarLimits = file["carLimits"].Ints()};
     for (const Content& plot : file["plots"].Items()) city.Plots.push_back(FromMap(plot.Point2(MapReach)));

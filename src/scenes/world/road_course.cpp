@@ -199,6 +199,8 @@ RoadPlan ReadRoad(const Content& source, const std::vector<RoadPlan>& older) {
                  "twoWay", "meets", "lights", "capacity", "over", "tolls", "view"});
     RoadPlan road;
     road.Id = source.Has("id") ? source["id"].Int(1) : 0;
+    // A road with an id is called by it, so a name beside it would be passed over.
+    if (road.Id != 0 && source.Has("name")) source["name"].Fail("a road with an id is called Road and its id");
     road.Name = road.Id != 0 ? fmt::format("Road{}", road.Id) : source["name"].String();
     if (std::ranges::count(older, road.Name, &RoadPlan::Name) > 0) source.Fail("another road has this id or name");
 

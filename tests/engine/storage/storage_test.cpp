@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/text.h"
 #include "engine/storage/content.h"
+#include "engine/storage/database.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_file.h"
 #include "support/engine_test.h"
@@ -13,10 +15,37 @@ namespace tolltown {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class PrefsTest : public EngineTest {
 protected:
     std::filesystem::path Store() const { return Folder.Path() / "preferences.db"; }
+    std::filesystem::path Backup() const { return Folder.Path() / "preferences.backup.db"; }
+
+    /// Runs a statement on the store while the program is not running.
+    void Alter(const std::string& sql) {
+        Running.reset();
+        Database(Store()).Run(sql.c_str());
+    }
+
+    /// The backup's rows, or -1 when it cannot be read.
+    int BackupRows() const {
+        int rows = -1;
+        try {
+            Database(Backup()).Run("SELECT count(*) FROM preferences", {},
+                                   [&](Database::Row row) { rows = std::get<int>(*row[0]); });
+        } catch (const DatabaseError&) {
+        }
+        return rows;
+    }
+
+    /// Keys a save of `count` values, which a second start has made the last good start.
+    void PlayTwice(int count) {
+        for (int key = 0; key < count; ++key) Prefs::SetString(fmt::format("key{}", key), "progress");
+        Launch();
+        Step();
+        ASSERT_EQ(BackupRows(), count);
+    }
 };
 
 TEST_F(PrefsTest, ValuesKeepTheirTypesAndTheWrongTypeGivesTheDefault) {
@@ -90,6 +119,108 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndTheLastGoodStartGoesOn) {
     damages[0]();
     Launch();
     EXPECT_TRUE(Prefs::All().empty());
+}
+
+TEST_F(PrefsTest, AStoreThatDoesNotHoldASaveIsDamagedAndTheBackupKeepsItsRows) {
+    PlayTwice(50);
+    const std::pair<const char*, const char*> damages[] = {
+        {"ALTER TABLE preferences RENAME TO settings", "it holds no preferences table"},
+        {"DROP TABLE preferences; CREATE TABLE preferences(name TEXT PRIMARY KEY, value)",
+         "its preferences table has the columns name, value, not key and value"},
+        {"DROP TABLE preferences; CREATE TABLE preferences(key TEXT PRIMARY KEY, value, extra)",
+         "its preferences table has the columns key, value, extra"},
+        {"DELETE FROM preferences", "it holds no values, where the last good start had 50"}};
+    int count = 0;
+    for (const auto& [damage, reason] : damages) {
+        Running.reset();
+        Database store(Store());
+        for (const std::string& statement : Split(damage, ';')) store.Run(statement.c_str());
+        Launch();
+        EXPECT_EQ(Prefs::All().size(), 50) << damage;
+        EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", Store().string(), ++count))) << damage;
+        EXPECT_THAT(LogText(), HasSubstr(fmt::format("is damaged ({}", reason)));
+        Step();
+        EXPECT_EQ(BackupRows(), 50) << damage;
+        Launch();  // The store that took the place of the damaged one is sound again.
+        EXPECT_EQ(Prefs::All().size(), 50) << damage;
+    }
+
+    // A kill between moving a store aside and the first save leaves only the backup.
+    Running.reset();
+    std::filesystem::remove(Store());
+    Launch();
+    EXPECT_EQ(Prefs::All().size(), 50);
+    EXPECT_THAT(LogText(), HasSubstr("is missing; going on from the last good start"));
+}
+
+TEST_F(PrefsTest, TheLogSaysWhatStandsWhereTheStoreBelongs) {
+    PlayTwice(5);
+    const std::pair<Action, const char*> damages[] = {
+        {[&] { std::filesystem::create_symlink(Folder.Path() / "gone.db", Store()); }, "it is a link to "},
+        {[&] { std::filesystem::create_symlink(Store().filename(), Store()); },
+         "it is a link that leads round in a loop"},
+        {[&] { std::filesystem::create_directory(Store()); }, "it is a folder, not a file"},
+    };
+    for (const auto& [damage, words] : damages) {
+        Running.reset();
+        std::filesystem::remove_all(Store());
+        damage();
+        Launch();
+        EXPECT_EQ(Prefs::All().size(), 5) << words;
+        EXPECT_THAT(LogText(), HasSubstr(fmt::format("is damaged ({}", words)));
+    }
+    EXPECT_THAT(LogText(), HasSubstr("gone.db, which is not there)"));
+    EXPECT_THAT(LogText(), Not(HasSubstr("(Success)")));
+    EXPECT_THAT(LogText(), Not(HasSubstr("it is empty")));
+}
+
+TEST_F(PrefsTest, AValueThatDoesNotReadTakesTheLastGoodStartsAndTheBackupStaysThatStart) {
+    // Refused as the program checks them, or by their type.
+    const auto reads = [](std::string_view key, const Prefs::Value& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        return key != "money" || (text && !text->empty() && text->find_first_not_of("0123456789") == std::string::npos);
+    };
+    const std::pair<const char*, Prefs::Value> damages[] = {
+        {"'NaN'", "NaN"}, {"'-5'", "-5"},         {"''", ""},
+        {"120", 120},     {"x'00ff'", "X'00FF'"}, {"99999999999", "99999999999"}};
+    for (const auto& [bad, kept] : damages) {
+        Running.reset();
+        std::filesystem::remove(Store());
+        std::filesystem::remove(Backup());
+        Launch();
+        Prefs::SetString("money", "120");
+        Prefs::SetString("plain", "kept");
+        Launch();
+        Step();
+        Alter(fmt::format("UPDATE preferences SET value = {} WHERE key = 'money'", bad));
+        Launch();
+        Prefs::Mend(reads);
+        EXPECT_EQ(Prefs::GetString("money"), "120") << bad;
+        EXPECT_EQ(Prefs::All().at("money_backup"), kept) << bad;
+        EXPECT_EQ(Prefs::GetString("plain"), "kept");
+        Step();
+        Running.reset();
+        std::string backedUp;
+        Database(Backup()).Run("SELECT value FROM preferences WHERE key = 'money'", {},
+                               [&](Database::Row row) { backedUp = std::get<std::string>(*row[0]); });
+        EXPECT_EQ(backedUp, "120") << bad;
+        EXPECT_EQ(BackupRows(), 2) << bad;
+        Launch();
+        EXPECT_EQ(Prefs::GetString("money"), "120") << bad;  // The mended value was saved.
+    }
+    EXPECT_THAT(LogText(), HasSubstr("money holds a value that the game cannot have saved; it takes the value of the "
+                                     "last good start, and the value found is kept under money_backup"));
+
+    // Without a backup that reads, the key goes, so that it reads as its start value.
+    Running.reset();
+    std::filesystem::remove(Backup());
+    Alter("UPDATE preferences SET value = 'NaN' WHERE key = 'money'");
+    Launch();
+    Prefs::Mend(reads);
+    EXPECT_FALSE(Prefs::Has("money"));
+    EXPECT_THAT(LogText(), HasSubstr("money holds a value that the game cannot have saved; it starts afresh"));
+    Step();
+    EXPECT_EQ(BackupRows(), -1);
 }
 
 /// Runs `check` in a process of another user than the one who owns the folder and its store, which that user may not
@@ -172,6 +303,13 @@ TEST(ContentFiles, AMistakeNamesItsFileAndField) {
         {[] { Content::FromText("{\"x\": -1e300}", "far.json")["x"].Float(); }, "x: expected a number that a float"},
         {[] { Content::FromText("{", "cut.json"); }, "cut.json"},
         {[] { Content::FromText("t\xA6\x1B[2J", "bytes.json"); }, "last read: 't\\xA6'"},
+        {[] { Content::FromText(R"({"a": 1, "b": [0, {"c": 1, "c": 2}]})", "twice.json"); },
+         "twice.json: b[1].c: this member stands twice in one object"},
+        {[] { Content::FromText(R"({"a": 1, "a": 1})", "twice.json"); }, "twice.json: a: this member stands twice"},
+        {[&] { road["lanes"].Int(10); }, "roads[1].lanes: expected a whole number 10 or more"},
+        {[&] { road["lanes"].Float(10); }, "roads[1].lanes: expected a number 10 or more"},
+        {[&] { road["lanes"].Int(std::numeric_limits<int>::min(), 3); },
+         "roads[1].lanes: expected a whole number at most 3"},
         {[] { Content::Load("absent.json"); }, "absent.json"}};
     for (const auto& [read, message] : mistakes)
         EXPECT_THAT(read, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
