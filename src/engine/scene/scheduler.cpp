@@ -20,6 +20,7 @@ struct Task {
 
     Wait Waiting;
     double DueAt = 0;
+    double LookedAt = 0;  // When the wait's time last went on or stood still.
     std::int64_t SinceFrame = 0;
 
     Action Call;
@@ -40,8 +41,17 @@ struct Task {
 
     void BeginWait(Wait wait) {
         Waiting = std::move(wait);
-        DueAt = Now() + Waiting.Time;
+        DueAt = LookedAt = Now();
+        DueAt += Waiting.Time;
         SinceFrame = Time::Frame();
+    }
+
+    /// Puts the due time off by as long as the wait has stood still since the last look.
+    void Hold() {
+        if (!Waiting.StandsStill || !IsAlive()) return;
+        const double now = Now();
+        if (Waiting.StandsStill()) DueAt += now - LookedAt;
+        LookedAt = now;
     }
 };
 
@@ -126,6 +136,7 @@ bool Scheduler::IsPending(const Component& owner, Kind kind, std::string_view na
 void Scheduler::Advance() {
     due.clear();
     for (const auto& task : tasks) {
+        task->Hold();
         if (!task->IsDue()) continue;
         due.insert(std::ranges::upper_bound(due, task->Overdue(), std::greater{}, &Task::Overdue), task.get());
     }
