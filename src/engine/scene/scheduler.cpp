@@ -46,12 +46,15 @@ struct Task {
         SinceFrame = Time::Frame();
     }
 
-    /// Puts the due time off by as long as the wait has stood still since the last look.
-    void Hold() {
-        if (!Waiting.StandsStill || !IsAlive()) return;
+    /// Puts the due time off by as long as the wait has stood still since the last look, and tells whether it stands
+    /// still now: then it is not due, however short it is.
+    bool Hold() {
+        if (!Waiting.StandsStill || !IsAlive()) return false;
         const double now = Now();
-        if (Waiting.StandsStill()) DueAt += now - LookedAt;
+        const bool still = Waiting.StandsStill();
+        if (still) DueAt += now - LookedAt;
         LookedAt = now;
+        return still;
     }
 };
 
@@ -136,8 +139,7 @@ bool Scheduler::IsPending(const Component& owner, Kind kind, std::string_view na
 void Scheduler::Advance() {
     due.clear();
     for (const auto& task : tasks) {
-        task->Hold();
-        if (!task->IsDue()) continue;
+        if (task->Hold() || !task->IsDue()) continue;
         due.insert(std::ranges::upper_bound(due, task->Overdue(), std::greater{}, &Task::Overdue), task.get());
     }
     for (Task* task : due) {

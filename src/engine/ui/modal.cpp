@@ -53,6 +53,10 @@ double Modal::SecondsOnTheScreen() const {
     return _waiting ? 0 : Time::UnscaledNow() - _cameAt;
 }
 
+double Modal::SecondsWaiting() const {
+    return _waiting ? Time::UnscaledNow() - _openedAt : 0;
+}
+
 void Modal::OnEnable() {
     Listed::OnEnable();
     _byItself = !_playerActing && !Input::AnyKeyDown();

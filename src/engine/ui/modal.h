@@ -57,6 +57,8 @@ public:
     bool OpenedByItself() const { return _byItself; }
     /// Since it came on the screen, or 0 while it waits.
     double SecondsOnTheScreen() const;
+    /// Since it was shown to the rules, while it waits; else 0.
+    double SecondsWaiting() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -35,6 +35,8 @@ public:
 
     /// That, or anything else during which nothing should pop up.
     bool IsPlayerBusy() const;
+    /// Busy with something other than a pop-up, or than `besides`: at the printer, in a challenge, drawing a road.
+    bool IsPlayerAway(const Object* besides = nullptr) const;
 
     void ResetInterval();
 
