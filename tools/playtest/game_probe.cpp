@@ -38,6 +38,7 @@ struct WindowWaits {
             if (window->Waiting()) {
                 waiting.emplace_back(window);
                 Longest = std::max(Longest, window->SecondsWaiting());
+                if (getenv("RULE_DBG")) fmt::print(stderr, "DBG {} {}\n", window->Owner().Path(), window->SecondsWaiting());
 
             } else if (std::ranges::find(Waiting, Ref<Modal>(window)) != Waiting.end()) {
                 ++Seen;
