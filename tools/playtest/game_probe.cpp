@@ -3,7 +3,6 @@
 #include "economy/boosters/money_truck_controller.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/audio/audio.h"
-#include "engine/scene/time.h"
 #include "engine/ui/modal.h"
 #include "monetisation/pacing/special_cars_interval_manager.h"
 #include "traffic/traffic_flow_by_time.h"
@@ -39,7 +38,6 @@ struct WindowWaits {
             if (window->Waiting()) {
                 waiting.emplace_back(window);
                 Longest = std::max(Longest, window->SecondsWaiting());
-                if (getenv("RULE_DBG")) fmt::print(stderr, "DBG {} {} {}\n", window->Owner().Path(), window->SecondsWaiting(), Time::UnscaledNow());
 
             } else if (std::ranges::find(Waiting, Ref<Modal>(window)) != Waiting.end()) {
                 ++Seen;

@@ -43,7 +43,7 @@ void RewardedAdsIntervalManager::Start() {
     // An offer that waited for its turn comes only where it would be made: in the city, with the player free.
     for (const Ref<Object>& offer : {AutoClickPopUp, DoubleGatesPopUp, KeepGatePopUp}) {
         if (Modal* window = offer ? offer->Get<Modal>() : nullptr) {
-            window->StillOffered = [this, offer] { return !IsGamePaused() && !IsPlayerAway(offer); };
+            window->StillOffered = [this, offer] { return !IsGamePaused() && !IsPlayerAway({offer}); };
         }
     }
 }
@@ -78,9 +78,10 @@ bool RewardedAdsIntervalManager::IsPlayerBusy() const {
     return IsPlayerAway() || IsAnyPopUpActive();
 }
 
-bool RewardedAdsIntervalManager::IsPlayerAway(const Object* besides) const {
+bool RewardedAdsIntervalManager::IsPlayerAway(std::initializer_list<const Object*> besides) const {
     const auto elsewhere = [besides](const Object* panel) {
-        return panel && panel->IsActiveInScene() && !(besides && panel->IsInside(*besides));
+        return panel && panel->IsActiveInScene() &&
+               std::ranges::none_of(besides, [panel](const Object* own) { return own && panel->IsInside(*own); });
     };
     return !IsTutorialCompleted() || !IntervalActive || StopIntervalForIAPBuildings || StopIntervalForChallenge ||
            MainPrinterManager::Instance->PrinterActive || DrawRoad::Instance->IsRoadSelected() ||
