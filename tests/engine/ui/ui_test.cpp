@@ -179,6 +179,9 @@ TEST_F(UiTest, AWindowThatOpensByItselfWaitsForTheFingerAndForTheWindowBeforeIt)
     EXPECT_EQ(Clicks, 2 + pressesWhileItWaits) << "every press reached the button";
     for (int frame = 0; frame < 60 && !drawn(first); ++frame) Step();
     EXPECT_TRUE(drawn(first)) << "the player never rests";
+    const auto* fade = first.Close.Root.Get<CanvasGroup>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_LT(fade->Alpha, 0.5f) << "its buttons come in over the time in which they take no press";
     first.HideOnClose();
     Tap(first.Close.Root.Get<UiRect>()->ScreenRect().Center());
     EXPECT_TRUE(first.Root.IsActiveInScene());
@@ -186,6 +189,7 @@ TEST_F(UiTest, AWindowThatOpensByItselfWaitsForTheFingerAndForTheWindowBeforeIt)
     Tap(first.Close.Root.Get<UiRect>()->ScreenRect().Center());
     EXPECT_TRUE(first.Root.IsActiveInScene()) << "still in its first second";
     Run(Modal::FreshSeconds * 0.2f);
+    EXPECT_EQ(fade->Alpha, 1) << "at their resting look";
     Tap(first.Close.Root.Get<UiRect>()->ScreenRect().Center());
     EXPECT_FALSE(first.Root.IsActiveInScene());
     Run(Modal::RestSeconds);
@@ -245,8 +249,13 @@ TEST_F(UiTest, AChainOfWindowsKeepsItsTimesFromWhenEachIsSeenAndTheNextTakesItsP
 
     Tap(spot);
     showStandings();
+    std::optional<bool> seenWhenCalled;
+    chain.After(Modal::OnTheScreen(standings.Root, 0), [&] { seenWhenCalled = seen(standings); });
     Run(Modal::RestSeconds * 0.9f);
+    EXPECT_FALSE(seenWhenCalled.has_value()) << "no time passes for a window that waits";
     waitForIt(standings);
+    Step();
+    EXPECT_EQ(seenWhenCalled, true);
     standsItsTime();
 
     // A player who never rests sees the whole of it too, each for its time.
