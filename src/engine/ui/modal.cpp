@@ -88,6 +88,8 @@ const Modal* Modal::Around(const Object& object) {
 }
 
 bool Modal::MayCome() const {
+    const Object* around = Owner().Parent();
+    if (around && Withholds(*around)) return false;  // It comes with the window that holds it.
     if (IsBehindAnother() || IsHeldBack() || (StillOffered && !StillOffered())) return false;
     const double now = Time::UnscaledNow();
     if (PlayerRests() && now - _closedAt >= RestSeconds) return true;
@@ -117,8 +119,11 @@ void Modal::Arbitrate() {
     }
     // Of those that wait together, the one that would lie on top comes first.
     std::ranges::sort(waiting, std::greater{}, [](const Modal* modal) { return DrawingRank(modal->Owner()); });
-    for (Modal* modal : waiting) {
-        if (modal->IsRunning() && modal->MayCome()) modal->Come();
+    // A second look lets in those that come with a window that has just come around them.
+    for (int look = 0; look < 2; ++look) {
+        for (Modal* modal : waiting) {
+            if (modal->IsRunning() && modal->_waiting && modal->MayCome()) modal->Come();
+        }
     }
 }
 

@@ -271,6 +271,26 @@ TEST_F(UiTest, AChainOfWindowsKeepsItsTimesFromWhenEachIsSeenAndTheNextTakesItsP
     standsItsTime();
 }
 
+// As an offer of the city's that comes due just before the player goes elsewhere.
+TEST_F(UiTest, AWindowThatIsNoLongerOfferedKeepsWaitingAndTheWindowInsideItComesWithIt) {
+    Object& offer = AddElement(Screen, "Offer");
+    auto& window = offer.Add<Modal>();
+    Kit::Backdrop(offer);
+    Kit::PopupView view = Kit::Popup(offer, "View", {.Dims = false});
+    view.Root.Show();
+    offer.Hide();
+    bool offered = false;
+    window.StillOffered = [&offered] { return offered; };
+
+    offer.Show();
+    Run(static_cast<float>(Modal::MostWaitSeconds) + 1);
+    EXPECT_TRUE(Modal::Withholds(view.Close.Root)) << "however long it has waited";
+    offered = true;
+    Step();
+    EXPECT_FALSE(Modal::Withholds(view.Close.Root));
+    EXPECT_TRUE(Modal::Around(view.Close.Root)->IsFresh()) << "its buttons' first second begins now";
+}
+
 TEST_F(UiTest, ADragInAListScrollsInsteadOfClicking) {
     Kit::ListView list = Kit::ScrollList(Screen, "List", Sized(300, 200));
     for (int i = 0; i < 8; ++i) CountingButton(list.Items, Kit::Wide(60));
