@@ -17,11 +17,11 @@ namespace tolltown {
 /// press has come for `RestSeconds`, until `RestSeconds` after the window before it was closed, and while another
 /// window is open. So such windows come one after the other, each at a rest after the last, the one that would lie on
 /// top first. One shown as the window on the screen goes by itself, as the next of a chain, takes its place without
-/// a rest. A player who never rests sees it after `MostWaitSeconds`, just after a press, while no finger is down. Its
-/// buttons take no press in its first `FreshSeconds` on the screen, so a tap aimed at what lay under it does neither.
-/// Windows that the player opens come at once. To the rules a waiting window is shown all along (its checks and
-/// counts go on as if it had come); only the screen and the pointer do not meet it yet, and its own times count from
-/// when it is on the screen (`OnTheScreen`).
+/// a rest, and one inside a window that waits comes with it. A player who never rests sees it after `MostWaitSeconds`,
+/// just after a press, while no finger is down. Its buttons take no press in its first `FreshSeconds` on the screen,
+/// so a tap aimed at what lay under it does neither. Windows that the player opens come at once. To the rules a
+/// waiting window is shown all along (its checks and counts go on as if it had come); only the screen and the pointer
+/// do not meet it yet, and its own times count from when it is on the screen (`OnTheScreen`).
 class Modal : public Listed<Modal> {
 public:
     static constexpr double RestSeconds = 3;       ///< Since the last press, and since the window before was closed.
