@@ -30,7 +30,7 @@ protected:
     }
 
     /// For a rest, and for the window before to have been closed for as long.
-    static constexpr auto LongestWaitForWindow = static_cast<float>(2 * Modal::RestSeconds + 1);
+    static constexpr auto LongestWaitForWindow = static_cast<float>(2 * Modal::RestSeconds + Modal::FreshSeconds);
 
     /// Targets are named as in a play script. As in one, a tap on a window that is on its way waits for it.
     void TapOn(std::string_view target) {

@@ -264,6 +264,23 @@ TEST_F(Town, AWindowThatComesWhileARoadWaitsToBeDrawnWaitsUntilItIsDrawnAndTheFi
     EXPECT_TRUE(Screen::IsShown(offer));
 }
 
+// However long it has waited, it never comes over the road; once the road is drawn it comes just after the release.
+TEST_F(Town, AWindowThatHasWaitedItsLongestForARoadToBeDrawnComesJustAfterTheDrawing) {
+    StartGame();
+    Run(1.5f);
+    for (Object* button : Screen::Find("Close")) button->Get<Button>()->Clicked.Fire();  // The welcome windows.
+    IntersectionUpgrade::Instance->BuyWithRewarded();
+    Run(1);
+    Object& offer = *MainPrinterManager::Instance->PrinterOfferPanel;
+    offer.Show();
+    Run(static_cast<float>(Modal::MostWaitSeconds) + 1);
+    EXPECT_FALSE(Screen::IsShown(offer)) << "it would lie over the road's course";
+    Draw(Road(0, "Road3"));
+    ASSERT_TRUE(Road(0, "Road3").HasCompleted());
+    Step(2);
+    EXPECT_TRUE(Screen::IsShown(offer));
+}
+
 TEST_F(Town, EveryRoadStartsAndEndsClearOfTheColumnsSeenFromItsDrawingView) {
     constexpr float Gap = 4;  // Pixels, as a play script's `apart`.
     constexpr float PulseGrowth = 1.1f / 0.9f;

@@ -14,6 +14,7 @@
 #include "economy/upgrades/income_upgrade.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/ui/modal.h"
 #include "playtest/button_kinds.h"
 #include "playtest/screen.h"
@@ -288,7 +289,7 @@ private:
 void Dismiss(Player& player) {
     constexpr int MostTaps = 20;
     // A window that waits its turn comes once the last one is closed and the player has rested.
-    constexpr double LongestWait = 2 * Modal::RestSeconds + 1;
+    constexpr double LongestWait = 2 * Modal::RestSeconds + Modal::FreshSeconds;
     int taps = 0;
     double waited = 0;
     while (!OpenLand() || IsWindowWaiting()) {
@@ -302,6 +303,23 @@ void Dismiss(Player& player) {
         }
         player.Wait(ThinkingSeconds);
         waited += ThinkingSeconds;
+    }
+}
+
+void KeepTapping(Player& player, const std::string& target, float every, float seconds) {
+    const auto wayOut = [] {
+        const std::vector<Button*> buttons = Screen::ReachableButtons();
+        const auto found = std::ranges::find_if(buttons, [](const Button* button) {
+            const Modal* window = Modal::Around(button->Owner());
+            return window && window->OpenedByItself() && !window->IsFresh() && !IsVideo(*button) &&
+                   (IsWayOut(*button) || IsClaim(*button));
+        });
+        return found == buttons.end() ? std::nullopt : Screen::Reach((*found)->Owner());
+    };
+    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+        const double due = Time::UnscaledNow() + every;
+        player.Tap(wayOut().value_or(Screen::Aim(target)));
+        player.WaitUntil(every, [due] { return Time::UnscaledNow() >= due - Player::FrameTime / 2; });
     }
 }
 

@@ -14,4 +14,8 @@ void Autoplay(Player& player, float seconds, const std::function<bool()>& isDone
 /// Sends away whatever pop-ups cover the city, without watching a video.
 void Dismiss(Player& player);
 
+/// A player who never rests: taps `target` every `every` seconds for `seconds`. A window that came by itself and has
+/// been on the screen for a second is closed in place of a tap, without watching a video.
+void KeepTapping(Player& player, const std::string& target, float every, float seconds);
+
 }  // namespace tolltown

@@ -168,6 +168,12 @@ Condition ParseCondition(Words& words) {
         return [=](const Player&) { return Unless(Screen::FindShown(target), target + " is not shown"); };
     if (kind == "hidden")
         return [=](const Player&) { return Unless(!Screen::FindShown(target), target + " is shown"); };
+    if (kind == "waiting") {
+        return [=](const Player&) {
+            const auto waits = [](const Object* object) { return Modal::Withholds(*object); };
+            return Unless(std::ranges::any_of(Screen::Find(target), waits), target + " does not wait its turn");
+        };
+    }
     if (kind != "text") throw ScriptError(fmt::format("there is no condition \"{}\"", kind));
     return [=, wanted = words.Take("a text")](const Player&) {
         const std::vector<std::string> texts = Screen::Texts(target);
@@ -251,15 +257,24 @@ Deed WithWord(Words& words, std::string_view what, Action action) {
 void TapTarget(Player& player, const std::string& target) {
     // A player sees a window come before pressing what is in it: as long as a window that opened by itself waits its
     // turn, or has only just come, a tap on something in it waits for it.
-    constexpr auto LongestWaitForWindow = static_cast<float>(2 * Modal::RestSeconds + 1);
+    constexpr auto LongestWaitForWindow = static_cast<float>(2 * Modal::RestSeconds + Modal::FreshSeconds);
     player.WaitUntil(LongestWaitForWindow, [&] { return !Screen::IsWindowComing(target); });
     player.Tap(Screen::Aim(target));
+}
+
+Deed ParseTap(Words& words) {
+    std::string target = words.Take("a target");
+    if (!words.Accept("every")) return [target](Player& player) { TapTarget(player, target); };
+    const float every = words.TakeSeconds();
+    if (!words.Accept("for")) throw ScriptError("expected for and a time after the time between taps");
+    return
+        [target, every, seconds = words.TakeSeconds()](Player& player) { KeepTapping(player, target, every, seconds); };
 }
 
 // The lines that need a running scene.
 const std::map<std::string, Deed (*)(Words&), std::less<>> Deeds{
     {"wait", [](Words& words) { return ForSeconds(words, &Player::Wait); }},
-    {"tap", [](Words& words) { return WithWord(words, "a target", TapTarget); }},
+    {"tap", ParseTap},
     {"drag", ParseDrag},
     {"trace", ParseTrace},
     {"type", [](Words& words) { return WithWord(words, "a text", &Player::Type); }},

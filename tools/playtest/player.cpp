@@ -11,6 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/spline/spline.h"
+#include "engine/ui/modal.h"
+#include "engine/ui/ui.h"
 #include "playtest/game_probe.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
@@ -32,6 +34,18 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> size >> residentPages;
     return std::round(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20));
+}
+
+/// The button under `pixel` when it lies in a window that opened by itself and has been on the screen for less than a
+/// second, for a press there was aimed at what lay under it.
+Button* QuickWindowButton(Vec2 pixel) {
+    constexpr double QuickSeconds = 1;
+    Graphic* hit = Ui::HitTest(pixel);
+    Object* object = hit ? &hit->Owner() : nullptr;
+    while (object && !object->Get<Button>()) object = object->Parent();
+    const Modal* window = object ? Modal::Around(*object) : nullptr;
+    if (!window || !window->OpenedByItself() || window->SecondsOnTheScreen() >= QuickSeconds) return nullptr;
+    return object->Get<Button>();
 }
 
 }  // namespace
@@ -77,8 +91,10 @@ bool Player::WaitUntil(float seconds, const std::function<bool()>& condition) {
 }
 
 void Player::Gesture(int frames, const std::function<Vec2(float)>& place) {
+    const Ref<Button> quick = HasBegun() ? QuickWindowButton(place(0)) : nullptr;
     Input::Post({Kind::PointerDown, place(0)});
     Step();
+    if (quick && quick->Dip() == 1) ++_quickWindowPresses;  // It took the press.
     for (int frame = 1; frame <= frames; ++frame) {
         Input::Post({Kind::PointerMove, place(static_cast<float>(frame) / static_cast<float>(frames))});
         Step();
@@ -170,7 +186,8 @@ Json Player::Stats() const {
     Json stats{{"time", std::round(Time::UnscaledNow() * 100) / 100},
                {"frames", _frames},
                {"errors", Log::ErrorCount()},
-               {"objects", Scene::ObjectCount()}};
+               {"objects", Scene::ObjectCount()},
+               {"quick_window_presses", _quickWindowPresses}};
     stats.update(GameProbe::Figures());
     stats.update({{"logic_ms_p50", LogicMilliseconds(50)},
                   {"logic_ms_p99", LogicMilliseconds(99)},

@@ -63,6 +63,7 @@ private:
     std::optional<FrameStats> _lastPicture;
     std::int64_t _frames = 0;
     std::vector<std::int64_t> _framesByCost;
+    int _quickWindowPresses = 0;  // That a button took in the first second of a window that opened by itself.
 };
 
 }  // namespace tolltown

@@ -45,16 +45,35 @@ private:
 
 void PopIn::OnEnable() {
     _shownAt = Time::UnscaledNow();
+    _came = false;
     Update();
 }
 
 void PopIn::Update() {
     // A window that waits its turn springs open when it comes.
-    if (const auto* modal = Owner().Get<Modal>(); modal && modal->Waiting()) _shownAt = Time::UnscaledNow();
+    const auto* modal = Owner().Get<Modal>();
+    if (modal && modal->Waiting()) {
+        _shownAt = Time::UnscaledNow();
+    } else if (modal && !std::exchange(_came, true) && modal->OpenedByItself()) {
+        BringInButtons();
+    }
     constexpr float Duration = 0.24f;
     constexpr float StartZoom = 0.72f;
     float share = Clamp01(static_cast<float>(Time::UnscaledNow() - _shownAt) / Duration);
     SetZoom(*this, share < 1 ? Lerp(StartZoom, 1.0f, Evaluate(Ease::OutBack, share)) : 1);
+}
+
+void PopIn::BringInButtons() {
+    constexpr float FirstAlpha = 0.3f;
+    Owner().Walk([this](Object& part) {
+        if (!part.Get<Button>() || part.Get<CanvasGroup>()) return;
+        _fades.emplace_back(part.Add<CanvasGroup>());
+    });
+    std::erase_if(_fades, [](const Ref<CanvasGroup>& fade) { return !fade; });
+    for (const Ref<CanvasGroup>& fade : _fades) {
+        fade->Alpha = FirstAlpha;
+        Tweens::Fade(fade, 1, static_cast<float>(Modal::FreshSeconds)).Eased(Ease::InQuad).Unscaled();
+    }
 }
 
 void Confetti::OnEnable() {

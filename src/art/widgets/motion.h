@@ -8,14 +8,19 @@
 
 namespace tolltown::Kit {
 
-/// Springs its element open whenever that is shown.
+/// Springs its element open whenever that is shown. In a window that opened by itself the buttons then fade in over
+/// the time in which they take no press, so that a player sees them come before they can be pressed.
 class PopIn : public Component {
 public:
     void OnEnable() override;
     void Update() override;
 
 private:
+    void BringInButtons();
+
     double _shownAt = 0;
+    bool _came = false;
+    std::vector<Ref<CanvasGroup>> _fades;  // Of its buttons, added for the fading in.
 };
 
 /// Makes its element breathe: `button.Root.Add<Kit::Pulse>()`.

@@ -43,8 +43,14 @@ void FirstMergePanel::CarMergedForFirstTime(int carLevel, CarTypes carType) {
     Particles->Hide();
     const Modal::Unasked followsTheMerge;  // It comes once the player rests, not over the next press of the bar.
     Panel->Show();
-    for (FirstMergeElements* old : MergeCarElements | std::views::drop(1)) old->ActivateCar(carLevel, carType, true);
-    AfterUnscaled(SlideSeconds, [this, carLevel, carType] { ShowNewVehicle(carLevel + 1, carType); });
+    for (FirstMergeElements* old : MergeCarElements | std::views::drop(1)) old->ActivateCar(carLevel, carType, false);
+    // The two old ones slide together once the player sees them, and make the new one.
+    After(Modal::OnTheScreen(Panel, 0), [this, carLevel, carType] {
+        for (FirstMergeElements* old : MergeCarElements | std::views::drop(1))
+            old->ActivateCar(carLevel, carType, true);
+        After(Modal::OnTheScreen(Panel, SlideSeconds),
+              [this, carLevel, carType] { ShowNewVehicle(carLevel + 1, carType); });
+    });
 }
 
 void FirstMergePanel::ShowNewVehicle(int carLevel, CarTypes carType) {

@@ -49,6 +49,10 @@ void Component::AfterUnscaled(float seconds, Action action, std::string_view nam
     Scheduler::Call(*this, UnscaledSeconds(seconds), 0, std::move(action), name);
 }
 
+void Component::After(Wait wait, Action action, std::string_view name) {
+    Scheduler::Call(*this, std::move(wait), 0, std::move(action), name);
+}
+
 void Component::Every(float firstAfter, float interval, Action action, std::string_view name) {
     Scheduler::Call(*this, Seconds(firstAfter), interval, std::move(action), name);
 }

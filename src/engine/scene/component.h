@@ -39,6 +39,8 @@ public:
     /// Calls `action` later, at the earliest in the next frame. The call survives hiding, but not destruction.
     void After(float seconds, Action action, std::string_view name = {});
     void AfterUnscaled(float seconds, Action action, std::string_view name = {});
+    /// Calls `action` once `wait` is over, such as `Modal::OnTheScreen(panel, 1.5f)`.
+    void After(Wait wait, Action action, std::string_view name = {});
     void Every(float firstAfter, float interval, Action action, std::string_view name = {});
     void CancelCalls(std::string_view name = {});  ///< Those of that name, or all.
     bool IsCallPending(std::string_view name) const;

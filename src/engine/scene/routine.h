@@ -25,6 +25,8 @@ struct Wait {
     float Time = 0;
     bool Unscaled = false;
     std::function<bool()> Condition;
+    /// While this holds, the wait's time stands still: such as while a window waits its turn to be seen.
+    std::function<bool()> StandsStill;
 
     bool await_ready() const { return Condition && Condition(); }
     void await_suspend(std::coroutine_handle<> routine);

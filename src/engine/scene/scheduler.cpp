@@ -20,6 +20,7 @@ struct Task {
 
     Wait Waiting;
     double DueAt = 0;
+    double LookedAt = 0;  // When the wait's time last went on or stood still.
     std::int64_t SinceFrame = 0;
 
     Action Call;
@@ -40,8 +41,20 @@ struct Task {
 
     void BeginWait(Wait wait) {
         Waiting = std::move(wait);
-        DueAt = Now() + Waiting.Time;
+        DueAt = LookedAt = Now();
+        DueAt += Waiting.Time;
         SinceFrame = Time::Frame();
+    }
+
+    /// Puts the due time off by as long as the wait has stood still since the last look, and tells whether it stands
+    /// still now: then it is not due, however short it is.
+    bool Hold() {
+        if (!Waiting.StandsStill || !IsAlive()) return false;
+        const double now = Now();
+        const bool still = Waiting.StandsStill();
+        if (still) DueAt += now - LookedAt;
+        LookedAt = now;
+        return still;
     }
 };
 
@@ -126,7 +139,7 @@ bool Scheduler::IsPending(const Component& owner, Kind kind, std::string_view na
 void Scheduler::Advance() {
     due.clear();
     for (const auto& task : tasks) {
-        if (!task->IsDue()) continue;
+        if (task->Hold() || !task->IsDue()) continue;
         due.insert(std::ranges::upper_bound(due, task->Overdue(), std::greater{}, &Task::Overdue), task.get());
     }
     for (Task* task : due) {

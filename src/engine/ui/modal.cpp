@@ -36,21 +36,48 @@ bool Modal::AnyOnTheScreen() {
     return std::ranges::any_of(Running(), [](const Modal* modal) { return modal->Queues && !modal->_waiting; });
 }
 
+bool Modal::Withholds(const Object& object) {
+    const Modal* window = Around(object);
+    return window && window->_waiting;
+}
+
+Wait Modal::OnTheScreen(Ref<Object> window, float seconds) {
+    return {.Time = seconds, .Unscaled = true, .StandsStill = [window] { return window && Withholds(*window); }};
+}
+
 bool Modal::IsFresh() const {
-    return _byItself && !_waiting && Time::UnscaledNow() - _cameAt < FreshSeconds;
+    return _byItself && !_waiting && SecondsOnTheScreen() < FreshSeconds;
+}
+
+double Modal::SecondsOnTheScreen() const {
+    return _waiting ? 0 : Time::UnscaledNow() - _cameAt;
+}
+
+double Modal::SecondsWaiting() const {
+    return _waiting ? Time::UnscaledNow() - _openedAt : 0;
 }
 
 void Modal::OnEnable() {
     Listed::OnEnable();
     _byItself = !_playerActing && !Input::AnyKeyDown();
-    _waiting = _byItself && !MayCome();
-    _cameAt = Time::UnscaledNow();
+    _openedAt = _cameAt = Time::UnscaledNow();
+    _openedFrame = Time::Frame();
+    _waiting = _byItself;
+    if (!_byItself || MayCome()) Come();
 }
 
 void Modal::OnDisable() {
     Listed::OnDisable();
-    if (!_waiting && Queues) _closedAt = Time::UnscaledNow();
+    if (!_waiting && Queues) {
+        _closedAt = Time::UnscaledNow();
+        if (!_playerActing) _handedOverFrame = Time::Frame();
+    }
     _waiting = false;
+}
+
+void Modal::Come() {
+    _waiting = false;
+    _cameAt = Time::UnscaledNow();
 }
 
 const Modal* Modal::Around(const Object& object) {
@@ -61,7 +88,14 @@ const Modal* Modal::Around(const Object& object) {
 }
 
 bool Modal::MayCome() const {
-    return PlayerRests() && Time::UnscaledNow() - _closedAt >= RestSeconds && !IsBehindAnother() && !IsHeldBack();
+    const Object* around = Owner().Parent();
+    if (around && Withholds(*around)) return false;  // It comes with the window that holds it.
+    if (IsBehindAnother() || IsHeldBack() || (StillOffered && !StillOffered())) return false;
+    const double now = Time::UnscaledNow();
+    if (PlayerRests() && now - _closedAt >= RestSeconds) return true;
+    // The next of a chain, or one that has waited long enough for a player who never rests: no finger touches it.
+    const bool touched = Input::PointerHeld() || Input::PointerUp();
+    return !touched && (_openedFrame == _handedOverFrame || now - _openedAt >= MostWaitSeconds);
 }
 
 bool Modal::IsHeldBack() const {
@@ -85,10 +119,11 @@ void Modal::Arbitrate() {
     }
     // Of those that wait together, the one that would lie on top comes first.
     std::ranges::sort(waiting, std::greater{}, [](const Modal* modal) { return DrawingRank(modal->Owner()); });
-    for (Modal* modal : waiting) {
-        if (!modal->MayCome()) continue;
-        modal->_waiting = false;
-        modal->_cameAt = now;
+    // A second look lets in those that come with a window that has just come around them.
+    for (int look = 0; look < 2; ++look) {
+        for (Modal* modal : waiting) {
+            if (modal->IsRunning() && modal->_waiting && modal->MayCome()) modal->Come();
+        }
     }
 }
 

@@ -1,11 +1,14 @@
 // Windows over the rest of the screen, and the order in which those that open by themselves come.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace tolltown {
 
@@ -13,14 +16,21 @@ namespace tolltown {
 /// `Unasked` scope) comes at a natural pause: neither drawn nor pressable, it waits while a finger is down, until no
 /// press has come for `RestSeconds`, until `RestSeconds` after the window before it was closed, and while another
 /// window is open. So such windows come one after the other, each at a rest after the last, the one that would lie on
-/// top first, and a player who keeps pressing at an ordinary pace never has a press taken by one. A press that begins
-/// in its first moments on the screen is swallowed, so a tap aimed at what lay under it does neither. Windows that the
-/// player opens come at once. To the rules a waiting window is shown all along (its timers and counts go on as if it
-/// had come); only the screen and the pointer do not meet it yet.
+/// top first. One shown as the window on the screen goes by itself, as the next of a chain, takes its place without
+/// a rest, and one inside a window that waits comes with it. A player who never rests sees it after `MostWaitSeconds`,
+/// just after a press, while no finger is down. Its buttons take no press in its first `FreshSeconds` on the screen,
+/// so a tap aimed at what lay under it does neither. Windows that the player opens come at once. To the rules a
+/// waiting window is shown all along (its checks and counts go on as if it had come); only the screen and the pointer
+/// do not meet it yet, and its own times count from when it is on the screen (`OnTheScreen`).
 class Modal : public Listed<Modal> {
 public:
-    static constexpr double RestSeconds = 3;      ///< Since the last press, and since the window before was closed.
-    static constexpr double FreshSeconds = 0.35;  ///< A press this soon after it came was aimed elsewhere.
+    static constexpr double RestSeconds = 3;       ///< Since the last press, and since the window before was closed.
+    static constexpr double MostWaitSeconds = 10;  ///< Of play, from when it was shown to the rules.
+    static constexpr double FreshSeconds = 1;      ///< A press this soon after it came was aimed elsewhere.
+
+    /// Read again whenever its turn comes: while it is false the window keeps waiting. A feature that drops its offer
+    /// once it no longer holds hides the window in it.
+    std::function<bool()> StillOffered;
 
     /// Off for one that stands over everything, such as the pause while the network is away: it waits for no window.
     bool Queues = true;
@@ -33,12 +43,22 @@ public:
     static bool PlayerRests();
     /// Whether a window that takes its turn is on the screen now, not merely waiting for it.
     static bool AnyOnTheScreen();
+    /// Whether `object` lies in a window that waits its turn.
+    static bool Withholds(const Object& object);
+    /// A wait of `seconds` that stands still while `window` waits its turn, so that what a window's own times drive
+    /// (how long it stays, what follows it) counts from when it is seen: `After(Modal::OnTheScreen(panel, 1.5f),
+    /// hide)`, or `co_await` it in a routine. It runs on unscaled time, and as any wait once the window is closed.
+    static Wait OnTheScreen(Ref<Object> window, float seconds);
 
     bool Waiting() const { return _waiting; }
     /// Whether it waits only for the finger to rest, with no other window on the screen before it.
     bool ComesOnceTheFingerRests() const { return _waiting && !IsBehindAnother() && !IsHeldBack(); }
     bool IsFresh() const;
     bool OpenedByItself() const { return _byItself; }
+    /// Since it came on the screen, or 0 while it waits.
+    double SecondsOnTheScreen() const;
+    /// Since it was shown to the rules, while it waits; else 0.
+    double SecondsWaiting() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,21 +85,25 @@ public:
     /// in a frame in which a key went down.
     static void SetPlayerActing(bool acting) { _playerActing = acting; }
     /// For Ui::Reset, when the clock starts again.
-    static void Reset() { _playerActing = false, _fingerAt = _closedAt = NoFinger; }
+    static void Reset() { _playerActing = false, _fingerAt = _closedAt = NoFinger, _handedOverFrame = -1; }
 
 private:
     bool MayCome() const;
     bool IsBehindAnother() const;
     bool IsHeldBack() const;
+    void Come();
 
     bool _waiting = false;
     bool _byItself = false;
+    double _openedAt = 0;
     double _cameAt = 0;
+    std::int64_t _openedFrame = 0;
 
     static inline bool _playerActing = false;
     static constexpr double NoFinger = -1e9;
     static inline double _fingerAt = NoFinger;
-    static inline double _closedAt = NoFinger;  // When the last window on the screen went.
+    static inline double _closedAt = NoFinger;         // When the last window on the screen went.
+    static inline std::int64_t _handedOverFrame = -1;  // When the last one went by itself, not at a click.
 };
 
 /// Something drawn for windows but outside them, such as a backdrop that several share: it waits while they wait.

@@ -6,6 +6,7 @@
 #include "economy/saved_keys.h"
 #include "economy/wallet/gain_per_sec_manager.h"
 #include "engine/scene/time.h"
+#include "engine/ui/modal.h"
 #include "monetisation/calendar/reward_calender_manager.h"
 #include "monetisation/new_date_time.h"
 #include "monetisation/shop/iap_manager.h"
@@ -39,6 +40,12 @@ void Report(std::string_view event) {
 
 void RewardedAdsIntervalManager::Start() {
     _offlineEarningShowed = !IsTutorialCompleted() || !WasAwayLong();
+    // An offer that waited for its turn comes only where it would be made: in the city, with the player free.
+    for (const Ref<Object>& offer : {AutoClickPopUp, DoubleGatesPopUp, KeepGatePopUp}) {
+        if (Modal* window = offer ? offer->Get<Modal>() : nullptr) {
+            window->StillOffered = [this, offer] { return !IsGamePaused() && !IsPlayerAway({offer}); };
+        }
+    }
 }
 
 // The time of leaving is kept by the QuitTimeRecorder beside this.
@@ -68,9 +75,17 @@ bool RewardedAdsIntervalManager::IsAnyPopUpActive() const {
 }
 
 bool RewardedAdsIntervalManager::IsPlayerBusy() const {
+    return IsPlayerAway() || IsAnyPopUpActive();
+}
+
+bool RewardedAdsIntervalManager::IsPlayerAway(std::initializer_list<const Object*> besides) const {
+    const auto elsewhere = [besides](const Object* panel) {
+        return panel && panel->IsActiveInScene() &&
+               std::ranges::none_of(besides, [panel](const Object* own) { return own && panel->IsInside(*own); });
+    };
     return !IsTutorialCompleted() || !IntervalActive || StopIntervalForIAPBuildings || StopIntervalForChallenge ||
            MainPrinterManager::Instance->PrinterActive || DrawRoad::Instance->IsRoadSelected() ||
-           (ArrowRoadTutorial && ArrowRoadTutorial->IsActiveInScene()) || IsAnyPopUpActive() || IsAnyShown(OtherPanels);
+           (ArrowRoadTutorial && ArrowRoadTutorial->IsActiveInScene()) || std::ranges::any_of(OtherPanels, elsewhere);
 }
 
 void RewardedAdsIntervalManager::Update() {

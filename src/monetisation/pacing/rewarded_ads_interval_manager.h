@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -35,6 +36,9 @@ public:
 
     /// That, or anything else during which nothing should pop up.
     bool IsPlayerBusy() const;
+    /// Busy with something other than a pop-up, or than what lies in `besides`: at the printer, in a challenge,
+    /// drawing a road.
+    bool IsPlayerAway(std::initializer_list<const Object*> besides = {}) const;
 
     void ResetInterval();
 

@@ -1,5 +1,6 @@
 #include "monetisation/shop/iap_special_offers_manager.h"
 
+#include "engine/ui/modal.h"
 #include "monetisation/countdown_text.h"
 #include "monetisation/new_date_time.h"
 #include "monetisation/pacing/rewarded_ads_interval_manager.h"
@@ -26,6 +27,15 @@ void IAPSpecialOffersManager::Init() {
         Log::Info("[IAPSpecialOffersManager] {}", Prefs::GetString(KeyCooldownEnd));
     }
     _specialOffers = IAPManager::Instance->UsesTestFlow() ? SpecialOffersFlow1 : SpecialOffersFlow2;
+    // An offer that waited for its turn comes only where it would be made.
+    for (const SpecialOffersData& offer : _specialOffers) {
+        if (Modal* window = offer.SpecialOffer ? offer.SpecialOffer->Get<Modal>() : nullptr) {
+            window->StillOffered = [this, own = offer.SpecialOffer] {
+                return !IsGamePaused() && !IsAnyShown(OtherPanels) &&
+                       !RewardedAdsIntervalManager::Instance->IsPlayerAway({own, BG});
+            };
+        }
+    }
     if (!Prefs::GetFlag(KeyStarted)) return;
 
     const int index = Prefs::GetInt(KeyIndex);

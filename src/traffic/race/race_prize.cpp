@@ -3,6 +3,7 @@
 #include "economy/wallet/money_manager.h"
 #include "economy/wallet/money_text.h"
 #include "engine/platform/device.h"
+#include "engine/ui/modal.h"
 #include "monetisation/rewards/reward.h"
 #include "shell/sdk_manager.h"
 #include "traffic/race/race_manager.h"
@@ -47,8 +48,8 @@ bool RaceManager::IsPrizeShown() const {
 void RaceManager::ShowStandingsThenPrize() {
     if (IsPrizeShown() || IsCallPending(PrizeCall)) return;
     SetActive(RacePanel, true);
-    AfterUnscaled(
-        StandingsSeconds,
+    After(
+        Modal::OnTheScreen(RacePanel, StandingsSeconds),
         [this] {
             SetActive(RacePanel, false);
             OpenRaceWonPanel();

@@ -164,19 +164,34 @@ TEST_F(UiTest, AWindowThatOpensByItselfWaitsForTheFingerAndForTheWindowBeforeIt)
     EXPECT_FALSE(second.Root.IsActiveInScene());
     EXPECT_EQ(Clicks, 1);
 
-    // A player who keeps pressing at an ordinary pace is never idle to it.
+    // A player who keeps pressing at an ordinary pace is never idle to it: it comes after the longest wait, just
+    // after a press, and takes no press in its first moments.
     Run(Modal::RestSeconds);
     Tap(spot);
     first.Root.Show();
-    for (int press = 0; press < 10; ++press) {
-        Run(Modal::RestSeconds / 2);
+    const float pace = Modal::RestSeconds / 2;
+    const int pressesWhileItWaits = static_cast<int>(Modal::MostWaitSeconds / pace);
+    for (int press = 0; press < pressesWhileItWaits; ++press) {
+        Run(pace);
         EXPECT_FALSE(drawn(first)) << press;
         Tap(spot);
     }
-    EXPECT_EQ(Clicks, 12) << "every press reached the button";
-    Run(Modal::RestSeconds * 1.2f);
-    EXPECT_TRUE(drawn(first));
-    first.Root.Hide();
+    EXPECT_EQ(Clicks, 2 + pressesWhileItWaits) << "every press reached the button";
+    for (int frame = 0; frame < 60 && !drawn(first); ++frame) Step();
+    EXPECT_TRUE(drawn(first)) << "the player never rests";
+    const auto* fade = first.Close.Root.Get<CanvasGroup>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_LT(fade->Alpha, 0.5f) << "its buttons come in over the time in which they take no press";
+    first.HideOnClose();
+    Tap(first.Close.Root.Get<UiRect>()->ScreenRect().Center());
+    EXPECT_TRUE(first.Root.IsActiveInScene());
+    Run(Modal::FreshSeconds * 0.8f);
+    Tap(first.Close.Root.Get<UiRect>()->ScreenRect().Center());
+    EXPECT_TRUE(first.Root.IsActiveInScene()) << "still in its first second";
+    Run(Modal::FreshSeconds * 0.2f);
+    EXPECT_EQ(fade->Alpha, 1) << "at their resting look";
+    Tap(first.Close.Root.Get<UiRect>()->ScreenRect().Center());
+    EXPECT_FALSE(first.Root.IsActiveInScene());
     Run(Modal::RestSeconds);
 
     // One that follows the player's click without having been asked for waits as well.
@@ -198,6 +213,82 @@ TEST_F(UiTest, AWindowThatOpensByItselfWaitsForTheFingerAndForTheWindowBeforeIt)
     TapOn(opener.Root);
     Step();
     EXPECT_TRUE(drawn(first));
+}
+
+// As the standings of a race are shown for a while and then give way to its prize.
+TEST_F(UiTest, AChainOfWindowsKeepsItsTimesFromWhenEachIsSeenAndTheNextTakesItsPlace) {
+    CountingButton(Screen, BottomBand(60));
+    Kit::PopupView standings = Kit::Popup(Screen, "Standings", {});
+    Kit::PopupView prize = Kit::Popup(Screen, "Prize", {});
+    constexpr float ShownFor = 1.5f;
+    const Vec2 spot{270, 30};
+    auto& chain = Screen.Add<Component>();
+    const auto showStandings = [&] {
+        standings.Root.Show();
+        chain.After(Modal::OnTheScreen(standings.Root, ShownFor), [&] {
+            standings.Root.Hide();
+            prize.Root.Show();
+        });
+    };
+    const auto seen = [](const Kit::PopupView& popup) {
+        const Modal* window = Modal::Around(popup.Root);
+        return window && !window->Waiting();
+    };
+
+    const auto waitForIt = [&](const Kit::PopupView& popup) {
+        for (int frame = 0; frame < 600 && !seen(popup); ++frame) Step();
+    };
+    const auto standsItsTime = [&] {
+        Run(ShownFor * 0.8f);
+        EXPECT_TRUE(seen(standings)) << "its time counts from when it came";
+        Run(ShownFor * 0.4f);
+        EXPECT_FALSE(standings.Root.IsActiveInScene());
+        EXPECT_TRUE(seen(prize)) << "the next of the chain needs no rest of its own";
+        prize.Root.Hide();
+    };
+
+    Tap(spot);
+    showStandings();
+    std::optional<bool> seenWhenCalled;
+    chain.After(Modal::OnTheScreen(standings.Root, 0), [&] { seenWhenCalled = seen(standings); });
+    Run(Modal::RestSeconds * 0.9f);
+    EXPECT_FALSE(seenWhenCalled.has_value()) << "no time passes for a window that waits";
+    waitForIt(standings);
+    Step();
+    EXPECT_EQ(seenWhenCalled, true);
+    standsItsTime();
+
+    // A player who never rests sees the whole of it too, each for its time.
+    Run(Modal::RestSeconds);
+    Tap(spot);
+    showStandings();
+    float pressed = 0;
+    for (; !seen(standings) && pressed < Modal::MostWaitSeconds + 1; pressed += 0.5f) {
+        Run(0.5f);
+        Tap(spot);
+    }
+    EXPECT_GE(pressed, Modal::MostWaitSeconds - 0.5f);
+    standsItsTime();
+}
+
+// As an offer of the city's that comes due just before the player goes elsewhere.
+TEST_F(UiTest, AWindowThatIsNoLongerOfferedKeepsWaitingAndTheWindowInsideItComesWithIt) {
+    Object& offer = AddElement(Screen, "Offer");
+    auto& window = offer.Add<Modal>();
+    Kit::Backdrop(offer);
+    Kit::PopupView view = Kit::Popup(offer, "View", {.Dims = false});
+    view.Root.Show();
+    offer.Hide();
+    bool offered = false;
+    window.StillOffered = [&offered] { return offered; };
+
+    offer.Show();
+    Run(static_cast<float>(Modal::MostWaitSeconds) + 1);
+    EXPECT_TRUE(Modal::Withholds(view.Close.Root)) << "however long it has waited";
+    offered = true;
+    Step();
+    EXPECT_FALSE(Modal::Withholds(view.Close.Root));
+    EXPECT_TRUE(Modal::Around(view.Close.Root)->IsFresh()) << "its buttons' first second begins now";
 }
 
 TEST_F(UiTest, ADragInAListScrollsInsteadOfClicking) {
