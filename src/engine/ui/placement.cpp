@@ -182,10 +182,11 @@ Vec2 StepOff(const Rect& area, const std::vector<Rect>& ground, Vec2 start) {
 }
 
 /// Moves the graphics of a canvas that gives way, from `first` on, or takes them away; see `Canvas::GivesWay`.
-void GiveWay(const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::size_t first,
+void GiveWay(const Canvas& canvas, const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::size_t first,
              std::vector<PlacedGraphic>& placed) {
     constexpr float FarthestMove = 100;  // Units; a sign moved any farther would no longer stand by its place.
-    const Rect window{{}, Device::ScreenSize()};
+    const Rect window =
+        canvas.MayLeaveTheWindow ? Rect{Vec2(-Infinity), Vec2(Infinity)} : Rect{{}, Device::ScreenSize()};
     const Vec2 anchor = Project(canvasToPixels, Vec2{});
     const auto under = [&](const Rect& area) {
         return std::ranges::any_of(ground, [&](const Rect& g) { return g.Overlaps(area); });
@@ -241,11 +242,11 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
         if (canvas.Source->TakesPresses) {
             // Off the ground for pressable signs where it can be, else where any sign may stand.
             const std::vector<PlacedGraphic> unmoved(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end());
-            GiveWay(canvas.ToPixels, groundForPresses, first, placed);
+            GiveWay(*canvas.Source, canvas.ToPixels, groundForPresses, first, placed);
             if (placed.size() > first) continue;
             placed.insert(placed.end(), unmoved.begin(), unmoved.end());
         }
-        GiveWay(canvas.ToPixels, ground, first, placed);
+        GiveWay(*canvas.Source, canvas.ToPixels, ground, first, placed);
     }
 }
 
