@@ -33,6 +33,9 @@ public:
     /// For one that gives way, such as a sign on a map that is dragged past the window's edges: it keeps off the
     /// marked elements only, and may stand partly or wholly outside the window.
     bool MayLeaveTheWindow = false;
+    /// For one that gives way and is placed after the signs that take presses, by a higher `Order`, such as a toll's
+    /// rising amount: it keeps off those signs as well.
+    bool KeepsOffSigns = false;
 
     /// Around its object. A canvas inside another stands on its own: it takes neither place nor opacity from it.
     Rect LocalRect() const;

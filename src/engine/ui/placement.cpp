@@ -232,6 +232,12 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
     std::ranges::sort(canvases, {}, [](const CanvasInView& canvas) {
         return std::tuple(canvas.Source->Order, -canvas.Depth, canvas.Source->Owner().Id());
     });
+    std::vector<Rect> groundWithSigns = ground;  // And the signs that take presses, as they are placed.
+    const auto addSign = [&](std::size_t first) {
+        for (std::size_t i = first; i < placed.size(); ++i) {
+            if (placed[i].Alpha > 0) groundWithSigns.push_back(Project(placed[i].ToPixels, placed[i].Area));
+        }
+    };
     for (const CanvasInView& canvas : canvases) {
         Object& owner = canvas.Source->Owner();
         PlacedGraphic top{
@@ -243,10 +249,15 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
             // Off the ground for pressable signs where it can be, else where any sign may stand.
             const std::vector<PlacedGraphic> unmoved(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end());
             GiveWay(*canvas.Source, canvas.ToPixels, groundForPresses, first, placed);
-            if (placed.size() > first) continue;
-            placed.insert(placed.end(), unmoved.begin(), unmoved.end());
+            if (placed.size() == first) {
+                placed.insert(placed.end(), unmoved.begin(), unmoved.end());
+                GiveWay(*canvas.Source, canvas.ToPixels, ground, first, placed);
+            }
+            addSign(first);
+            continue;
         }
-        GiveWay(*canvas.Source, canvas.ToPixels, ground, first, placed);
+        GiveWay(*canvas.Source, canvas.ToPixels, canvas.Source->KeepsOffSigns ? groundWithSigns : ground, first,
+                placed);
     }
 }
 
