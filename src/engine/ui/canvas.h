@@ -33,7 +33,7 @@ public:
     /// For one that gives way, such as a sign on a map that is dragged past the window's edges: it keeps off the
     /// marked elements only, and may stand partly or wholly outside the window.
     bool MayLeaveTheWindow = false;
-    /// For one that gives way and is placed after the signs that take presses, by a higher `Order`, such as a toll's
+    /// For one that gives way and is placed after the other signs that give way, by a higher `Order`, such as a toll's
     /// rising amount: it keeps off those signs as well.
     bool KeepsOffSigns = false;
 

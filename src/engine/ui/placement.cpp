@@ -232,7 +232,7 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
     std::ranges::sort(canvases, {}, [](const CanvasInView& canvas) {
         return std::tuple(canvas.Source->Order, -canvas.Depth, canvas.Source->Owner().Id());
     });
-    std::vector<Rect> groundWithSigns = ground;  // And the signs that take presses, as they are placed.
+    std::vector<Rect> groundWithSigns = ground;  // And the other signs that give way, as they are placed.
     const auto addSign = [&](std::size_t first) {
         for (std::size_t i = first; i < placed.size(); ++i) {
             if (placed[i].Alpha > 0) groundWithSigns.push_back(Project(placed[i].ToPixels, placed[i].Area));
@@ -258,6 +258,7 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
         }
         GiveWay(*canvas.Source, canvas.ToPixels, canvas.Source->KeepsOffSigns ? groundWithSigns : ground, first,
                 placed);
+        if (!canvas.Source->KeepsOffSigns) addSign(first);
     }
 }
 
