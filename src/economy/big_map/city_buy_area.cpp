@@ -113,6 +113,11 @@ void CityBuyArea::AnnounceAffordable() {
     if (IsSecondCity()) BigMapMapButton::Instance->ActivateButtonHandTutorial();
 }
 
+void CityBuyArea::SayWhyLocked() {
+    if (_cityBought || IsForSale()) return;
+    InGameNotification::Instance->ActivateNotification(UnlocksAtRoadLevel(_terms.RoadLevel));
+}
+
 void CityBuyArea::BuyButtonClick() {
     constexpr float SecondsBeforeDragHint = 3;
     if (!IsForSale() || !MoneyManager::Instance->HasEnoughMoney(_terms.Price)) return;

@@ -35,6 +35,8 @@ public:
 
     /// Refused without the money, below the road level, and once the city is bought.
     void BuyButtonClick();
+    /// A tap on the lock: the toast says at which road level the city opens.
+    void SayWhyLocked();
     void AdWatched();
 
     void OnCreate() override;
