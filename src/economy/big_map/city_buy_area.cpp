@@ -91,6 +91,7 @@ void CityBuyArea::CheckPrice() {
     const bool forSale = IsForSale();
     const bool affordable = MoneyManager::Instance->HasEnoughMoney(_terms.Price);
     LockCanvas->SetActive(!_cityBought && !forSale);
+    if (LockedPlate) LockedPlate->CatchesPointer = !_cityBought && !forSale;
     PriceCanvas->SetActive(forSale);
     RewardedCanvas->SetActive(forSale && !affordable);
     BuyButton->Interactable = affordable;

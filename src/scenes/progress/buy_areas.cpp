@@ -15,9 +15,10 @@ void BuildPlates(CityBuyArea& area, const std::string& title) {
     Kit::Label(plate, "Name", TopBand(34, 10, 10), title, {.Size = 22});
     const Frame lower = BottomBand(Kit::FingerHeight, 14, 14);
 
-    // A finger high, as a tap on it says at which road level the city opens.
-    Kit::PillView lock = Kit::Pill(plate, "Lock", BottomBand(Kit::FingerHeight, 14, 4), "🔒");
-    Kit::MakePressable(lock.Root).OnClick(area, &CityBuyArea::SayWhyLocked);
+    Kit::PillView lock = Kit::Pill(plate, "Lock", BottomBand(40, 26, 4), "🔒");
+    // While the city is locked, a tap on its plate says at which road level it opens.
+    Kit::MakePressable(plate).OnClick(area, &CityBuyArea::SayWhyLocked);
+    area.LockedPlate = plate.Get<Graphic>();
     area.LockCanvas = lock;
     area.LockLevelText = lock.Value;
 
