@@ -3,6 +3,7 @@
 #include "economy/wallet/gain_per_sec_manager.h"
 #include "engine/storage/prefs.h"
 #include "traffic/speed_click_manager.h"
+#include "traffic/traffic_manager.h"
 
 namespace tolltown {
 
@@ -14,6 +15,9 @@ void TrafficFlowByTime::Start() {
 }
 
 void TrafficFlowByTime::Update() {
+    // While a challenge level holds the city asleep, nothing passes: the measure waits, rather than take the stillness
+    // for the city's income.
+    if (TrafficManager::Instance->ChallengeActive) return;
     const float step = TempoDelta();
     _timeToDisplay -= step;
     if (_timeToDisplay <= 0) ShowFlow();

@@ -34,4 +34,17 @@ void DiscardBoard(Object* root) {
     root->Destroy();
 }
 
+void PopBubble(Object& bubble) {
+    constexpr float GrowSeconds = 0.5f;
+    constexpr float StaySeconds = 1;
+    if (bubble.IsActive()) return;
+    Tweens::Kill(bubble);
+    bubble.SetLocalScale(0).Show();
+    Sequence(bubble)
+        .Append(Tweens::Scale(bubble, 1, GrowSeconds))
+        .Pause(StaySeconds)
+        .Append(Tweens::Scale(bubble, 0, GrowSeconds))
+        .Call([&bubble] { bubble.Hide(); });
+}
+
 }  // namespace tolltown

@@ -20,6 +20,9 @@ Vec3 RockingFrom(CrashSide side, float degrees);
 /// The car under a pointer that is not over the UI, or none.
 Object* CarUnderPointer(const Camera& camera);
 
+/// Grows a bubble of words over the board, keeps it a moment and shrinks it away again; one that is up stays.
+void PopBubble(Object& bubble);
+
 /// Takes a level's root out of the game at once, with every tween, routine and delay that belongs to it.
 void DiscardBoard(Object* root);
 

@@ -1,5 +1,6 @@
 #include "challenges/parking_jam/pj_boosters.h"
 
+#include "challenges/levels/board.h"
 #include "challenges/parking_jam/pj_flow.h"
 #include "challenges/parking_jam/pj_manager.h"
 #include "challenges/parking_jam/pj_panels.h"
@@ -9,8 +10,6 @@ namespace tolltown {
 namespace {
 
 constexpr int FirstCount = 1;  // A new player has one of each.
-constexpr float WarningGrowSeconds = 0.5f;
-constexpr float WarningStaySeconds = 1;
 
 }  // namespace
 
@@ -70,15 +69,7 @@ void PJ_HintBooster::Function() {
 }
 
 void PJ_HintBooster::ShowHintWarning() {
-    if (!HintWarning || HintWarning->IsActive()) return;
-    Object& bubble = *HintWarning;
-    Tweens::Kill(bubble);
-    bubble.SetLocalScale(0).Show();
-    Sequence(bubble)
-        .Append(Tweens::Scale(bubble, 1, WarningGrowSeconds))
-        .Pause(WarningStaySeconds)
-        .Append(Tweens::Scale(bubble, 0, WarningGrowSeconds))
-        .Call([&bubble] { bubble.Hide(); });
+    if (HintWarning) PopBubble(*HintWarning);
 }
 
 void PJ_SkipLevelBooster::Function() {

@@ -125,7 +125,10 @@ void TE_CarInputManager::CarIsSelected(TE_CarController& car) {
     if (Mode == HitState::HammerSelect) return TE_JokerManager::Instance->HammerJoker->CarSelected(car);
     TE_TutorialManager& tutorial = *TE_TutorialManager::Instance;
     if (!car.IsStanding()) return;
-    if (tutorial.Tutorial && tutorial.ClickableCar != &car) return car.Refuse();
+    if (tutorial.Tutorial && tutorial.ClickableCar != &car) {
+        car.Refuse();
+        return tutorial.CarRefused();
+    }
     car.Drive();
     tutorial.HandTutorialStart();
 }

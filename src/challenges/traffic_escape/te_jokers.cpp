@@ -58,11 +58,13 @@ bool TE_HammerJoker::IsReady() const {
 
 void TE_HammerJoker::Use() {
     BottomHammerInfo->Show();
+    MyRewardedButton->Hide();  // The bar lies over it, and over the tray.
     TE_CarInputManager::Instance->Mode = HitState::HammerSelect;
 }
 
 void TE_HammerJoker::StopChoosing() {
     BottomHammerInfo->Hide();
+    SetJokerAmount(JokerAmount);  // Which offers the video again when none is left.
     TE_CarInputManager::Instance->Mode = HitState::NormalSelect;
 }
 

@@ -33,10 +33,10 @@ protected:
 
     virtual bool IsReady() const { return true; }
     virtual void Use() = 0;
-
-private:
+    /// Shows the amount, and the video that refills an empty one.
     void SetJokerAmount(int amount);
 
+private:
     std::string _amountKey;
 };
 

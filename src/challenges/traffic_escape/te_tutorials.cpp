@@ -1,5 +1,6 @@
 #include "challenges/traffic_escape/te_tutorials.h"
 
+#include "challenges/levels/board.h"
 #include "challenges/traffic_escape/te_car.h"
 #include "challenges/traffic_escape/te_jokers.h"
 #include "challenges/traffic_escape/te_level.h"
@@ -30,6 +31,14 @@ void TE_TutorialManager::HandTutorialStart() {
     if (!Tutorial) return;
     Tweens::Delay(TE_LevelCreator::Instance->LevelParent(), HandDelay,
                   [this] { ClickableCar = TE_LevelController::Instance->FindCarThatCanFinishRoad(); });
+}
+
+void TE_TutorialManager::CarRefused() {
+    constexpr Vec3 HandPulse{0.35f, 0.35f, 0};
+    constexpr float HandPulseSeconds = 0.6f;
+    if (RefusalNote) PopBubble(*RefusalNote);
+    if (!Hand->IsActive() || Tweens::IsTweening(Hand)) return;
+    Tweens::PunchScale(Hand, HandPulse, HandPulseSeconds, 2);
 }
 
 void TE_TutorialManager::LateUpdate() {

@@ -13,6 +13,7 @@ class TE_JokerBase;
 class TE_TutorialManager : public Manager<TE_TutorialManager> {
 public:
     Ref<Object> Hand;
+    Ref<Object> RefusalNote;  ///< Says which car to tap, when another was tapped; optional.
     bool Tutorial = false;
     Ref<TE_CarController> ClickableCar;
 
@@ -20,6 +21,9 @@ public:
 
     /// Marks the next car, a moment later.
     void HandTutorialStart();
+
+    /// Another car than the marked one was tapped: the note says which to tap, and the hand pulses.
+    void CarRefused();
 
     void LateUpdate() override;
 };

@@ -11,6 +11,10 @@
 #include "shell/ui/in_game_notification.h"
 
 namespace tolltown {
+
+std::string UnlocksAtRoadLevel(int level) {
+    return fmt::format("道路等级{}解锁", level);
+}
 namespace {
 
 constexpr auto StatesHintShownKey = "BigMapStatesMapButtonClickTutorial";
@@ -43,7 +47,7 @@ void BigMapMapButton::ShowStatesMapButton() {
     bool unlocked = IsStatesMapUnlocked();
     BigMapStatesMapButton->Owner().Show();
     BigMapStatesMapButton->Interactable = unlocked;
-    BigMapStatesMapButtonRequiredRoadLevelText->Set(fmt::format("道路等级{}解锁", BigMapStatesMapButtonActivateLevel));
+    BigMapStatesMapButtonRequiredRoadLevelText->Set(UnlocksAtRoadLevel(BigMapStatesMapButtonActivateLevel));
     BigMapStatesMapButtonRequiredRoadLevelText->Owner().SetActive(!unlocked);
     if (!unlocked || Prefs::GetFlag(StatesHintShownKey)) return;
     Prefs::SetFlag(StatesHintShownKey, true);
@@ -89,6 +93,11 @@ void BigMapMapButton::CheckBigMapStateWarning() {
     Prefs::SetFlag(StatesAnnouncedKey, true);
     ActivateWarningButton();
     InGameNotification::Instance->ActivateNotification("解锁州地图");
+}
+
+void BigMapMapButton::SayWhyStatesMapIsLocked() {
+    if (IsStatesMapUnlocked()) return;
+    InGameNotification::Instance->ActivateNotification(UnlocksAtRoadLevel(BigMapStatesMapButtonActivateLevel));
 }
 
 void BigMapMapButton::ActivateButtonHandTutorial() {

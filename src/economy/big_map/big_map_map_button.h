@@ -5,6 +5,9 @@
 
 namespace tolltown {
 
+/// What a locked city or map of states says of itself: the road level that opens it.
+std::string UnlocksAtRoadLevel(int level);
+
 /// The map view: an overview of the played state, in which a tap picks a city and a button leads to the map of states.
 class BigMapMapButton : public Manager<BigMapMapButton> {
 public:
@@ -33,6 +36,8 @@ public:
     void ActivateButtonHandTutorial();
     void DisableButtonHandTutorial() { SetActive(MapButtonTutorialHand, false); }
     void StopBigMapStatesMapButtonClickTutorial();
+    /// A press on the grey button: the toast says at which road level the map of states opens.
+    void SayWhyStatesMapIsLocked();
 
     void Update() override;
 

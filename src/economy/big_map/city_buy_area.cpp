@@ -91,6 +91,7 @@ void CityBuyArea::CheckPrice() {
     const bool forSale = IsForSale();
     const bool affordable = MoneyManager::Instance->HasEnoughMoney(_terms.Price);
     LockCanvas->SetActive(!_cityBought && !forSale);
+    if (LockedPlate) LockedPlate->CatchesPointer = !_cityBought && !forSale;
     PriceCanvas->SetActive(forSale);
     RewardedCanvas->SetActive(forSale && !affordable);
     BuyButton->Interactable = affordable;
@@ -111,6 +112,11 @@ void CityBuyArea::AnnounceAffordable() {
     InGameNotification::Instance->ActivateNotification("城市可用");
     BigMapMapButton::Instance->ActivateWarningButton();
     if (IsSecondCity()) BigMapMapButton::Instance->ActivateButtonHandTutorial();
+}
+
+void CityBuyArea::SayWhyLocked() {
+    if (_cityBought || IsForSale()) return;
+    InGameNotification::Instance->ActivateNotification(UnlocksAtRoadLevel(_terms.RoadLevel));
 }
 
 void CityBuyArea::BuyButtonClick() {

@@ -33,6 +33,7 @@ public:
     Ref<Text> PriceText;
     Ref<Object> LockCanvas;
     Ref<Text> LockLevelText;
+    Ref<Graphic> LockedPlate;  ///< Takes a tap while the city is locked, and only then; optional.
     Ref<Object> RewardedCanvas;
     Ref<Text> AdAmountsText;
 
@@ -40,6 +41,8 @@ public:
 
     /// Refused without the money, below the road level, and once the city is bought.
     void BuyButtonClick();
+    /// A tap on the locked city's plate: the toast says at which road level the city opens.
+    void SayWhyLocked();
     void AdWatched();
 
     void OnCreate() override;

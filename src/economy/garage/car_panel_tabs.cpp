@@ -1,11 +1,13 @@
 #include "economy/garage/car_panel_tabs.h"
 
+#include "economy/upgrades/car_merge_upgrade.h"
 #include "shell/switches/switches.h"
 
 namespace tolltown {
 
 void CarPanelTabs::OnEnable() {
     SetActive(TabsWithSpecial, ABRewardCalendar::Instance->NewCarsActive);
+    if (CarMergeUpgrade::Instance) CarMergeUpgrade::Instance->GarageOpened();
 }
 
 void CarPanelTabs::ClickOnTabs(int index) {

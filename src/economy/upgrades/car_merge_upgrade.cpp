@@ -19,6 +19,7 @@ namespace {
 constexpr auto FirstCityLevelKey = "CarMergeUpgradeLevel";
 constexpr auto FirstStateLevelKey = "BigMapCarMergeUpgradeLevel";
 constexpr float MergeSeconds = 1.1f;
+constexpr auto GarageOpenedKey = "GarageOpened";
 
 /// The highest level of that kind with enough vehicles. The top level never merges.
 std::optional<int> MergeableLevel(CarTypes kind) {
@@ -162,7 +163,12 @@ void CarMergeUpgrade::RewardedGetCar() {
 
 void CarMergeUpgrade::ShowCarWindowFinger() {
     Log::Info("ShowCarWindowFinger");
-    SetActive(CarWindowFinger, true);
+    SetActive(CarWindowFinger, !Prefs::GetFlag(GarageOpenedKey));
+}
+
+void CarMergeUpgrade::GarageOpened() {
+    Prefs::SetFlag(GarageOpenedKey, true);
+    SetActive(CarWindowFinger, false);
 }
 
 void CarMergeUpgrade::SaveUpgrade() {

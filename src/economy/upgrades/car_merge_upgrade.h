@@ -15,8 +15,10 @@ class CarMergeUpgrade : public Manager<CarMergeUpgrade, TieredUpgrade> {
 public:
     static constexpr int CarAmountForMerge = 3;
 
-    Ref<Object> EmptySlot;        ///< Shown while the button is not; optional.
-    Ref<Object> CarWindowFinger;  ///< Points at the vehicle panel; optional.
+    Ref<Object> EmptySlot;  ///< Shown while the button is not; optional.
+    /// Points the way to the vehicle panel; optional. Once the panel has been opened the way is known, so it goes then
+    /// and does not come back.
+    Ref<Object> CarWindowFinger;
 
     /// Its level key, prices and reports.
     static const Traits Description;
@@ -30,6 +32,9 @@ public:
 
     /// Purchases wait from the first-merge pop-up's opening until this call.
     void FirsTimeMergedPanelClosed();
+
+    /// The vehicle panel was opened, by whatever way.
+    void GarageOpened();
 
     /// One more of what the last merge made.
     void RewardedGetCar();

@@ -30,6 +30,12 @@ public:
     /// For one that gives way and takes presses, such as a building's sign: it also keeps off the ground marked for
     /// such signs only.
     bool TakesPresses = false;
+    /// For one that gives way, such as a sign on a map that is dragged past the window's edges: it keeps off the
+    /// marked elements only, and may stand partly or wholly outside the window.
+    bool MayLeaveTheWindow = false;
+    /// For one that gives way and is placed after the other signs that give way, by a higher `Order`, such as a toll's
+    /// rising amount: it keeps off those signs as well.
+    bool KeepsOffSigns = false;
 
     /// Around its object. A canvas inside another stands on its own: it takes neither place nor opacity from it.
     Rect LocalRect() const;

@@ -30,6 +30,7 @@ public:
     Event<> Pressed;
     Event<> Clicked;
     Event<> Cancelled;  ///< The press ended without a click.
+    Event<> Refused;    ///< It was pressed while it takes no click, being grey: to say why.
 
     /// `OnClick(shop, &Shop::Close)` or `OnClick(shop, [&shop] { ... })`.
     template <class Owner, class Handler>

@@ -39,9 +39,6 @@ void Hint::LateUpdate() {
 }
 
 void PointFromBeside(Object& hand, const Camera& camera, const Object& target, std::optional<Vec3> from, float gap) {
-    const float lean = glm::radians(HandLeanDegrees);
-    const Vec2 resting(std::sin(lean), -std::cos(lean));
-
     // What the collider covers on the screen: the hand keeps outside it.
     const auto* collider = target.Get<Collider>();
     const Bounds box = collider ? collider->WorldBounds() : Bounds{};
@@ -55,10 +52,18 @@ void PointFromBeside(Object& hand, const Camera& camera, const Object& target, s
             covered = {glm::min(covered.Min, pixel), glm::max(covered.Max, pixel)};
         }
     }
+    std::optional<Vec2> fromPixel;
+    if (from) fromPixel = Vec2(camera.WorldToScreen(*from));
+    PointFromBeside(hand, covered, fromPixel, gap);
+}
+
+void PointFromBeside(Object& hand, const Rect& covered, std::optional<Vec2> from, float gap) {
+    const float lean = glm::radians(HandLeanDegrees);
+    const Vec2 resting(std::sin(lean), -std::cos(lean));
     const Vec2 at = covered.Center();
     Vec2 away = resting;
     if (from) {
-        const Vec2 outward = at - Vec2(camera.WorldToScreen(*from));
+        const Vec2 outward = at - *from;
         if (glm::length(outward) > 1) away = glm::normalize(outward);
     }
     // From the middle along `away` to the edge of what is covered.

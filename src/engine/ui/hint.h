@@ -43,5 +43,7 @@ constexpr float HandLeanDegrees = 22;
 /// pixels out from the edge of what the target's collider covers on the screen (its position, without one), on the side
 /// away from `from`, or below and to the right without it. The hand's "Finger" child turns to match.
 void PointFromBeside(Object& hand, const Camera& camera, const Object& target, std::optional<Vec3> from, float gap);
+/// The same beside a rectangle of pixels, such as what is drawn of a thing, away from the pixel `from`.
+void PointFromBeside(Object& hand, const Rect& covered, std::optional<Vec2> from, float gap);
 
 }  // namespace tolltown

@@ -182,10 +182,11 @@ Vec2 StepOff(const Rect& area, const std::vector<Rect>& ground, Vec2 start) {
 }
 
 /// Moves the graphics of a canvas that gives way, from `first` on, or takes them away; see `Canvas::GivesWay`.
-void GiveWay(const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::size_t first,
+void GiveWay(const Canvas& canvas, const Mat4& canvasToPixels, const std::vector<Rect>& ground, std::size_t first,
              std::vector<PlacedGraphic>& placed) {
     constexpr float FarthestMove = 100;  // Units; a sign moved any farther would no longer stand by its place.
-    const Rect window{{}, Device::ScreenSize()};
+    const Rect window =
+        canvas.MayLeaveTheWindow ? Rect{Vec2(-Infinity), Vec2(Infinity)} : Rect{{}, Device::ScreenSize()};
     const Vec2 anchor = Project(canvasToPixels, Vec2{});
     const auto under = [&](const Rect& area) {
         return std::ranges::any_of(ground, [&](const Rect& g) { return g.Overlaps(area); });
@@ -231,6 +232,12 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
     std::ranges::sort(canvases, {}, [](const CanvasInView& canvas) {
         return std::tuple(canvas.Source->Order, -canvas.Depth, canvas.Source->Owner().Id());
     });
+    std::vector<Rect> groundWithSigns = ground;  // And the other signs that give way, as they are placed.
+    const auto addSign = [&](std::size_t first) {
+        for (std::size_t i = first; i < placed.size(); ++i) {
+            if (placed[i].Alpha > 0) groundWithSigns.push_back(Project(placed[i].ToPixels, placed[i].Area));
+        }
+    };
     for (const CanvasInView& canvas : canvases) {
         Object& owner = canvas.Source->Owner();
         PlacedGraphic top{
@@ -241,11 +248,17 @@ void PlaceCanvases(std::vector<CanvasInView>& canvases, Purpose purpose, std::ve
         if (canvas.Source->TakesPresses) {
             // Off the ground for pressable signs where it can be, else where any sign may stand.
             const std::vector<PlacedGraphic> unmoved(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end());
-            GiveWay(canvas.ToPixels, groundForPresses, first, placed);
-            if (placed.size() > first) continue;
-            placed.insert(placed.end(), unmoved.begin(), unmoved.end());
+            GiveWay(*canvas.Source, canvas.ToPixels, groundForPresses, first, placed);
+            if (placed.size() == first) {
+                placed.insert(placed.end(), unmoved.begin(), unmoved.end());
+                GiveWay(*canvas.Source, canvas.ToPixels, ground, first, placed);
+            }
+            addSign(first);
+            continue;
         }
-        GiveWay(canvas.ToPixels, ground, first, placed);
+        GiveWay(*canvas.Source, canvas.ToPixels, canvas.Source->KeepsOffSigns ? groundWithSigns : ground, first,
+                placed);
+        if (!canvas.Source->KeepsOffSigns) addSign(first);
     }
 }
 

@@ -75,7 +75,10 @@ void BeginPress(Vec2 pixel) {
     if (TextField* field = TextField::Editing(); field && field != control) field->EndEditing();
     press = {.Start = pixel};
     // A grey button takes no click, but the list around it must still scroll.
-    if (control && !control->Interactable) control = Nearest<ScrollView>(&control->Owner());
+    if (control && !control->Interactable) {
+        if (auto* button = dynamic_cast<Button*>(control)) button->Refused.Fire();
+        control = Nearest<ScrollView>(&control->Owner());
+    }
     Grab(control, pixel);
 }
 

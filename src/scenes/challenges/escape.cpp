@@ -87,6 +87,11 @@ Object& BuildQuitMenu(Object& panel) {
 Object& BuildGamePanel(Object& canvas) {
     Object& panel = AddElement(canvas, "GamePanel");
     TE_TutorialManager::Instance->Hand = Kit::TapHand(panel, "TutorialHand");
+    // Over the tray, as the parking jam's warning that no car can leave.
+    Object& note = Kit::Panel(panel, "RefusalNote", At(Anchor::Bottom, {0, 170}, {340, 56}));
+    Kit::Label(note, "Text", Fill(10, 0, 10, 0), "先点手指指着的车", {.Size = 20});
+    TE_TutorialManager::Instance->RefusalNote = note;
+    note.Hide();
 
     auto& game = panel.Add<TE_GamePanel>();
     const LevelBarView bar = LevelBar(panel);

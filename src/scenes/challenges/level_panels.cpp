@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec3 BoardPlace{1000, 0, 1000};
 constexpr Vec2 WideButton{300, 68};
+constexpr float RefillRise = 10;  // Units above the middle of a helper's button, away from its caption.
 
 Text& RewardRow(Object& row, std::string name, std::string icon, Color tint, float width = 92) {
     return Kit::RewardCard(row, std::move(name), Sized(width, 112), {.Icon = std::move(icon), .Tint = tint}).Amount;
@@ -52,7 +53,10 @@ HelperView HelperButton(Object& panel, std::string name, float side, const Kit::
     Kit::BadgeView count = Kit::Badge(holder, "Amount");
     count.Root.Get<Image>()->Paint = Theme::Green.Darker(0.1f);
     count.Root.SetLocalScale(1.25f);
-    auto refill = Kit::VideoButton(holder, "Refill", At(Anchor::Top, {0, -4}, {88, Kit::FingerHeight}), "+1");
+    // Across the face of the empty helper's button, clear of its caption below and under the top of the tray, so
+    // that what covers the tray, such as the hammer's bar, covers it whole.
+    auto refill =
+        Kit::VideoButton(holder, "Refill", At(Anchor::Center, {0, RefillRise}, {88, Kit::FingerHeight}), "+1");
     return {{holder}, use, count, refill};
 }
 

@@ -43,6 +43,7 @@ void BuildStatesButton(GameScene& scene, BigMapMapButton& map) {
         TrafficFlowByTime::Instance->OnMapButtonClicked();
         MapManager::Instance->OpenMap();
     });
+    button.Control.Refused.Subscribe(map, &BigMapMapButton::SayWhyStatesMapIsLocked);
     map.BigMapStatesMapButton = button;
     map.BigMapStatesMapButtonRequiredRoadLevelText = Kit::OutlinedLabel(button, "Lock", TopBand(28, -32), "");
     map.BigMapStatesMapButtonClickTutorial = Hidden(Kit::TapHand(button, "StatesMapHand", Anchor::Right, {-36, 10}));

@@ -40,6 +40,7 @@ constexpr float TruckStart = -16.5f;
 constexpr float FinishFromEnd = 1;  // Of the barrier, from the far end of the road.
 constexpr float TruckScale = 1.4f;
 constexpr float TruckGrip = 1;  // Added around the drawn roller, across and along.
+constexpr float MixerGrip = 2;  // Added around the mixer, across and along, to take the press where its hand taps.
 constexpr int TreesPerSide = 7;
 constexpr float TreeRow = 11;
 constexpr Color RoughAsphalt = Color::Hex(0xA4927F);
@@ -182,7 +183,7 @@ void BuildRoadFixPieces(Object& stage) {
     Object& mixerObject = stage.AddChild("Mixer", MixerPlace);
     mixerObject.SetLocalRotation(Euler(0, -90, 0));
     auto& mixerCollider = mixerObject.Add<BoxCollider>();
-    mixerCollider.Size = Vec3{2.2f, 3.4f, 5.6f} * MixerScale;
+    mixerCollider.Size = Vec3{2.2f, 3.4f, 5.6f} * MixerScale + Vec3(MixerGrip, 0, MixerGrip);
     mixerCollider.Center = AxisY * 1.7f * MixerScale;
     Object& mixerModel = AddMesh(mixerObject, "Model", Models::Mixer());
     mixerModel.SetLocalScale(MixerScale);

@@ -131,7 +131,7 @@ Shops& BuildBuilding(Object& plot, CityData& city, const Content& entry) {
     BuildModels(plot, shop, *kind);
 
     Object& signs = Kit::WorldCanvas(plot, "Signs", {}, ButtonSize);
-    signs.Get<Canvas>()->Order = 1;  // Over the tolls' rising amounts.
+    signs.Get<Canvas>()->Order = 1;  // Placed before the tolls' rising amounts, which keep off it.
     signs.Get<Canvas>()->GivesWay = true;
     signs.Get<Canvas>()->TakesPresses = true;  // Its buttons keep off the toll booths.
     signs.Add<CanvasGroup>();

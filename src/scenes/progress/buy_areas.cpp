@@ -16,6 +16,9 @@ void BuildPlates(CityBuyArea& area, const std::string& title) {
     const Frame lower = BottomBand(Kit::FingerHeight, 14, 14);
 
     Kit::PillView lock = Kit::Pill(plate, "Lock", BottomBand(40, 26, 4), "🔒");
+    // While the city is locked, a tap on its plate says at which road level it opens.
+    Kit::MakePressable(plate).OnClick(area, &CityBuyArea::SayWhyLocked);
+    area.LockedPlate = plate.Get<Graphic>();
     area.LockCanvas = lock;
     area.LockLevelText = lock.Value;
 

@@ -68,10 +68,7 @@ void BuildGarageButton(GameScene& scene, CarPanelTabs& tabs) {
     finger.SetLocalRotation(Euler(0, 0, -75));  // From the left, away from the screen's edge and off the caption.
     Kit::PressesItsButton(finger);              // A tap on the hand, where it lies over the city, opens the garage.
     finger.Hide();
-    button.OnClick(tabs, [&] {
-        finger.Hide();
-        tabs.Open();
-    });
+    button.OnClick(tabs, &CarPanelTabs::Open);  // Which takes the hand away.
     UpgradeManager::Instance->MyCarsButton = button;
     CarMergeUpgrade::Instance->CarWindowFinger = finger;
 }

@@ -140,7 +140,11 @@ Object& AddShape(Object& container, const StatePlan& plan, Color tint) {
 }
 
 Object& AddSign(Object& shape) {
-    return Kit::WorldCanvas(shape, "Sign", AxisY * Atlas::SlabHeight + Backward(20), {120, 70}, SignScale);
+    Object& sign = Kit::WorldCanvas(shape, "Sign", AxisY * Atlas::SlabHeight + Backward(20), {120, 70}, SignScale);
+    // To the wallet and the words over the map, as the map is dragged under them.
+    auto& canvas = *sign.Get<Canvas>();
+    canvas.GivesWay = canvas.MayLeaveTheWindow = true;
+    return sign;
 }
 
 void BuildPlates(States& state, const StatePlan& plan) {
@@ -218,7 +222,10 @@ void BuildScreen(GameScene& scene, MapManager& manager) {
     Kit::PillView total =
         Kit::Pill(screen, "StatesWallet", At(Anchor::Top, {0, -116}, {200, Kit::FingerHeight}), "💰", "$0");
     Kit::MakePressable(total).OnClick(manager, &MapManager::CollectMoneyFromStates);
-    Kit::OutlinedLabel(screen, "WalletNote", TopBand(24, 152), "所有州的资金总和", Theme::SmallText);
+    total.Root.Add<KeepsClear>();
+    Kit::OutlinedLabel(screen, "WalletNote", TopBand(24, 152), "所有州的资金总和", Theme::SmallText)
+        .Owner()
+        .Add<KeepsClear>();
     scene.AddManager<StateMoneyManager>("StateMoneyManager").MoneyText = total.Value;
     manager.MoneyFlowAnimationParent = AddElement(screen, "Coins");
     manager.MoneyFlowAnimationTarget = total.Symbol.Owner();

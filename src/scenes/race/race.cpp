@@ -13,6 +13,7 @@ using namespace RaceLook;
 constexpr int RosterSize = Racer::LastPlace;  // The place texts go from 1st to 5th.
 constexpr Vec2 StripSize{84, 186};
 constexpr float StripRowHeight = 25;  // Its avatar at the smallest size of text on a narrow window.
+constexpr float PlaceRoom = 14;       // Units between the caption above the race button and its place.
 
 /// The racers in the order that breaks ties.
 std::vector<Entrant> ReadRoster() {
@@ -43,6 +44,9 @@ void BuildButton(GameScene& scene) {
     Object& menu = Kit::Column(scene.RightColumn, "Variant1Panel", Sized(64, 0), 0);
     menu.Get<ColumnLayout>()->FitsContent = true;
     race.Variant1Panel = menu;
+    // Room above for the place, which would otherwise read as a part of the caption of the button above, on a narrow
+    // window as good as touch it.
+    AddElement(menu, "Room", Sized(64, PlaceRoom));
 
     const auto button = Kit::RoundButton(menu, "RaceButton", {.Icon = "🏁", .Title = "", .Tint = Theme::Purple});
     button.OnClick(race, &RaceManager::TimerUpdate);

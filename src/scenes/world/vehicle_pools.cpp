@@ -54,7 +54,10 @@ void BuildMoneyText(Object& object) {
     constexpr Vec2 Size{520, 160};
     constexpr float WorldUnitsPerUnit = 0.115f;
     Object& canvas = Kit::WorldCanvas(object, "Canvas", AxisY * 3.0f, Size, WorldUnitsPerUnit);
-    canvas.Get<Canvas>()->GivesWay = true;
+    // Over the buildings' signs, and off them, so that neither hides the other.
+    auto& placing = *canvas.Get<Canvas>();
+    placing.GivesWay = placing.KeepsOffSigns = true;
+    placing.Order = 2;
     auto& money = object.Add<CarGaveMoney>();
     money.MoneyText = Kit::OutlinedLabel(canvas, "Amount", Fill(), "", Theme::LargeText);
     money.StartScale = 0.7f;

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/hint.h"
+#include "engine/ui/placement.h"
 #include "traffic/encounters/mini_games_manager.h"
 
 namespace tolltown {
@@ -52,7 +53,13 @@ void FixItGame::LateUpdate() {
 }
 
 void FixItGame::PointAt(Object& hand, const Camera& camera, const Object& target) const {
-    PointFromBeside(hand, camera, target, HintComesFrom(target), HintGapPixels);
+    const std::optional<Vec3> from = HintComesFrom(target);
+    const std::optional<float> gap = HintGapFromDrawn(target);
+    const std::optional<Rect> drawn = gap ? Ui::DrawnArea(target) : std::nullopt;
+    if (!drawn) return PointFromBeside(hand, camera, target, from, HintGapPixels);
+    std::optional<Vec2> fromPixel;
+    if (from) fromPixel = Vec2(camera.WorldToScreen(*from));
+    PointFromBeside(hand, *drawn, fromPixel, *gap);
 }
 
 }  // namespace tolltown

@@ -42,11 +42,15 @@ protected:
     virtual Object* HintTarget() const = 0;
     /// A point that the hand keeps away from, such as the middle of a ring of pieces; none for below and to the right.
     virtual std::optional<Vec3> HintComesFrom(const Object& /*target*/) const { return std::nullopt; }
+    /// For a piece that takes a press a fingertip beyond what is drawn of it, so that the spot where the hand taps lies
+    /// on it while the hand covers nothing of it: how far from what is drawn the hand taps, in pixels. None for the
+    /// usual gap from what its collider covers.
+    virtual std::optional<float> HintGapFromDrawn(const Object& /*target*/) const { return std::nullopt; }
 
     Ref<Object> _gameElements;
 
 private:
-    /// Puts the hand beside `target`, its finger on the target's edge, so that it covers nothing of it.
+    /// Puts the hand beside `target`, its finger by the target's edge, so that it covers nothing of it.
     void PointAt(Object& hand, const Camera& camera, const Object& target) const;
 
     bool _won = false;

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace tolltown {
 namespace {
@@ -40,6 +41,11 @@ Object* MiniGameRoadFixController::HintTarget() const {
 std::optional<Vec3> MiniGameRoadFixController::HintComesFrom(const Object& target) const {
     if (!target.Get<MiniGamesRoadFixTruck>() || !Cam()) return std::nullopt;
     return target.Position() + Cam()->Owner().Right();
+}
+
+std::optional<float> MiniGameRoadFixController::HintGapFromDrawn(const Object& target) const {
+    if (!target.Get<MiniGamesRoadFixMixer>()) return std::nullopt;
+    return MiniGamesRoadFixMixer::HintGapUnits * Ui::ScreenScale();
 }
 
 void MiniGamesRoadFixMixer::Start() {

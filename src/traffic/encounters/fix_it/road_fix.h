@@ -26,11 +26,16 @@ protected:
     /// The roller is held and dragged up the road: the hand presses on its left side, where the road ahead is free
     /// and away from the mixer and its asphalt on the right, and drags from there.
     std::optional<Vec3> HintComesFrom(const Object& target) const override;
+    /// The hand taps just below the mixer, on what it takes a press on.
+    std::optional<float> HintGapFromDrawn(const Object& target) const override;
 };
 
-/// A press tips its load onto the road, once.
+/// A press tips its load onto the road, once. It takes the press a fingertip beyond what is drawn of it, where the
+/// hint's hand taps.
 class MiniGamesRoadFixMixer : public Component {
 public:
+    static constexpr float HintGapUnits = 16;  ///< From what is drawn of it to the spot that the hand taps.
+
     bool ConnectedToWheel = false;
     bool Completed = false;
     Ref<Object> Asphalt;  ///< The load, which drops onto the road.
