@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "challenges/hub/challenge_assets.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/level_writer.h"
 #include "levels/challenges/solver.h"
@@ -51,8 +52,17 @@ std::string ThreadsVerdict(const std::filesystem::path& file) {
 
 void Check(const CheckOptions& options) {
     std::vector<std::filesystem::path> files(options.Files.begin(), options.Files.end());
-    if (files.empty()) files = ShippedLevelFiles();
     int faulty = 0;
+    if (files.empty()) {
+        // The folders and challenges.json as the game's start reads them, which is also the one way to see a gap.
+        try {
+            CheckChallengeAssets();
+        } catch (const ContentError& fault) {
+            ++faulty;
+            fmt::print(stderr, "FAILED: {}\n", fault.what());
+        }
+        files = ShippedLevelFiles();
+    }
     for (const std::filesystem::path& file : files) {
         const std::string name = ReplaceAll(file.string(), (Content::Folder() / "").string(), "");
         try {
@@ -64,7 +74,8 @@ void Check(const CheckOptions& options) {
             fmt::print(stderr, "{}: FAILED: {}\n", name, fault.what());
         }
     }
-    if (faulty > 0) throw std::runtime_error(fmt::format("{} of {} levels are faulty", faulty, files.size()));
+    if (faulty > 0)
+        throw std::runtime_error(fmt::format("{} faults in {} levels and their lists", faulty, files.size()));
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ std::filesystem::path EscapeEditor::Save() {
     if (target.IsNew) {
         target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).NextNumberIn(_request.Assets)};
         level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
-        entries = WriteNewLevel(_request.Assets, TE_Lists, TE_HardLevels, TE_EpicLevels, target, level);
+        entries = WriteNewLevel(_request.Assets, TE_Lists, target, level);
     } else {
         WriteCheckedLevel(_request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels), level);
     }

@@ -171,7 +171,7 @@ std::filesystem::path ParkingEditor::SaveNew() {
     _uploader->UploadLevel();
     std::string entries;
     try {
-        entries = WriteNewLevel(_request.Assets, PJ_Lists, PJ_HardLevels, PJ_EpicLevels, target, level);
+        entries = WriteNewLevel(_request.Assets, PJ_Lists, target, level);
     } catch (const std::runtime_error&) {
         _uploader->Level = before;
         TakeScene(*_uploader->Level, level);
