@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "challenges/authoring/editor_spline_creator.h"
 #include "challenges/hub/challenge_assets.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/level_writer.h"
@@ -18,9 +19,11 @@ struct CheckOptions {
     bool ShowsMoves = false;
 };
 
-std::string Describe(const Solution::Move& move) {
+/// A car by the name that the authoring window gives it; a parking-jam car by its place among the cars.
+std::string Describe(const Solution::Move& move, const std::vector<int>& carNames) {
     const Vec3 way = move.Direction;
-    return fmt::format("Car{}{}", move.Car,
+    const int name = move.Car - 1 < std::ssize(carNames) ? carNames[move.Car - 1] : move.Car;
+    return fmt::format("Car{}{}", name,
                        way.x > 0.5f    ? "→"
                        : way.x < -0.5f ? "←"
                        : way.z > 0.5f  ? "↑"
@@ -32,9 +35,17 @@ std::string Verdict(const AnyLevel& anyLevel, bool withMoves) {
     return std::visit(
         [&](const auto& level) {
             const Solution solution = Solve(level);
+            std::vector<int> carNames;
+            if constexpr (std::is_same_v<std::decay_t<decltype(level)>, LevelData>) {
+                const std::vector<int> identities = EditorSplineCreator::IdentitiesOf(level.SplinePointList);
+                for (std::size_t i = 0; i < identities.size(); ++i) {
+                    if (level.SplinePointList[i].IsRoad) carNames.push_back(identities[i]);
+                }
+            }
             std::string verdict = fmt::format("{} cars, {} moves, {} rounds deep", solution.Moves.size(),
                                               level.MoveCount, solution.Rounds);
-            for (const Solution::Move& move : solution.Moves) verdict += withMoves ? " " + Describe(move) : "";
+            for (const Solution::Move& move : solution.Moves)
+                verdict += withMoves ? " " + Describe(move, carNames) : "";
             return verdict;
         },
         anyLevel);

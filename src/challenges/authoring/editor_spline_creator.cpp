@@ -1,5 +1,7 @@
 #include "challenges/authoring/editor_spline_creator.h"
 
+#include <numeric>
+
 #include "engine/render/mesh_renderer.h"
 
 namespace tolltown {
@@ -29,13 +31,10 @@ void EditorSplineCreator::TileChangeColor(Tiles& tile, Color color) {
 void EditorSplineCreator::SaveSplineData() {
     std::erase_if(SelectedTiles, [](const Ref<Tiles>& tile) { return !tile; });
     if (SelectedTiles.empty()) return;
-    SplineData path{.Number = static_cast<int>(CreatedSplineDatas.size()),
-                    .MyColor = SelectedTilesColor,
-                    .IsRoad = IsRoad,
-                    .IsDual = IsDual};
-    for (const Ref<Tiles>& tile : SelectedTiles) path.SplinePoint.push_back(tile->Owner().Position());
     CreatePreviews();  // Paths set from outside get their identities first.
     const int id = NextId();
+    SplineData path{.Number = id, .MyColor = SelectedTilesColor, .IsRoad = IsRoad, .IsDual = IsDual};
+    for (const Ref<Tiles>& tile : SelectedTiles) path.SplinePoint.push_back(tile->Owner().Position());
     CreatedSplineDatas.push_back(path);
     CreatedSplineIds.push_back(id);
     IsRoad ? CreateCar(path, id) : CreateSplineMesh(path, id);
@@ -68,12 +67,27 @@ void EditorSplineCreator::CreateCar(const SplineData& path, int id) {
 
 void EditorSplineCreator::CreatePreviews() {
     if (CreatedSplineIds.size() > CreatedSplineDatas.size()) CreatedSplineIds.resize(CreatedSplineDatas.size());
+    // Nothing was handed out yet, so the saved identities clash with none.
+    const std::vector<int> saved =
+        CreatedSplineIds.empty() && _issued == 0 ? IdentitiesOf(CreatedSplineDatas) : std::vector<int>{};
     for (std::size_t i = CreatedSplineIds.size(); i < CreatedSplineDatas.size(); ++i) {
-        const int id = NextId();
+        const int id = saved.empty() ? NextId() : saved[i];
         CreatedSplineIds.push_back(id);
-        const SplineData& path = CreatedSplineDatas[i];
+        SplineData& path = CreatedSplineDatas[i];
+        path.Number = id;  // As it will be saved.
         path.IsRoad ? CreateCar(path, id) : CreateSplineMesh(path, id);
     }
+}
+
+std::vector<int> EditorSplineCreator::IdentitiesOf(const std::vector<SplineData>& paths) {
+    std::vector<int> numbers;
+    for (const SplineData& path : paths) numbers.push_back(path.Number);
+    std::vector<int> sorted = numbers;
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) == sorted.end() && (sorted.empty() || sorted.front() >= 0)) return numbers;
+    std::vector<int> places(paths.size());
+    std::iota(places.begin(), places.end(), 0);
+    return places;
 }
 
 SplineData* EditorSplineCreator::PathOf(int id) {
@@ -94,6 +108,7 @@ void EditorSplineCreator::RemovePath(int id) {
 int EditorSplineCreator::NextId() {
     // Never one that a path of this level had, so that names stay apart after a delete.
     if (!CreatedSplineIds.empty()) _issued = std::max(_issued, std::ranges::max(CreatedSplineIds) + 1);
+    for (const SplineData& path : CreatedSplineDatas) _issued = std::max(_issued, path.Number + 1);
     return _issued++;
 }
 

@@ -46,8 +46,13 @@ public:
     void CreateSplineMesh(const SplineData& path, int id);
     void CreateCar(const SplineData& path, int id);
 
-    /// An identity and a preview for each path that has none, such as the paths of a level that was loaded.
+    /// An identity and a preview for each path that has none, such as the paths of a level that was loaded: those of
+    /// the first level loaded keep the identities that it was saved with (IdentitiesOf).
     void CreatePreviews();
+
+    /// The identity of each path of a level as it was saved: its Number where no two paths share one, which is what
+    /// the window saves; else its place in the list, as the paths of the older levels, all numbered 0, have it.
+    static std::vector<int> IdentitiesOf(const std::vector<SplineData>& paths);
 
     /// The path with that identity; none once it is gone.
     SplineData* PathOf(int id);

@@ -220,7 +220,10 @@ LevelData EscapeEditor::Finished() const {
     const Framing view = Framing::Of(halfSize, TE_Board::CameraPitch, TE_Board::FieldOfView);
     LevelData level = *_generator->LevelData;
     level.SplinePointList.clear();
-    for (SplineData path : _creator->CreatedSplineDatas) {
+    for (std::size_t i = 0; i < _creator->CreatedSplineDatas.size(); ++i) {
+        SplineData path = _creator->CreatedSplineDatas[i];
+        // The identity that the window names it by, so that a reopened level names it so again.
+        if (i < _creator->CreatedSplineIds.size()) path.Number = _creator->CreatedSplineIds[i];
         const bool drawn = path.SplinePoint.size() >= 2;
         if (drawn && path.IsRoad && path.Direction == TE_Directions::forward)
             path.Direction = ArrowOf(path.SplinePoint);

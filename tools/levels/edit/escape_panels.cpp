@@ -61,6 +61,7 @@ ToolPanel PathPanel() {
             [](PathPreview& preview, TE_Directions arrow) {
                 if (SplineData* path = preview.Path()) path->Direction = arrow;
             })
+        .Value<int>("Number", [](PathPreview& preview) { return preview.PathId; })
         .Value<bool>("IsRoad", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsRoad; })
         .Value<bool>("IsDual", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsDual; })
         .Value<int>("SplinePoint",
