@@ -73,8 +73,7 @@ void EditorSplineCreator::CreatePreviews() {
     for (std::size_t i = CreatedSplineIds.size(); i < CreatedSplineDatas.size(); ++i) {
         const int id = saved.empty() ? NextId() : saved[i];
         CreatedSplineIds.push_back(id);
-        SplineData& path = CreatedSplineDatas[i];
-        path.Number = id;  // As it will be saved.
+        const SplineData& path = CreatedSplineDatas[i];
         path.IsRoad ? CreateCar(path, id) : CreateSplineMesh(path, id);
     }
 }

@@ -1,5 +1,7 @@
 #include "levels/edit/escape_editor.h"
 
+#include <numeric>
+
 #include "art/models/puzzles/escape_pieces.h"
 #include "art/models/puzzles/town.h"
 #include "art/theme.h"
@@ -220,10 +222,17 @@ LevelData EscapeEditor::Finished() const {
     const Framing view = Framing::Of(halfSize, TE_Board::CameraPitch, TE_Board::FieldOfView);
     LevelData level = *_generator->LevelData;
     level.SplinePointList.clear();
-    for (std::size_t i = 0; i < _creator->CreatedSplineDatas.size(); ++i) {
-        SplineData path = _creator->CreatedSplineDatas[i];
-        // The identity that the window names it by, so that a reopened level names it so again.
-        if (i < _creator->CreatedSplineIds.size()) path.Number = _creator->CreatedSplineIds[i];
+    // Each path is saved with the identity that the window names it by, so that a reopened level names it so again;
+    // paths that are all numbered alike and named by their places keep their numbers, which give those places back.
+    const std::vector<SplineData>& paths = _creator->CreatedSplineDatas;
+    std::vector<int> places(paths.size());
+    std::iota(places.begin(), places.end(), 0);
+    const bool keepsNumbers =
+        _creator->CreatedSplineIds == places &&
+        std::ranges::all_of(paths, [&](const SplineData& path) { return path.Number == paths.front().Number; });
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SplineData path = paths[i];
+        if (!keepsNumbers && i < _creator->CreatedSplineIds.size()) path.Number = _creator->CreatedSplineIds[i];
         const bool drawn = path.SplinePoint.size() >= 2;
         if (drawn && path.IsRoad && path.Direction == TE_Directions::forward)
             path.Direction = ArrowOf(path.SplinePoint);
