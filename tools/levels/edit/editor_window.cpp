@@ -48,6 +48,7 @@ void EditorWindow::AskToClose() {
     if (TextField* typing = TextField::Editing()) typing->EndEditing();  // What was typed counts.
     if (_saved) return Device::RequestQuit();
     CloseQuestion->Show();
+    Device::RequestRedraw();  // Also when the close button, which is no input to the window, asked.
 }
 
 void EditorWindow::SaveAndClose() {
@@ -63,6 +64,7 @@ void EditorWindow::Discard() {
 
 void EditorWindow::Stay() {
     CloseQuestion->Hide();
+    Device::RequestRedraw();
 }
 
 void EditorWindow::OnEnable() {
@@ -81,11 +83,19 @@ void EditorWindow::ShowSaved(bool saved) {
     _saved = saved;
     SavedState->Set(saved ? "已保存" : "未保存");
     SavedState->Paint = saved ? Theme::Green : Theme::Orange;
+    Device::RequestRedraw();
 }
 
 void EditorWindow::Update() {
-    if (Status->Get() != Log::LastLine()) Status->Set(Log::LastLine());
-    if (Title->Get() != _kind->Title()) Title->Set(_kind->Title());
+    // What changes here without input, such as a tool's word on the status line, is drawn when it changes.
+    if (Status->Get() != Log::LastLine()) {
+        Status->Set(Log::LastLine());
+        Device::RequestRedraw();
+    }
+    if (Title->Get() != _kind->Title()) {
+        Title->Set(_kind->Title());
+        Device::RequestRedraw();
+    }
 }
 
 void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorRequest& request) {
