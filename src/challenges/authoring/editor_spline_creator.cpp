@@ -2,19 +2,26 @@
 
 #include <numeric>
 
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace tolltown {
 
 void EditorSplineCreator::AddTile(Tiles& tile) {
-    if (std::ranges::count(SelectedTiles, Ref<Tiles>(&tile)) > 0) return;
+    if (std::ranges::count(SelectedTiles, Ref<Tiles>(&tile)) > 0)
+        return Log::Info("AddTile: {} is picked already, as tile {} of the {}", tile.Owner().Name,
+                         std::ranges::find(SelectedTiles, Ref<Tiles>(&tile)) - SelectedTiles.begin() + 1,
+                         IsRoad ? "road" : "street");
     SelectedTiles.emplace_back(&tile);
-    TileChangeColor(tile, IsRoad ? SelectedTilesColor : DecorativeColor);
+    TileChangeColor(tile, SelectedTilesColor);  // The colour that the field shows, for a street too.
+    Log::Info("AddTile: {}, tile {} of the {}", tile.Owner().Name, SelectedTiles.size(), IsRoad ? "road" : "street");
 }
 
 void EditorSplineCreator::RemoveTile(Tiles& tile) {
-    if (std::erase(SelectedTiles, Ref<Tiles>(&tile)) == 0) return;
+    if (std::erase(SelectedTiles, Ref<Tiles>(&tile)) == 0)
+        return Log::Info("RemoveTile: {} is not picked", tile.Owner().Name);
     TileChangeColor(tile, UnselectedColor);
+    Log::Info("RemoveTile: {} let go, {} tiles picked", tile.Owner().Name, SelectedTiles.size());
 }
 
 void EditorSplineCreator::TileChangeColor(Tiles& tile, Color color) {
@@ -30,15 +37,22 @@ void EditorSplineCreator::TileChangeColor(Tiles& tile, Color color) {
 
 void EditorSplineCreator::SaveSplineData() {
     std::erase_if(SelectedTiles, [](const Ref<Tiles>& tile) { return !tile; });
-    if (SelectedTiles.empty()) return;
+    if (SelectedTiles.empty()) return Log::Info("SaveSplineData: no tiles are picked, so no path is made");
     CreatePreviews();  // Paths set from outside get their identities first.
     const int id = NextId();
     SplineData path{.Number = id, .MyColor = SelectedTilesColor, .IsRoad = IsRoad, .IsDual = IsDual};
-    for (const Ref<Tiles>& tile : SelectedTiles) path.SplinePoint.push_back(tile->Owner().Position());
+    std::vector<std::string> names;
+    for (const Ref<Tiles>& tile : SelectedTiles) {
+        path.SplinePoint.push_back(tile->Owner().Position());
+        names.push_back(tile->Owner().Name);
+        TileChangeColor(*tile, UnselectedColor);  // The path's own preview shows it from now on.
+    }
     CreatedSplineDatas.push_back(path);
     CreatedSplineIds.push_back(id);
     IsRoad ? CreateCar(path, id) : CreateSplineMesh(path, id);
     SelectedTiles.clear();
+    Log::Info("SaveSplineData: {}{}, a {} of {} tiles: {}", IsRoad ? "Car" : "Path", id, IsRoad ? "road" : "street",
+              names.size(), fmt::join(names, " "));
 }
 
 void EditorSplineCreator::CreateSplineMesh(const SplineData& path, int id) {

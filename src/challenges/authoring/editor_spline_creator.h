@@ -10,7 +10,6 @@ namespace tolltown {
 
 class EditorSplineCreator : public Manager<EditorSplineCreator> {
 public:
-    static constexpr Color DecorativeColor{0, 0, 1, 1};
     static constexpr Color UnselectedColor{1, 1, 1, 1};
     static constexpr float PreviewHeight = 0.7f;  ///< Of a street's preview, above the tiles.
 
@@ -29,7 +28,7 @@ public:
     std::vector<int> CreatedSplineIds;
     Ref<Object> CurrentObjects;  ///< Where the previews go.
 
-    /// Picks a tile that is not picked yet, and colours it by the kind of path.
+    /// Picks a tile that is not picked yet, and colours it with SelectedTilesColor. Each of these says what it did.
     void AddTile(Tiles& tile);
 
     /// Lets a picked tile go, and colours it white.
@@ -38,7 +37,8 @@ public:
     /// Colours the tile's slab that shows: the first mesh under it that is drawn, whatever its type.
     static void TileChangeColor(Tiles& tile, Color color);
 
-    /// Makes a path of the picked tiles, with its preview, and empties the pick. Nothing happens without a pick.
+    /// Makes a path of the picked tiles, with its preview, and empties the pick, whose tiles lose their colour. Nothing
+    /// is made without a pick.
     void SaveSplineData();
 
     /// The previews of the path with that identity: a street ("Path" and the identity) or a waiting car ("Car" and the

@@ -44,6 +44,10 @@ public:
     /// One panel per tool component type that the inspector should show.
     virtual std::vector<ToolPanel> Panels() = 0;
 
+    /// A click on the scene at `pixel` comes here before it selects what it meets: true when the kind took it, such as
+    /// the path drawer picking the tile there, and the selection stays as the kind left it.
+    virtual bool TakesClick(Vec2 /*pixel*/) { return false; }
+
     /// Why Delete may not remove this object of the scene, such as a tool that the editor relies on; empty when it may.
     virtual std::string Keeps(const Object& /*object*/) const { return {}; }
 

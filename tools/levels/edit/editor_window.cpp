@@ -86,7 +86,7 @@ void EditorWindow::ShowSaved(bool saved) {
     Device::RequestRedraw();
 }
 
-void EditorWindow::Update() {
+void EditorWindow::LateUpdate() {
     // What changes here without input, such as a tool's word on the status line, is drawn when it changes.
     if (Status->Get() != Log::LastLine()) {
         Status->Set(Log::LastLine());
@@ -173,6 +173,7 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     selection.SaveRequested.Subscribe(window, &EditorWindow::Save);
     selection.CloseRequested.Subscribe(window, &EditorWindow::AskToClose);
     selection.Keeps = [&kind = window.Kind()](const Object& object) { return kind.Keeps(object); };
+    selection.TakesClick = [&kind = window.Kind()](Vec2 pixel) { return kind.TakesClick(pixel); };
 }
 
 }  // namespace tolltown

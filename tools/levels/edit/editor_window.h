@@ -40,7 +40,7 @@ public:
 
     void MarkChanged();
     void ShowSaved(bool saved);
-    void Update() override;
+    void LateUpdate() override;  ///< After the tools and the selection of the frame have had their say.
     void OnEnable() override;
     void OnDisable() override;
 

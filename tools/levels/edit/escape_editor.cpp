@@ -11,6 +11,7 @@
 #include "challenges/authoring/read_google_sheet.h"
 #include "challenges/authoring/selection_base_helper.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline_mesh.h"
@@ -187,7 +188,12 @@ void EscapeEditor::StoreOlderLevel() {
     _generator->OverrideLevel();
     if (!_generator->CreatedLevel) return;
     const std::string name = LevelFolder{LevelGenerator::OlderLevels}.FileOf(_generator->NewLevelNumber);
-    WriteTextFile(_request.Assets / name, LevelToText(Finished()));
+    try {
+        // Through the proof of `levels check`, as every save of the window.
+        WriteCheckedLevel(_request.Assets / name, Finished());
+    } catch (const std::runtime_error& refusal) {
+        return Log::Warning("未保存：{}: {}", name, refusal.what());
+    }
     Log::Info("{} kaydedildi", name);
 }
 
@@ -294,6 +300,48 @@ std::filesystem::path EscapeEditor::Save() {
     _asset = target;
     *_generator->LevelData = level;
     return file;
+}
+
+Tiles* EscapeEditor::CurrentTile() const {
+    Object* selected = Selection::Instance ? Selection::Instance->Selected().Get() : nullptr;
+    if (selected && selected->Get<Tiles>()) return selected->Get<Tiles>();
+    return selected == &_creator->Owner() ? _clickedTile.Get() : nullptr;
+}
+
+std::string EscapeEditor::NoTileSelected() const {
+    if (CurrentTile()) return {};
+    Object* selected = Selection::Instance ? Selection::Instance->Selected().Get() : nullptr;
+    return fmt::format(
+        "{}: click a tile of the grid first, which a road's first tile is; while a road is drawn, a "
+        "click anywhere on the grid picks the tile there, also under a car",
+        selected ? selected->Name + " is no tile" : "nothing is selected");
+}
+
+bool EscapeEditor::TakesClick(Vec2 pixel) {
+    Selection& selection = *Selection::Instance;
+    Object* selected = selection.Selected().Get();
+    const bool drawing = !_creator->SelectedTiles.empty();
+    const bool drawerSelected = selected == &_creator->Owner();
+    if (!drawing && !drawerSelected) return false;
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenToRay(pixel);
+    if (ray.Direction.y >= 0) return false;
+    const Vec3 ground = ray.At((SlabHeight - ray.Origin.y) / ray.Direction.y);
+    const Vec2 cell = Vec2(ground.x, -ground.z) / _generator->TileSize + Vec2(_generator->GridSize - 1) / 2.0f;
+    Tiles* tile = _generator->TileAt(glm::round(cell));
+    if (!tile) return false;
+    if (!drawing) {
+        const Object* met = selection.PickAt(pixel);
+        if (met && met->Get<PathPreview>()) return false;  // A car or a street, to be looked at.
+    }
+    if (drawerSelected) {
+        _clickedTile = tile;
+    } else {
+        selection.Select(&tile->Owner());
+    }
+    _creator->AddTile(*tile);
+    return true;
 }
 
 std::string EscapeEditor::Keeps(const Object& object) const {

@@ -8,6 +8,7 @@
 namespace tolltown {
 
 class EditorSplineCreator;
+class Tiles;
 class LevelGenerator;
 class TE_LevelDataCarCounter;
 
@@ -28,6 +29,16 @@ public:
     std::filesystem::path Save() override;
     std::string Keeps(const Object& object) const override;
 
+    /// While a road or street is being drawn (a tile is picked), a click on the grid picks the tile there, also under
+    /// a car; with the path drawer selected, a click on a tile picks it too and the drawer stays in the inspector, so
+    /// that a path is its tiles and one SaveSplineData. A click on a car with nothing picked selects the car.
+    bool TakesClick(Vec2 pixel) override;
+
+    /// The tile that the drawer's AddTile and RemoveTile take: the last one clicked while drawing, or the one selected.
+    Tiles* CurrentTile() const;
+    /// What the selection is, when it is no tile, for a tool that needs one; empty for a tile.
+    std::string NoTileSelected() const;
+
     /// The level as it would be saved now.
     LevelData Finished() const;
 
@@ -46,6 +57,7 @@ private:
     Ref<LevelGenerator> _generator;
     Ref<TE_LevelDataCarCounter> _counter;
     Ref<EditorSplineCreator> _creator;
+    Ref<Tiles> _clickedTile;  // While the drawer stays selected.
 };
 
 std::unique_ptr<EditorKind> MakeEscapeEditor(const EditorRequest& request);

@@ -98,6 +98,21 @@ std::vector<ToolPanel> EscapePanels(EscapeEditor& editor) {
             .Value<int>("SelectedTiles", [](EditorSplineCreator& tool) { return int(tool.SelectedTiles.size()); })
             .Value<int>("CreatedSplineDatas",
                         [](EditorSplineCreator& tool) { return int(tool.CreatedSplineDatas.size()); })
+            .Value<std::string>("· tile",
+                                [&editor](EditorSplineCreator&) {
+                                    const Tiles* tile = editor.CurrentTile();
+                                    return tile ? tile->Owner().Name : std::string();
+                                })
+            .Operation("AddTile",
+                       [&editor](EditorSplineCreator& tool) {
+                           if (Tiles* tile = editor.CurrentTile()) return tool.AddTile(*tile);
+                           Log::Warning("AddTile: {}", editor.NoTileSelected());
+                       })
+            .Operation("RemoveTile",
+                       [&editor](EditorSplineCreator& tool) {
+                           if (Tiles* tile = editor.CurrentTile()) return tool.RemoveTile(*tile);
+                           Log::Warning("RemoveTile: {}", editor.NoTileSelected());
+                       })
             .Operation("SaveSplineData", &EditorSplineCreator::SaveSplineData),
         PathPanel(),
         GeneratorPanel(editor),

@@ -126,6 +126,7 @@ void Selection::Update() {
         }
         Object& doomed = *_selected;
         Select(nullptr);
+        Log::Info("{} deleted", doomed.Name);  // Over any earlier word of a refusal.
         doomed.Destroy();
     }
 }
@@ -166,7 +167,7 @@ void Selection::FollowPointer() {
         turns ? View->Orbit(Input::PointerDelta()) : View->Pan(Input::PointerDelta());
     }
     if (Input::PointerUp()) {
-        if (!_dragging) Select(PickAt(*_pressedAt, _selected.Get()));
+        if (!_dragging && !(TakesClick && TakesClick(*_pressedAt))) Select(PickAt(*_pressedAt, _selected.Get()));
         _pressedAt.reset();
     }
 }

@@ -20,6 +20,7 @@ public:
     Event<> SaveRequested;
     Event<> CloseRequested;
     std::function<std::string(const Object&)> Keeps;  ///< Why an object may not be deleted; empty when it may.
+    std::function<bool(Vec2)> TakesClick;             ///< Sees a click on the scene first; true when it took it.
 
     Ref<Object> Selected() const { return _selected; }
     void Select(Object* object);
