@@ -344,6 +344,62 @@ bool EscapeEditor::TakesClick(Vec2 pixel) {
     return true;
 }
 
+std::string EscapeEditor::Snapshot() const {
+    // The grid's size, the tiles' codes row by row, and the level with the paths as drawn, each under its identity.
+    std::string text =
+        fmt::format("{} {} {}\n", _generator->GridSize.x, _generator->GridSize.y, _counter->addedMoveCount);
+    for (int y = 0; y < _generator->GridSize.y; ++y) {
+        for (int x = 0; x < _generator->GridSize.x; ++x) {
+            const Tiles* tile = _generator->TileAt({x, y});
+            text += (tile ? tile->CreateCodeName() : "-") + " ";
+        }
+    }
+    LevelData level = *_generator->LevelData;
+    level.SplinePointList = _creator->CreatedSplineDatas;
+    for (std::size_t i = 0; i < level.SplinePointList.size() && i < _creator->CreatedSplineIds.size(); ++i)
+        level.SplinePointList[i].Number = _creator->CreatedSplineIds[i];
+    return text + "\n" + LevelToText(level);
+}
+
+void EscapeEditor::Restore(const std::string& snapshot) {
+    const std::size_t head = snapshot.find('\n'), codes = snapshot.find('\n', head + 1);
+    const std::vector<std::string> sizes = Split(snapshot.substr(0, head), ' ');
+    const glm::ivec2 grid{ParseInt(sizes.at(0)).value_or(1), ParseInt(sizes.at(1)).value_or(1)};
+    _counter->addedMoveCount = ParseInt(sizes.at(2)).value_or(AddedMoves);
+    LevelData level = ReadLevel<LevelData>(Content::FromText(snapshot.substr(codes + 1), "snapshot"));
+    for (const Ref<Tiles>& tile : _creator->SelectedTiles) {
+        if (tile) EditorSplineCreator::TileChangeColor(*tile, EditorSplineCreator::UnselectedColor);
+    }
+    _creator->SelectedTiles.clear();
+    if (grid != _generator->GridSize) {
+        _generator->GridSize = grid;
+        _generator->GenerateLevel();
+    }
+    const std::vector<std::string> tiles = Split(snapshot.substr(head + 1, codes - head - 1), ' ');
+    for (int y = 0, i = 0; y < grid.y; ++y) {
+        for (int x = 0; x < grid.x; ++x, ++i) {
+            if (Tiles* tile = _generator->TileAt({x, y}); tile && i < std::ssize(tiles))
+                tile->SetTileByCodeName(tiles[i]);
+        }
+    }
+    // The previews go without taking their paths along, which come back under the same identities.
+    if (_creator->CurrentObjects) {
+        for (Object& preview : _creator->CurrentObjects->Children()) {
+            if (auto* shows = preview.Get<PathPreview>()) shows->PathId = -1;
+            preview.Hide();
+            preview.Destroy();
+        }
+    }
+    _creator->CreatedSplineDatas = level.SplinePointList;
+    _creator->CreatedSplineIds.clear();
+    for (const SplineData& path : level.SplinePointList) {
+        _creator->CreatedSplineIds.push_back(path.Number);
+        path.IsRoad ? _creator->CreateCar(path, path.Number) : _creator->CreateSplineMesh(path, path.Number);
+    }
+    level.SplinePointList.clear();
+    _generator->LevelData = level;
+}
+
 std::string EscapeEditor::Keeps(const Object& object) const {
     if (_creator && object.Parent() == _creator->CurrentObjects.Get()) return {};
     return "only a path's car or street (under CurrentObjects) can be deleted; the grid and the tools stay";

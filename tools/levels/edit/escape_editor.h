@@ -28,6 +28,8 @@ public:
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
     std::string Keeps(const Object& object) const override;
+    std::string Snapshot() const override;
+    void Restore(const std::string& snapshot) override;
 
     /// While a road or street is being drawn (a tile is picked), a click on the grid picks the tile there, also under
     /// a car; with the path drawer selected, a click on a tile picks it too and the drawer stays in the inspector, so

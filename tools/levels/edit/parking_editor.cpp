@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/finishing.h"
+#include "levels/challenges/level_writer.h"
 #include "levels/challenges/parking_plan.h"
 #include "levels/edit/selection.h"
 #include "scenes/challenges/challenges.h"
@@ -209,6 +210,15 @@ void ParkingEditor::Rebuild(Object& piece) {
     piece.Hide();
     piece.Destroy();
     Selection::Instance->Select(made);
+}
+
+std::string ParkingEditor::Snapshot() const {
+    return LevelToText(Current());
+}
+
+void ParkingEditor::Restore(const std::string& snapshot) {
+    _uploader->Level = ReadLevel<PJ_Level>(Content::FromText(snapshot, "snapshot"));
+    _uploader->UploadLevel();
 }
 
 std::string ParkingEditor::Keeps(const Object& object) const {

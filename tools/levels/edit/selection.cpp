@@ -118,6 +118,9 @@ void Selection::Update() {
     }
     if (Input::KeyDown("Q") && CtrlHeld()) CloseRequested.Fire();
     if (TextField::Editing()) return;
+    const bool shift = Input::KeyHeld("Left Shift") || Input::KeyHeld("Right Shift");
+    if (CtrlHeld() && (Input::KeyDown("Y") || (Input::KeyDown("Z") && shift))) return RedoRequested.Fire();
+    if (CtrlHeld() && Input::KeyDown("Z")) return UndoRequested.Fire();
     if (Input::KeyDown("F") && _selected) FrameSelected();
     if (Input::KeyDown("Delete") && _selected && _selected.Get() != Scene.Get()) {
         if (const std::string reason = Keeps ? Keeps(*_selected) : std::string(); !reason.empty()) {
