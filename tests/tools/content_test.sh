@@ -182,6 +182,8 @@ ln "$bin/levels" "$gap/bin/levels" 2>/dev/null || cp "$bin/levels" "$gap/bin/lev
 escape_level 'expect text Title "交通逃脱 · new"' >"$gap/escape.play"
 mv "$gap/share/tolltown/LevelScriptable/HardLevels/Level-20.json" "$gap/level20.json"
 output=$("$gap/bin/levels" check 2>&1) && complain "levels check passes a folder without its Level-20: $output"
+output=$("$bin/levels" check --assets "$gap/share/tolltown" 2>&1) &&
+    complain "levels check --assets passes a folder without its Level-20: $output"
 start=$("$gap/bin/playtest" "$gap/start.play" 2>&1) && complain "the game starts without its Level-20"
 [[ $output == *"${start##*: there is no such file}"* && $output == *"Level-20.json: there is no such file"* ]] ||
     complain "levels check does not say what the start says: '$output' against '$start'"

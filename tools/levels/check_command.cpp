@@ -16,6 +16,7 @@ namespace {
 
 struct CheckOptions {
     std::vector<std::string> Files;
+    std::string Assets;
     bool ShowsMoves = false;
 };
 
@@ -62,6 +63,11 @@ std::string ThreadsVerdict(const std::filesystem::path& file) {
 }
 
 void Check(const CheckOptions& options) {
+    if (!options.Assets.empty()) {
+        if (!std::filesystem::is_directory(options.Assets))
+            throw std::runtime_error(fmt::format("--assets {}: there is no such folder", options.Assets));
+        Content::UseFolder(std::filesystem::absolute(options.Assets));
+    }
     std::vector<std::filesystem::path> files(options.Files.begin(), options.Files.end());
     int faulty = 0;
     if (files.empty()) {
@@ -96,7 +102,11 @@ void AddCheckCommand(CLI::App& levels) {
     CLI::App& command = *levels.add_subcommand(
         "check",
         "Proves that challenge levels can be won within their moves, and reads a threads file as the printer does");
-    command.add_option("FILES", options->Files, "Level files; by default all that ship with the game");
+    command.add_option("FILES", options->Files, "Level files; by default all of the assets folder");
+    command
+        .add_option("--assets", options->Assets,
+                    "The assets folder whose levels and challenges.json are checked when no file is given")
+        ->type_name("DIR");
     command.add_flag("--moves", options->ShowsMoves, "Also prints a solution");
     command.callback([options] { Check(*options); });
 }
