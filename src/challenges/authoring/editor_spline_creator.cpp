@@ -115,7 +115,10 @@ void EditorSplineCreator::RemovePath(int id) {
     if (found == CreatedSplineIds.end()) return;
     const auto index = found - CreatedSplineIds.begin();
     CreatedSplineIds.erase(found);
-    if (index < std::ssize(CreatedSplineDatas)) CreatedSplineDatas.erase(CreatedSplineDatas.begin() + index);
+    if (index >= std::ssize(CreatedSplineDatas)) return;
+    const SplineData removed = CreatedSplineDatas[index];
+    CreatedSplineDatas.erase(CreatedSplineDatas.begin() + index);
+    if (PathRemoved) PathRemoved(removed);
 }
 
 int EditorSplineCreator::NextId() {

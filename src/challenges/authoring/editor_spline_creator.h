@@ -27,6 +27,8 @@ public:
     /// preview carries and is named by. A path's Number cannot serve: loaded levels give every path the same one.
     std::vector<int> CreatedSplineIds;
     Ref<Object> CurrentObjects;  ///< Where the previews go.
+    /// Told of a path that was taken away, such as a car whose preview was deleted.
+    std::function<void(const SplineData&)> PathRemoved;
 
     /// Picks a tile that is not picked yet, and colours it with SelectedTilesColor. Each of these says what it did.
     void AddTile(Tiles& tile);

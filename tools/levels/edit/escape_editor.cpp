@@ -46,10 +46,12 @@ MeshRef ExitSlab() {
     return exit.Build();
 }
 
+/// A low mark of the car's colour, which lies wholly under a car that waits on the tile, whichever way it faces.
 MeshRef TileCar(Color color) {
+    constexpr float Side = 1.2f;  // Its diagonal is within a car's width.
     MeshBuilder car;
-    car.BevelBox({0, 0.55f, 0}, {1.3f, 0.6f, 2.1f}, 0.15f, color);
-    car.BevelBox({0, 1.0f, -0.1f}, {1.1f, 0.4f, 1.1f}, 0.12f, Color::Hex(0xBFE3F5));
+    car.BevelBox({0, SlabHeight + 0.08f, 0}, {Side, 0.16f, Side}, 0.08f, color);
+    car.BevelBox({0, SlabHeight + 0.2f, 0}, {Side * 0.6f, 0.1f, Side * 0.4f}, 0.04f, Color::Hex(0xBFE3F5));
     return car.Build();
 }
 
@@ -118,6 +120,33 @@ glm::ivec2 GridFor(const LevelData& level, glm::ivec2 least) {
     return glm::max(least, glm::ivec2(glm::ceil(reach / TE_Board::LaneWidth)) * 2 + 1);
 }
 
+/// Where a car waits on a tile, the car shows itself: the tile's mark, at the tile's middle, would stick out beside a
+/// car that waits on a lane off that middle, so it shows only on car tiles where no car waits.
+class CarTileMarks : public Component {
+public:
+    Ref<LevelGenerator> Generator;
+    Ref<EditorSplineCreator> Creator;
+
+    void LateUpdate() override {
+        if (!Generator || !Creator) return;
+        std::vector<glm::ivec2> waiting;
+        for (const SplineData& path : Creator->CreatedSplineDatas) {
+            if (!path.IsRoad || path.SplinePoint.empty()) continue;
+            const Vec3 start = path.SplinePoint.front();
+            waiting.push_back(
+                glm::round(Vec2(start.x, -start.z) / Generator->TileSize + Vec2(Generator->GridSize - 1) / 2.0f));
+        }
+        for (int y = 0; y < Generator->GridSize.y; ++y) {
+            for (int x = 0; x < Generator->GridSize.x; ++x) {
+                Tiles* tile = Generator->TileAt({x, y});
+                if (!tile || !tile->Cars || tile->TileType != TileTypes::Car) continue;
+                const bool shows = std::ranges::count(waiting, glm::ivec2{x, y}) == 0;
+                if (tile->Cars->IsActive() != shows) tile->Cars->SetActive(shows);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 EscapeEditor::EscapeEditor(const EditorRequest& request) : LevelEditorKind(request, "交通逃脱") {}
@@ -144,7 +173,24 @@ void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
 
     auto& creator = drawer.Add<EditorSplineCreator>();
     _creator = creator;
+    auto& marks = drawer.Add<CarTileMarks>();
+    marks.Generator = generator;
+    marks.Creator = creator;
     creator.CurrentObjects = previews;
+    // The mark of a car's tile goes with the car, unless another car waits there too.
+    creator.PathRemoved = [this](const SplineData& path) {
+        if (!path.IsRoad || path.SplinePoint.empty()) return;
+        const Vec3 start = path.SplinePoint.front();
+        const Vec2 cell = Vec2(start.x, -start.z) / _generator->TileSize + Vec2(_generator->GridSize - 1) / 2.0f;
+        Tiles* tile = _generator->TileAt(glm::round(cell));
+        const bool shared = std::ranges::any_of(_creator->CreatedSplineDatas, [&](const SplineData& other) {
+            return other.IsRoad && !other.SplinePoint.empty() &&
+                   glm::distance(other.SplinePoint.front(), start) < _generator->TileSize / 2;
+        });
+        if (!tile || tile->TileType != TileTypes::Car || shared) return;
+        tile->TileType = TileTypes::Inside;
+        tile->SetTile();
+    };
     creator.SingleSplineMeshPrefab = [](Object& street, const Curve& curve) {
         BuildStreet(street, curve, TE_Board::LaneWidth / 2);
     };
