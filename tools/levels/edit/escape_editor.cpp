@@ -348,6 +348,35 @@ std::filesystem::path EscapeEditor::Save() {
     return file;
 }
 
+void EscapeEditor::SetPathPoints(PathPreview& preview, const std::string& text) {
+    SplineData* path = preview.Path();
+    if (!path) return;
+    std::vector<Vec3> points;
+    for (const std::string& pair : Split(text, ';')) {
+        std::vector<std::string> numbers;
+        for (const std::string& number : Split(pair, ' ')) {
+            if (!number.empty()) numbers.push_back(number);
+        }
+        const std::optional<float> x = numbers.size() == 2 ? ParseFloat(numbers[0]) : std::nullopt;
+        const std::optional<float> z = numbers.size() == 2 ? ParseFloat(numbers[1]) : std::nullopt;
+        if (!x || !z)
+            return Log::Warning("Points: \"{}\" is not a point: give each as x z, with \"; \" between them", pair);
+        points.push_back({*x, 0, *z});
+    }
+    if (points.size() < 2) return Log::Warning("Points: a path needs two points at least");
+    path->SplinePoint = std::move(points);
+    const int id = preview.PathId;
+    preview.PathId = -1;  // Its path stays; only the preview is made again.
+    preview.Owner().Hide();
+    preview.Owner().Destroy();
+    path->IsRoad ? _creator->CreateCar(*path, id) : _creator->CreateSplineMesh(*path, id);
+    Object& previews = *_creator->CurrentObjects;
+    Selection::Instance->Select(&previews.Child(previews.ChildCount() - 1));  // The one just made.
+    Log::Info("Points: {}{} runs through {} points from ({}, {})", path->IsRoad ? "Car" : "Path", id,
+              path->SplinePoint.size(), FormatTrimmed(path->SplinePoint[0].x, 2),
+              FormatTrimmed(path->SplinePoint[0].z, 2));
+}
+
 Tiles* EscapeEditor::CurrentTile() const {
     Object* selected = Selection::Instance ? Selection::Instance->Selected().Get() : nullptr;
     if (selected && selected->Get<Tiles>()) return selected->Get<Tiles>();

@@ -8,6 +8,7 @@
 namespace tolltown {
 
 class EditorSplineCreator;
+class PathPreview;
 class Tiles;
 class LevelGenerator;
 class TE_LevelDataCarCounter;
@@ -35,6 +36,10 @@ public:
     /// a car; with the path drawer selected, a click on a tile picks it too and the drawer stays in the inspector, so
     /// that a path is its tiles and one SaveSplineData. A click on a car with nothing picked selects the car.
     bool TakesClick(Vec2 pixel) override;
+
+    /// The path of the preview takes the points of `text`, "x z" on the ground and "; " between them, and its preview
+    /// is made again there and selected. A text that is not such points is refused on the status line.
+    void SetPathPoints(PathPreview& preview, const std::string& text);
 
     /// The tile that the drawer's AddTile and RemoveTile take: the last one clicked while drawing, or the one selected.
     Tiles* CurrentTile() const;
