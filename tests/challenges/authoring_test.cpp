@@ -177,7 +177,7 @@ TEST_F(AuthoringTest, PickedTilesBecomeACarRoadOrAStreet) {
     EXPECT_THAT(road.SplinePoint, ElementsAre(tile(0, 2).Owner().Position(), tile(0, 1).Owner().Position(),
                                               tile(1, 1).Owner().Position()));
     EXPECT_TRUE(creator.SelectedTiles.empty());
-    EXPECT_EQ(paint(tile(0, 2)), creator.SelectedTilesColor) << "the tiles keep their colours";
+    EXPECT_EQ(paint(tile(0, 2)), EditorSplineCreator::UnselectedColor) << "the preview shows the path from now on";
     ASSERT_EQ(creator.CurrentObjects->ChildCount(), 1);
     const Object& car = creator.CurrentObjects->Child(0);
     EXPECT_EQ(car.Position(), road.SplinePoint[0]);
@@ -187,7 +187,7 @@ TEST_F(AuthoringTest, PickedTilesBecomeACarRoadOrAStreet) {
     creator.IsDual = true;
     creator.AddTile(tile(2, 0));
     creator.AddTile(tile(2, 2));
-    EXPECT_EQ(paint(tile(2, 0)), EditorSplineCreator::DecorativeColor);
+    EXPECT_EQ(paint(tile(2, 0)), creator.SelectedTilesColor) << "a street's tiles take the colour that the field shows";
     creator.RemoveTile(tile(2, 2));
     EXPECT_EQ(paint(tile(2, 2)), EditorSplineCreator::UnselectedColor);
     creator.AddTile(tile(2, 2));

@@ -182,7 +182,9 @@ TEST_F(PrinterSceneTools, RowsOfRaysBecomeMarkerSpheresAndThenLines) {
 
     tool.AddSortScript();
     tool.AddThreadScript();
-    const auto* line = root.Find("Tool/ChildX")->Get<PrinterThreadData>();
+    EXPECT_EQ(root.Find("Tool")->ChildCount(), 0) << "the baked row joins the tool's piece";
+    ASSERT_NE(root.Find("Line_0"), nullptr);
+    const auto* line = root.Find("Line_0")->Get<PrinterThreadData>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->path.size(), 82) << "closed into a loop";
     EXPECT_EQ(line->color, tool._baseColor);
@@ -192,7 +194,7 @@ TEST_F(PrinterSceneTools, RowsOfRaysBecomeMarkerSpheresAndThenLines) {
     tool.SendRayForX(0);
     tool.DestroySpheres();
     EXPECT_TRUE(tool.sphereList.empty());
-    EXPECT_EQ(root.Find("Tool")->Child(1).ChildCount(), 0);
+    EXPECT_EQ(root.Find("Tool")->Child(0).ChildCount(), 0);
 }
 
 TEST_F(PrinterSceneTools, SurfacePointsComeInSlicesAndDeletingASphereDeletesItsPoint) {

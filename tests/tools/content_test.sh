@@ -186,6 +186,41 @@ play_level_32 TE LevelScriptable/HardLevels '{\"UnlockedWithMoney\":true}' Show_
 play_level_32 PJ PJ_LevelScriptable/HardLevels '{\"UnlockedWithMoney\":true,\"UnlockedWithRW\":true}' \
     PJ_Offer_ShowFirstTime
 
+# A new level saved while a level of its folder is away takes the number after the highest, and the lists of
+# challenges.json reach that number: once the level is back, the game starts on what the window saved. `levels check`
+# with no files reads challenges.json against the folders as the start does, and says what the start says.
+gap=$work/gap
+copy_of_the_game "$gap"
+ln "$bin/levels" "$gap/bin/levels" 2>/dev/null || cp "$bin/levels" "$gap/bin/levels"
+escape_level 'expect text Title "交通逃脱 · new"' >"$gap/escape.play"
+mv "$gap/share/tolltown/LevelScriptable/HardLevels/Level-20.json" "$gap/level20.json"
+output=$("$gap/bin/levels" check 2>&1) && complain "levels check passes a folder without its Level-20: $output"
+output=$("$bin/levels" check --assets "$gap/share/tolltown" 2>&1) &&
+    complain "levels check --assets passes a folder without its Level-20: $output"
+start=$("$gap/bin/playtest" "$gap/start.play" 2>&1) && complain "the game starts without its Level-20"
+[[ $output == *"${start##*: there is no such file}"* && $output == *"Level-20.json: there is no such file"* ]] ||
+    complain "levels check does not say what the start says: '$output' against '$start'"
+output=$("$bin/levels" edit escape new --assets "$gap/share/tolltown" --script "$gap/escape.play" 2>&1) ||
+    complain "the window did not save a new level beside a gap: $output"
+jq -e '.trafficEscape.hardUnlockLevels | length == 32' "$gap/share/tolltown/challenges.json" >/dev/null ||
+    complain "a new Level-32 beside a gap left trafficEscape.hardUnlockLevels short"
+mv "$gap/level20.json" "$gap/share/tolltown/LevelScriptable/HardLevels/Level-20.json"
+output=$("$gap/bin/playtest" "$gap/start.play" 2>&1) ||
+    complain "the game does not start on a level saved beside a gap, once the gap is filled: $output"
+output=$("$gap/bin/levels" check 2>&1) || complain "levels check refuses what the game starts on: $output"
+# A list too short to be brought in step by the new level's entry refuses the save, and nothing is written.
+jq '.parkingJam.hardUnlockLevels |= .[:-2]' "$assets/challenges.json" >"$gap/share/tolltown/challenges.json"
+start=$("$gap/bin/playtest" "$gap/start.play" 2>&1) && complain "the game starts with two unlock figures missing"
+output=$("$gap/bin/levels" check 2>&1) && complain "levels check passes two unlock figures missing"
+[[ $output == *"${start##*challenges.json: }"* ]] ||
+    complain "levels check does not say what the start says: '$output' against '$start'"
+parking_level 'expect text Title "停车挑战 · new"' >"$gap/parking.play"
+echo 'expect text Status "未保存：challenges.json: parkingJam.hardUnlockLevels: has 29 entries, too few for a new level 32 of PJ_LevelScriptable/HardLevels/: the levels before it need theirs first"' >>"$gap/parking.play"
+output=$("$bin/levels" edit parking new --assets "$gap/share/tolltown" --script "$gap/parking.play" 2>&1) ||
+    complain "the window did not refuse a level that challenges.json cannot be brought in step with: $output"
+[ ! -e "$gap/share/tolltown/PJ_LevelScriptable/HardLevels/Level-32.json" ] ||
+    complain "a refused save left PJ_LevelScriptable/HardLevels/Level-32.json"
+
 run_case() {
     local number=$1 file=$2 filter=$3 message=$4 place=$work/case$1 output
     copy_of_the_game "$place"

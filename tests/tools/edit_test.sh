@@ -12,6 +12,7 @@
 #   # saves nothing          the script saves no file, and none is written
 #   # saves maybe            whatever it saves is checked, but it need not save (random input)
 #   # size: WxH              the window's size
+#   # cars: NAME...          the cars that `levels check --moves` names in the saved level, as the window named them
 set -euo pipefail
 bin=$1 script=$2
 shipped=$bin/../share/tolltown
@@ -35,7 +36,7 @@ case ${request[0]}:${request[1]} in
         ;&
     escape:new | parking:new) copy_in challenges.json ;;
 esac
-kept=() refused= saves=yes size=()
+kept=() refused= saves=yes size=() cars=()
 while IFS= read -r line; do
     case $line in
         '# with: '*) for file in ${line#'# with: '}; do copy_in "$file"; done ;;
@@ -50,6 +51,7 @@ while IFS= read -r line; do
         '# saves nothing') saves=no ;;
         '# saves maybe') saves=maybe ;;
         '# size: '*) size=(--size "${line#'# size: '}") ;;
+        '# cars: '*) read -r -a cars <<<"${line#'# cars: '}" ;;
         '#'*) ;;
         *) break ;;
     esac
@@ -91,3 +93,8 @@ saved=("${levels[@]}")
 [ ${#saved[@]} -gt 0 ] || [ $saves = maybe ] || { echo "FAILED: $script saved no level"; exit 1; }
 [ ${#saved[@]} -gt 0 ] || exit 0
 "$bin/levels" check "${saved[@]}"
+if [ ${#cars[@]} -gt 0 ]; then
+    named=$("$bin/levels" check --moves "${saved[@]}" | grep -o 'Car[0-9]*' | sort | tr '\n' ' ')
+    wanted=$(printf '%s\n' "${cars[@]}" | sort | tr '\n' ' ')
+    [ "$named" = "$wanted" ] || { echo "FAILED: levels check --moves names $named, the window $wanted"; exit 1; }
+fi

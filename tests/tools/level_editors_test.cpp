@@ -1,6 +1,8 @@
 #include "challenges/authoring/selection_base_helper.h"
 #include "challenges/parking_jam/pj_level.h"
 #include "challenges/traffic_escape/level_data.h"
+#include "engine/platform/demand_pacer.h"
+#include "engine/platform/window.h"
 #include "engine/render/mesh_builder.h"
 #include "levels/challenges/level_writer.h"
 #include "levels/edit/editor_window.h"
@@ -50,6 +52,42 @@ TEST_F(LevelEditorsTest, EveryShippedLevelIsLoadedAndSavedAsItWas) {
 
 namespace tolltown {
 namespace {
+
+/// Runs a call at each of the app's steps, by their count from 1.
+class EachStep : public Component {
+public:
+    std::function<void(int)> Call;
+    void Update() override { Call(++_steps); }
+
+private:
+    int _steps = 0;
+};
+
+TEST_F(LevelEditorsTest, AWindowLeftAloneDrawsNoFrameUntilSomethingChanges) {
+    std::filesystem::create_directories(Folder.Path() / "assets");
+    const EditorEntry& entry = *std::ranges::find(EditorKinds(), "escape", &EditorEntry::Kind);
+    Launch([&](Object& root) { BuildEditorWindow(root, entry, {"new", Folder.Path() / "assets"}); });
+    Window window("test", Options.Size, Window::Kind::Offscreen);
+    constexpr int Rest = 12;  // Steps of an idle window, each a wait for input.
+    std::vector<int> drawn;   // At the end of each rest.
+    Spawn([&](Object&) {}).Add<EachStep>().Call = [&](int step) {
+        if (step % Rest != 0) return;
+        drawn.push_back(window.FramesDrawn());
+        if (step == Rest * 2) Log::Info("a tool's word");            // The status line changes.
+        if (step == Rest * 4) EditorWindow::Instance->AskToClose();  // A new level is not saved: it asks.
+        if (step == Rest * 6) Device::RequestQuit();
+    };
+    window.Run(*Running, Window::Pacing::OnDemand);
+
+    ASSERT_EQ(drawn.size(), 6);
+    EXPECT_GE(drawn[0], DemandPacer::SettleFrames) << "the first frames show the window";
+    EXPECT_EQ(drawn[1], drawn[0]) << "left alone";
+    EXPECT_EQ(drawn[2], drawn[1] + DemandPacer::SettleFrames) << "the new status line is drawn";
+    EXPECT_EQ(drawn[3], drawn[2]);
+    EXPECT_GT(drawn[4], drawn[3]) << "the close question pops in";
+    EXPECT_EQ(drawn[5], drawn[4]) << "and then waits";
+    EXPECT_TRUE(EditorWindow::Instance->CloseQuestion->IsActiveInScene());
+}
 
 TEST(LevelAssetTest, ANewLevelsUnlockFigureGoesOnAsItsListDoes) {
     const std::pair<std::vector<int>, int> lists[] = {

@@ -79,6 +79,11 @@ TEST(ThreadChecksTest, ALineOffTheCarIsRefusedAndAJumpAcrossItIsWarnedOf) {
     std::reverse(round.begin() + 33, round.end());
     for (Vec3& point : round) point.x = std::clamp(point.x, -8.0f, 8.0f);
     EXPECT_THAT(CheckThreadLines(piece(round)), testing::IsEmpty());
+    std::vector<Vec3> zigzag;  // Every step through the car, corner to corner, so no step stands out from the others.
+    for (int i = 0; i < 44; ++i) zigzag.push_back(i % 2 ? Vec3{-7.75f, 2.24f, 17.2f} : Vec3{7.75f, 2.24f, -18.8f});
+    EXPECT_THAT(CheckThreadLines(piece(zigzag)),
+                testing::ElementsAre(testing::HasSubstr("Floor line 0: a jump of 39.2 through the car from point 0"),
+                                     testing::HasSubstr("Floor line 1: a jump")));
     EXPECT_THAT(CheckThreadLines(ReadThreadPieces(Content::Load(ThreadsFile))), testing::IsEmpty())
         << "the shipped lines";
 

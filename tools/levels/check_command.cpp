@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "challenges/authoring/editor_spline_creator.h"
+#include "challenges/hub/challenge_assets.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/level_writer.h"
 #include "levels/challenges/solver.h"
@@ -14,12 +16,15 @@ namespace {
 
 struct CheckOptions {
     std::vector<std::string> Files;
+    std::string Assets;
     bool ShowsMoves = false;
 };
 
-std::string Describe(const Solution::Move& move) {
+/// A car by the name that the authoring window gives it; a parking-jam car by its place among the cars.
+std::string Describe(const Solution::Move& move, const std::vector<int>& carNames) {
     const Vec3 way = move.Direction;
-    return fmt::format("Car{}{}", move.Car,
+    const int name = move.Car - 1 < std::ssize(carNames) ? carNames[move.Car - 1] : move.Car;
+    return fmt::format("Car{}{}", name,
                        way.x > 0.5f    ? "→"
                        : way.x < -0.5f ? "←"
                        : way.z > 0.5f  ? "↑"
@@ -34,9 +39,17 @@ std::string Verdict(const std::filesystem::path& file, bool withMoves) {
         [&](const auto& level) {
             if constexpr (requires { level.CheckPlayable(content); }) level.CheckPlayable(content);
             const Solution solution = Solve(level);
+            std::vector<int> carNames;
+            if constexpr (std::is_same_v<std::decay_t<decltype(level)>, LevelData>) {
+                const std::vector<int> identities = EditorSplineCreator::IdentitiesOf(level.SplinePointList);
+                for (std::size_t i = 0; i < identities.size(); ++i) {
+                    if (level.SplinePointList[i].IsRoad) carNames.push_back(identities[i]);
+                }
+            }
             std::string verdict = fmt::format("{} cars, {} moves, {} rounds deep", solution.Moves.size(),
                                               level.MoveCount, solution.Rounds);
-            for (const Solution::Move& move : solution.Moves) verdict += withMoves ? " " + Describe(move) : "";
+            for (const Solution::Move& move : solution.Moves)
+                verdict += withMoves ? " " + Describe(move, carNames) : "";
             return verdict;
         },
         ReadLevelFile(file));
@@ -53,9 +66,23 @@ std::string ThreadsVerdict(const std::filesystem::path& file) {
 }
 
 void Check(const CheckOptions& options) {
+    if (!options.Assets.empty()) {
+        if (!std::filesystem::is_directory(options.Assets))
+            throw std::runtime_error(fmt::format("--assets {}: there is no such folder", options.Assets));
+        Content::UseFolder(std::filesystem::absolute(options.Assets));
+    }
     std::vector<std::filesystem::path> files(options.Files.begin(), options.Files.end());
-    if (files.empty()) files = ShippedLevelFiles();
     int faulty = 0;
+    if (files.empty()) {
+        // The folders and challenges.json as the game's start reads them, which is also the one way to see a gap.
+        try {
+            CheckChallengeAssets();
+        } catch (const ContentError& fault) {
+            ++faulty;
+            fmt::print(stderr, "FAILED: {}\n", fault.what());
+        }
+        files = ShippedLevelFiles();
+    }
     for (const std::filesystem::path& file : files) {
         const std::string name = ReplaceAll(file.string(), (Content::Folder() / "").string(), "");
         try {
@@ -66,7 +93,8 @@ void Check(const CheckOptions& options) {
             fmt::print(stderr, "{}: FAILED: {}\n", name, fault.what());
         }
     }
-    if (faulty > 0) throw std::runtime_error(fmt::format("{} of {} levels are faulty", faulty, files.size()));
+    if (faulty > 0)
+        throw std::runtime_error(fmt::format("{} faults in {} levels and their lists", faulty, files.size()));
 }
 
 }  // namespace
@@ -76,7 +104,11 @@ void AddCheckCommand(CLI::App& levels) {
     CLI::App& command = *levels.add_subcommand(
         "check",
         "Proves that challenge levels can be won within their moves, and reads a threads file as the printer does");
-    command.add_option("FILES", options->Files, "Level files; by default all that ship with the game");
+    command.add_option("FILES", options->Files, "Level files; by default all of the assets folder");
+    command
+        .add_option("--assets", options->Assets,
+                    "The assets folder whose levels and challenges.json are checked when no file is given")
+        ->type_name("DIR");
     command.add_flag("--moves", options->ShowsMoves, "Also prints a solution");
     command.callback([options] { Check(*options); });
 }

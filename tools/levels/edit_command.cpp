@@ -54,7 +54,7 @@ void Edit(EditOptions& options) {
     App app(options.Launch);
     Window window("levels edit", options.Launch.Size, Window::Kind::OnScreen);
     app.Open(scene);
-    window.Run(app);
+    window.Run(app, Window::Pacing::OnDemand);  // A window left alone rests.
 }
 
 }  // namespace

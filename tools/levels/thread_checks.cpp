@@ -6,18 +6,14 @@
 namespace tolltown {
 namespace {
 
-constexpr float OutsideMargin = 1;  // In the file's units, where the car is about 19 wide.
-constexpr float JumpShare = 10;     // Of the line's usual step.
-constexpr float InsideDepth = 1;    // How far within the car's bounds, on every axis, a jump's middle lies.
+constexpr float OutsideMargin = 1;     // In the file's units, where the car is about 19 wide.
+constexpr float CrossingShare = 0.5f;  // Of the car's extent along an axis: a step that covers this along two goes
+                                       // through the body, where a span over a bonnet or a roof covers one.
+constexpr float InsideDepth = 1;       // How far within the car's bounds, on every axis, a crossing's middle lies.
 
 Bounds CarBounds() {
     const Bounds model = Models::PrinterPattern()->Extent;
     return {model.Min * Models::PrintScale, model.Max * Models::PrintScale};
-}
-
-float Median(std::vector<float> values) {
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
-    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -43,22 +39,21 @@ std::vector<std::string> CheckThreadLines(const std::vector<ThreadPiece>& pieces
                         FormatTrimmed(car.Max.y, 1), FormatTrimmed(car.Min.z, 1), FormatTrimmed(car.Max.z, 1)));
                 }
             }
-            std::vector<float> steps;
-            for (std::size_t i = 1; i < path.size(); ++i) {
-                if (const float step = glm::distance(path[i - 1].Position, path[i].Position); step > 1e-4f)
-                    steps.push_back(step);
-            }
-            if (steps.empty()) continue;
-            const float usual = Median(steps);
             for (std::size_t i = 1; i < path.size(); ++i) {
                 const Vec3 from = path[i - 1].Position, to = path[i].Position;
-                const float step = glm::distance(from, to);
-                // Straight spans across a bonnet or a roof are meant; a jump across the whole car is not.
-                if (step > usual * JumpShare && step > car.Size().x && depthInside((from + to) / 2.0f) > InsideDepth) {
+                // A thread lies on the body: a straight span over a bonnet, a roof or a side runs along one of the
+                // car's axes, while a step that cuts through the body covers much of it along two at once.
+                const Vec3 covered = glm::abs(to - from) / car.Size();
+                const int across =
+                    (covered.x >= CrossingShare) + (covered.y >= CrossingShare) + (covered.z >= CrossingShare);
+                if (across >= 2 && depthInside((from + to) / 2.0f) > InsideDepth) {
                     warnings.push_back(fmt::format(
-                        "{} line {}: a jump of {} through the car from point {} to {}, {} "
-                        "times the line's usual step",
-                        piece.Name, line, FormatTrimmed(step, 1), i - 1, i, FormatTrimmed(step / usual, 0)));
+                        "{} line {}: a jump of {} through the car from point {} at ({}, {}, {}) to point {} at ({}, "
+                        "{}, {}), across a car {} wide and {} long",
+                        piece.Name, line, FormatTrimmed(glm::distance(from, to), 1), i - 1, FormatTrimmed(from.x, 1),
+                        FormatTrimmed(from.y, 1), FormatTrimmed(from.z, 1), i, FormatTrimmed(to.x, 1),
+                        FormatTrimmed(to.y, 1), FormatTrimmed(to.z, 1), FormatTrimmed(car.Size().x, 1),
+                        FormatTrimmed(car.Size().z, 1)));
                     break;
                 }
             }

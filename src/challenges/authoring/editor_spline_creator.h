@@ -10,7 +10,6 @@ namespace tolltown {
 
 class EditorSplineCreator : public Manager<EditorSplineCreator> {
 public:
-    static constexpr Color DecorativeColor{0, 0, 1, 1};
     static constexpr Color UnselectedColor{1, 1, 1, 1};
     static constexpr float PreviewHeight = 0.7f;  ///< Of a street's preview, above the tiles.
 
@@ -28,8 +27,10 @@ public:
     /// preview carries and is named by. A path's Number cannot serve: loaded levels give every path the same one.
     std::vector<int> CreatedSplineIds;
     Ref<Object> CurrentObjects;  ///< Where the previews go.
+    /// Told of a path that was taken away, such as a car whose preview was deleted.
+    std::function<void(const SplineData&)> PathRemoved;
 
-    /// Picks a tile that is not picked yet, and colours it by the kind of path.
+    /// Picks a tile that is not picked yet, and colours it with SelectedTilesColor. Each of these says what it did.
     void AddTile(Tiles& tile);
 
     /// Lets a picked tile go, and colours it white.
@@ -38,7 +39,8 @@ public:
     /// Colours the tile's slab that shows: the first mesh under it that is drawn, whatever its type.
     static void TileChangeColor(Tiles& tile, Color color);
 
-    /// Makes a path of the picked tiles, with its preview, and empties the pick. Nothing happens without a pick.
+    /// Makes a path of the picked tiles, with its preview, and empties the pick, whose tiles lose their colour. Nothing
+    /// is made without a pick.
     void SaveSplineData();
 
     /// The previews of the path with that identity: a street ("Path" and the identity) or a waiting car ("Car" and the
@@ -46,8 +48,13 @@ public:
     void CreateSplineMesh(const SplineData& path, int id);
     void CreateCar(const SplineData& path, int id);
 
-    /// An identity and a preview for each path that has none, such as the paths of a level that was loaded.
+    /// An identity and a preview for each path that has none, such as the paths of a level that was loaded: those of
+    /// the first level loaded keep the identities that it was saved with (IdentitiesOf).
     void CreatePreviews();
+
+    /// The identity of each path of a level as it was saved: its Number where no two paths share one, which is what
+    /// the window saves; else its place in the list, as the paths of the older levels, all numbered 0, have it.
+    static std::vector<int> IdentitiesOf(const std::vector<SplineData>& paths);
 
     /// The path with that identity; none once it is gone.
     SplineData* PathOf(int id);

@@ -16,6 +16,7 @@ struct State {
     std::string Clipboard;  // Serves while there is no window.
     int TargetFrameRate = 60;
     bool QuitRequested = false;
+    bool RedrawRequested = false;
     std::function<void()> CloseHandler;
     bool InterfaceUp = false;
     double NextNetworkCheck = 0;
@@ -88,6 +89,14 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     device.TargetFrameRate = std::max(framesPerSecond, 1);
+}
+
+void RequestRedraw() {
+    device.RedrawRequested = true;
+}
+
+bool TakeRedrawRequest() {
+    return std::exchange(device.RedrawRequested, false);
 }
 
 void RequestQuit() {

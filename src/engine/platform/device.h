@@ -46,6 +46,11 @@ void Rumble(float strength, float seconds);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// For a window that draws on demand: something has changed that input and tweens do not show, such as a text set
+/// by a tool, so the next frame is drawn. The window takes the request back when it has seen it.
+void RequestRedraw();
+bool TakeRedrawRequest();
+
 /// Quits normally at the end of this frame.
 void RequestQuit();
 bool IsQuitRequested();

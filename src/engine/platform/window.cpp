@@ -7,9 +7,11 @@
 #include <SDL_image.h>
 
 #include "engine/audio/audio.h"
+#include "engine/platform/demand_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/content.h"
+#include "engine/tween/tween.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver is loaded and unloaded by the system's libraries. Left loaded, what it keeps until the end can be
@@ -33,6 +35,8 @@ using Report = Input::Report;
 constexpr glm::ivec2 SmallestSize{270, 400};
 constexpr float LongestFrame = 1.0f / 3;  // A longer stall counts as this much game time.
 constexpr int BackgroundWaitMilliseconds = 500;
+// An idle window that draws on demand still steps this often, so that timers, tools and the status line go on.
+constexpr int IdleWaitMilliseconds = 100;
 
 /// Turns the window's events into input and into the app's life cycle.
 class EventPump {
@@ -41,11 +45,17 @@ public:
 
     bool InBackground() const { return _inBackground; }
 
-    void Pump() {
+    /// Whether any event came, or the window changed its size.
+    bool Pump() {
         glm::ivec2 pixels;
         SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+        bool came = Vec2(pixels) != Device::ScreenSize();
         Device::SetScreenSize(pixels);
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            Handle(event);
+            came = true;
+        }
+        return came;
     }
 
 private:
@@ -172,12 +182,13 @@ Window::~Window() {
     SDL_Quit();
 }
 
-void Window::Run(App& app) {
+void Window::Run(App& app, Pacing pacing) {
     Renderer renderer;
     EventPump events(_window, app);
+    DemandPacer pacer;
     auto previous = SteadyClock::now();
     while (!Device::IsQuitRequested()) {
-        events.Pump();
+        const bool input = events.Pump();
         if (events.InBackground()) {
             SDL_WaitEventTimeout(nullptr, BackgroundWaitMilliseconds);
             previous = SteadyClock::now();
@@ -185,7 +196,13 @@ void Window::Run(App& app) {
         }
         const auto now = SteadyClock::now();
         app.Step(std::min(std::chrono::duration<float>(now - std::exchange(previous, now)).count(), LongestFrame));
+        const bool changed = input || Tweens::AnyRunning() || Device::TakeRedrawRequest();
+        if (pacing == Pacing::OnDemand && !pacer.Draws(changed)) {
+            SDL_WaitEventTimeout(nullptr, IdleWaitMilliseconds);  // Wakes at once for input.
+            continue;
+        }
         renderer.Draw();
+        ++_framesDrawn;
         SDL_GL_SwapWindow(_window);
         // A little short of a frame, so that a display which paces us itself is never missed.
         std::this_thread::sleep_until(now + std::chrono::duration<double>(0.97 / Device::TargetFrameRate()));

@@ -81,10 +81,22 @@ std::string Range(Number least, Number most) {
 Content::Content(std::shared_ptr<const Json> value, std::string file, std::string field)
     : _value(std::move(value)), _file(std::move(file)), _field(std::move(field)) {}
 
-std::filesystem::path Content::Folder() {
-    static const auto folder =
+namespace {
+
+std::filesystem::path& ChosenFolder() {
+    static std::filesystem::path folder =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "tolltown";
     return folder;
+}
+
+}  // namespace
+
+std::filesystem::path Content::Folder() {
+    return ChosenFolder();
+}
+
+void Content::UseFolder(std::filesystem::path folder) {
+    ChosenFolder() = std::move(folder);
 }
 
 bool Content::Exists(std::string_view path) {

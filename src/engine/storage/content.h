@@ -29,7 +29,9 @@ public:
 ///         lanes.push_back(road["lanes"].Int(1, 3));
 class Content {
 public:
-    static std::filesystem::path Folder();
+    static std::filesystem::path Folder();  ///< The program's own assets, beside it, unless a tool chose others.
+    /// For a tool that works on a copy of the assets, such as `levels check --assets DIR`.
+    static void UseFolder(std::filesystem::path folder);
     static bool Exists(std::string_view path);
     static std::string ReadBytes(std::string_view path);
     static Content Load(std::string_view path);

@@ -221,6 +221,10 @@ void Tweens::Advance() {
                   [](auto& tween) { return !tween->IsAlive() || (tween->InSequence && tween.use_count() == 1); });
 }
 
+bool Tweens::AnyRunning() {
+    return std::ranges::any_of(running, [](const auto& tween) { return tween->IsAlive(); });
+}
+
 void Tweens::Clear() {
     running.clear();
 }

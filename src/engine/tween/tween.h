@@ -129,6 +129,7 @@ void KillInside(const Object& root);
 
 /// For the frame loop.
 void Advance();
+bool AnyRunning();  ///< Something is moving, so a window that draws on demand draws.
 void Clear();
 
 }  // namespace Tweens

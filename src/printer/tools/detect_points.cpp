@@ -1,9 +1,11 @@
 #include "printer/tools/detect_points.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "printer/tools/dress_sort_helper.h"
+#include "printer/tools/path_tools.h"
 #include "printer/tools/printer_thread_data.h"
 
 namespace tolltown {
@@ -20,6 +22,7 @@ void DetectPoints::DetectXAxis() {
     for (float y = -RowReach; y < RowReach; y += lineHeightIncrement) {
         if (std::vector<Vec3> row = SendRayForX(y); !row.empty()) lineList.push_back(std::move(row));
     }
+    Log::Info("DetectXAxis: {} rows of marker spheres, each a ChildX under {}", lineList.size(), Owner().Path());
 }
 
 void DetectPoints::DetectYAxis() {
@@ -27,6 +30,7 @@ void DetectPoints::DetectYAxis() {
     for (float x = -RowReach; x < RowReach; x += lineHeightIncrement) {
         if (std::vector<Vec3> row = SendRayForY(x); !row.empty()) lineList.push_back(std::move(row));
     }
+    Log::Info("DetectYAxis: {} rows of marker spheres, each a ChildY under {}", lineList.size(), Owner().Path());
 }
 
 std::vector<Vec3> DetectPoints::SendRayForX(float rowOffset, bool /*unused*/) {
@@ -93,17 +97,32 @@ void DetectPoints::DestroySpheres() {
 }
 
 void DetectPoints::AddSortScript() {
+    int rows = 0;
     for (Object& row : Owner().Children()) {
         auto& sort = row.Add<DressSortHelper>();
         sort.isInLoop = true;
         sort.CreateLoop();
         sort.Destroy();
+        ++rows;
     }
+    Log::Info("AddSortScript: {} rows under {} closed into loops", rows, Owner().Path());
 }
 
 void DetectPoints::AddThreadScript() {
-    for (Object& row : Owner().Children()) {
-        auto& line = row.Add<PrinterThreadData>();
+    Object* piece = Owner().Parent();
+    if (!piece) return;
+    // The baked rows join the piece's lines, named as the file will number them, so that the tree shows what it holds.
+    int lines = 0;
+    piece->Walk([&](Object& object) {
+        const auto* line = object.Get<PrinterThreadData>();
+        lines += line && line->path.size() >= 2;
+    });
+    const int first = lines;
+    std::size_t least = SIZE_MAX, most = 0;
+    std::vector<Object*> rows;
+    for (Object& row : Owner().Children()) rows.push_back(&row);
+    for (Object* row : rows) {
+        auto& line = row->Add<PrinterThreadData>();
         line.color = _baseColor;
         line.shadowColor = _shadowColor;
         line.LoadPath();
@@ -111,7 +130,15 @@ void DetectPoints::AddThreadScript() {
         line.DeleteDuplication();
         line.AddBonePositionVector();
         line.AddMusclePositionVector();
+        if (line.path.size() < 2) continue;
+        least = std::min(least, line.path.size());
+        most = std::max(most, line.path.size());
+        row->Name = fmt::format("Line_{}", lines++);
+        row->SetParent(*piece);
     }
+    if (lines == first) return Log::Info("AddThreadScript: no rows under {} to bake", Owner().Path());
+    Log::Info("AddThreadScript: {} rows baked into {} as Line_{} to Line_{}, of {} points", lines - first,
+              piece->Path(), first, lines - 1, PathTools::CountRange(least, most));
 }
 
 }  // namespace tolltown

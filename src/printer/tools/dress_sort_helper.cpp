@@ -171,6 +171,8 @@ void DressSortHelper::CreatePointsFromMeshData() {
     pointsGenerator->SubDevideChild();
     ReNameAllChild("Point_");
     if (isInLoop) CreateLoop();
+    Log::Info("CreatePointsFromMeshData: {} points, Point_0 on, under {}{}", Owner().ChildCount(), Owner().Path(),
+              isInLoop ? ", closed into a loop" : "");
 }
 
 void DressSortHelper::SortChild() {

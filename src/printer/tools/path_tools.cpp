@@ -29,6 +29,10 @@ ThreadPathData MiddlesOf(const ThreadPathData& points, std::size_t size) {
 
 }  // namespace
 
+std::string CountRange(std::size_t least, std::size_t most) {
+    return least == most ? std::to_string(least) : fmt::format("{} to {}", least, most);
+}
+
 ThreadPathData SortByNearest(ThreadPathData points, std::size_t start) {
     if (start >= points.size()) return points;
     auto next = points.begin() + static_cast<std::ptrdiff_t>(start);

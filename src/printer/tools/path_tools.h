@@ -7,6 +7,9 @@
 namespace tolltown::PathTools {
 
 /// From point `start` on, always the nearest of those that are left.
+/// "81", or "20 to 44": the points of some lines, for a tool to say what it made.
+std::string CountRange(std::size_t least, std::size_t most);
+
 ThreadPathData SortByNearest(ThreadPathData points, std::size_t start = 0);
 
 /// Repeats the first point at the end, unless it is there already.

@@ -7,9 +7,13 @@
 namespace tolltown {
 
 void PrinterThreadData::LoadPath() {
+    // Pressed again, it would bake nothing over the path that it baked.
+    if (Owner().ChildCount() == 0)
+        return Log::Info("LoadPath: {} has no points to bake; its path keeps {} points", Owner().Path(), path.size());
     path.clear();
     for (Object& child : Owner().Children()) path.push_back({child.Position(), child.Up()});
     while (Owner().ChildCount() > 0) Owner().Child(0).DestroyAtOnce();
+    Log::Info("LoadPath: {} points baked into the path of {}", path.size(), Owner().Path());
 }
 
 void PrinterThreadData::DebugPath() {

@@ -22,7 +22,8 @@ public:
     Color shadowColor;
     ThreadPathData path;
 
-    /// One point for each child, at its world position, looking along its up axis; the children go at once.
+    /// One point for each child, at its world position, looking along its up axis; the children go at once. Without
+    /// children the path stays as it is.
     void LoadPath();
     /// A child "Point_" and its index at each point, its up axis along the point's look direction.
     void DebugPath();

@@ -31,6 +31,8 @@ void SplinePathCreator::CreateChild(Object& parent) {
     for (std::size_t k = 0; k < lines.size(); ++k) {
         parent.AddChild(fmt::format("child_{}", k)).Add<PrinterThreadData>().path = lines[k];
     }
+    Log::Info("CreateSplineObject: {} lines of {} points from Right to Left, child_0 to child_{} under {}",
+              lines.size(), lines.empty() ? 0 : lines.front().size(), lines.size() - 1, parent.Path());
 }
 
 void SplinePathCreator::IncreasePointDensity(Spline& spline, int numberToAdd) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "printer/tools/detect_points.h"
+#include "printer/tools/path_tools.h"
 #include "printer/tools/printer_thread_data.h"
 
 namespace tolltown {
@@ -22,7 +23,14 @@ void SurfacePointsGenerator::CreatePoints() {
     const auto* filter = Owner().Get<MeshRenderer>();
     if (!filter || !filter->Shape) return Log::Warning("MeshFilter component not found on {}", Owner().Name);
     pointGroups = SurfaceTools::CreateSlicedGroups(*filter->Shape, sliceHeight, reduceThreshold);
-    for (SurfaceTools::PointGroup& group : pointGroups) CreateSpheresForGroup(group, reduceThreshold);
+    std::size_t least = pointGroups.empty() ? 0 : SIZE_MAX, most = 0;
+    for (SurfaceTools::PointGroup& group : pointGroups) {
+        CreateSpheresForGroup(group, reduceThreshold);
+        least = std::min(least, group.Markers.size());
+        most = std::max(most, group.Markers.size());
+    }
+    Log::Info("CreatePoints: {} rings of {} points, each under a GroupParent of {}", pointGroups.size(),
+              PathTools::CountRange(least, most), Owner().Path());
 }
 
 void SurfacePointsGenerator::CreateSpheresForGroup(SurfaceTools::PointGroup& group, float threshold) {
@@ -57,14 +65,20 @@ void SurfacePointsGenerator::DeleteSphere(const Object& sphere) {
 }
 
 void SurfacePointsGenerator::CreateThreadData() {
+    int made = 0;
     for (Object& group : Owner().Children()) {
-        if (!group.Get<PrinterThreadData>()) group.Add<PrinterThreadData>();
+        if (!group.Get<PrinterThreadData>()) group.Add<PrinterThreadData>(), ++made;
     }
+    Log::Info(
+        "CreateThreadData: {} lines under {}, one for each GroupParent; select each and press LoadPath to bake it",
+        made, Owner().Path());
 }
 
 void SurfacePointsGenerator::ResetData() {
+    const int groups = Owner().ChildCount();
     pointGroups.clear();
     while (Owner().ChildCount() > 0) Owner().Child(Owner().ChildCount() - 1).DestroyAtOnce();
+    Log::Info("ResetData: {} GroupParents taken away from {}", groups, Owner().Path());
 }
 
 void SphereData::OnDestroy() {

@@ -2,6 +2,8 @@
 
 #include <glm/gtx/intersect.hpp>
 
+#include "printer/tools/path_tools.h"
+
 namespace tolltown::SurfaceTools {
 namespace {
 
@@ -99,6 +101,11 @@ ThreadPathData SortPointsByY(ThreadPathData points) {
     return points;
 }
 
+ThreadPathData SortAroundRing(ThreadPathData points) {
+    // From the lowest, each next the nearest of those left: round a slice's outline, and along a row in its order.
+    return PathTools::SortByNearest(std::move(points));
+}
+
 std::vector<PointGroup> CreateSlicedGroups(const Mesh& mesh, float sliceHeight, float reduceThreshold) {
     constexpr float SameVertex = 0.01f;
     ThreadPathData points;
@@ -112,7 +119,10 @@ std::vector<PointGroup> CreateSlicedGroups(const Mesh& mesh, float sliceHeight, 
         }
         groups.back().Points.push_back(point);
     }
-    for (PointGroup& group : groups) PlaceMarkers(group, reduceThreshold);
+    for (PointGroup& group : groups) {
+        group.Points = SortAroundRing(std::move(group.Points));
+        PlaceMarkers(group, reduceThreshold);
+    }
     return groups;
 }
 

@@ -57,7 +57,11 @@ ThreadPathData ReducePoints(const ThreadPathData& points, float threshold);
 /// From the lowest up, each with its normal; points at one height keep their order.
 ThreadPathData SortPointsByY(ThreadPathData points);
 
-/// From the bottom up.
+/// Round the ring that they make in their slice, from the first by nearest neighbour: in the vertices' own order a
+/// line would zig-zag from side to side through the car.
+ThreadPathData SortAroundRing(ThreadPathData points);
+
+/// From the bottom up, each slice's points round its ring.
 std::vector<PointGroup> CreateSlicedGroups(const Mesh& mesh, float sliceHeight = 0.1f, float reduceThreshold = 0.01f);
 
 }  // namespace tolltown::SurfaceTools

@@ -4,6 +4,7 @@
 
 #include "art/kit.h"
 #include "art/models/puzzles/town.h"
+#include "challenges/hub/challenge_assets.h"
 #include "challenges/hub/challenge_level_cell.h"
 #include "engine/render/particles.h"
 #include "scenes/game_scene.h"
@@ -23,8 +24,7 @@ void BuildParkingJam(GameScene& scene);
 
 /// What tells one mode's hub from the other's.
 struct HubStyle {
-    std::string Prefix;   ///< Of its objects' names.
-    std::string Section;  ///< Of assets/challenges.json.
+    std::string Prefix;  ///< Of its objects' names.
     std::string Icon;
     std::string Title;
     std::string Pitch;
@@ -42,7 +42,6 @@ struct HubView {
 
 /// Builds the icon, the offer and the menu, and fills the fields that both modes have.
 HubView BuildHub(GameScene& scene, ChallengeEntry& entry, ChallengeLevelMenu& menu, const HubStyle& style);
-Content ChallengeSettings(std::string_view section);
 
 template <std::derived_from<RewardedVideoButton> T>
 T& AddChallengeVideo(Object& button, std::string placement) {

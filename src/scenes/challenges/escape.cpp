@@ -185,17 +185,14 @@ void BuildTrafficEscape(GameScene& scene) {
     auto& entry = scene.AddManager<ChallengeManager>("ChallengeManager");
     auto& menu = scene.AddManager<Challenge_TE_Manager>("Challenge_TE_Manager");
     // Read now, though the mode is made only when the first level starts, so that a mistake stops the start.
-    const Content settings = ChallengeSettings("trafficEscape");
-    CheckLevels<LevelData>(TE_HardLevels);
-    CheckLevels<LevelData>(TE_EpicLevels);
-    // One list for both kinds of level, so each slot that an epic level reaches names an epic file too.
-    menu.Slots = LevelSlots::Read(settings["levelResourcesPaths"], settings["repeatStartingLevel"],
-                                  {TE_HardLevels, TE_EpicLevels});
+    ChallengeAssets assets = ReadChallengeAssets<LevelData>(TE_Lists);
+    menu.Slots = std::move(assets.HardSlots);
+    menu.Hard.UnlockLevels = std::move(assets.HardUnlockLevels);
+    menu.Epic.UnlockLevels = std::move(assets.EpicUnlockLevels);
     menu.ModePrefab = [](Object& mode) { BuildMode(mode, Hub().Slots); };
     const HubView hub =
         BuildHub(scene, entry, menu,
                  {.Prefix = "TE_",
-                  .Section = "trafficEscape",
                   .Icon = "🚦",
                   .Title = "车流突围",
                   .Pitch = "看准箭头，按顺序把车开走，<br>赢取现金和道具！",

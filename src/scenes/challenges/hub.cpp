@@ -86,29 +86,12 @@ void BuildCell(ChallengeLevelCell& cell, const std::string& prefix) {
     AddCellRewards(cell);
 }
 
-/// One figure for each level of the page's folder, none negative and none below the one before it: a level without
-/// one stays locked for ever, and the menu is laid out as if each level opened after those before it.
-std::vector<int> ReadUnlockLevels(const Content& list, const LevelFolder& levels) {
-    const std::vector<Content> figures = list.Items();
-    if (std::ssize(figures) != levels.Count())
-        list.Fail(fmt::format("expected a figure for each of the {} levels of {}", levels.Count(), levels.Path));
-    std::vector<int> unlockLevels;
-    for (const Content& figure : figures) {
-        const int least = unlockLevels.empty() ? 0 : unlockLevels.back();
-        unlockLevels.push_back(figure.Int(0));
-        if (unlockLevels.back() < least)
-            figure.Fail(fmt::format("expected no less than the figure before it, {}", least));
-    }
-    return unlockLevels;
-}
-
-Object& BuildPage(Object& popup, Object& tab, ChallengePage& page, const Content& unlockLevels) {
+Object& BuildPage(Object& popup, Object& tab, ChallengePage& page) {
     auto list = Kit::ScrollGrid(popup, page.IsEpic ? "EpicLevels" : "HardLevels", Fill(14, 50, 14, 166),
                                 ChallengeLevelMenu::Columns, CellSize);
     list.Items.Get<LayoutGroup>()->FitsContent = false;
     page.Scroller = list.Scroller;
     page.WarningText = Kit::Badge(tab).Count;
-    page.UnlockLevels = ReadUnlockLevels(unlockLevels, page.Assets);
     return list;
 }
 
@@ -124,10 +107,8 @@ Object& BuildMenu(Object& parent, ChallengeEntry& entry, ChallengeLevelMenu& men
             .OnClick(menu, &ChallengeLevelMenu::UnlockAllChallengeLevels);
     }
 
-    const Content settings = ChallengeSettings(style.Section);
     Kit::TabBar& tabs = Kit::Tabs(popup, "Tabs", TopBand(Kit::FingerHeight, 96, 24), {"🔥 困难", "👑 史诗"});
-    tabs.Pages = {BuildPage(popup, tabs.Tabs[0], menu.Hard, settings["hardUnlockLevels"]),
-                  BuildPage(popup, tabs.Tabs[1], menu.Epic, settings["epicUnlockLevels"])};
+    tabs.Pages = {BuildPage(popup, tabs.Tabs[0], menu.Hard), BuildPage(popup, tabs.Tabs[1], menu.Epic)};
     tabs.Select(0);
 
     auto& info = popup.Root.Add<ChallengeTabs>();
@@ -179,10 +160,6 @@ Kit::Pressable BuildIcon(Object& column, ChallengeEntry& entry, const HubStyle& 
 }
 
 }  // namespace
-
-Content ChallengeSettings(std::string_view section) {
-    return Content::Load("challenges.json")[section];
-}
 
 HubView BuildHub(GameScene& scene, ChallengeEntry& entry, ChallengeLevelMenu& menu, const HubStyle& style) {
     Object& hub = AddElement(scene.Popups, style.Prefix + "Hub");

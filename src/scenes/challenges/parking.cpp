@@ -122,18 +122,15 @@ void BuildParkingJam(GameScene& scene) {
     auto& entry = scene.AddManager<PJ_Manager>("PJ_Manager");
     auto& menu = scene.AddManager<PJ_LevelMenuManager>("PJ_LevelMenuManager");
     // Read now, though the mode is made only when the first level starts, so that a mistake stops the start.
-    const Content settings = ChallengeSettings("parkingJam");
-    CheckLevels<PJ_Level>(PJ_HardLevels);
-    CheckLevels<PJ_Level>(PJ_EpicLevels);
-    menu.HardSlots =
-        LevelSlots::Read(settings["hardLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_HardLevels});
-    menu.EpicSlots =
-        LevelSlots::Read(settings["epicLevelResourcesPaths"], settings["repeatStartingLevel"], {PJ_EpicLevels});
+    ChallengeAssets assets = ReadChallengeAssets<PJ_Level>(PJ_Lists);
+    menu.HardSlots = std::move(assets.HardSlots);
+    menu.EpicSlots = std::move(assets.EpicSlots);
+    menu.Hard.UnlockLevels = std::move(assets.HardUnlockLevels);
+    menu.Epic.UnlockLevels = std::move(assets.EpicUnlockLevels);
     menu.ModePrefab = [](Object& mode) { BuildMode(mode, Hub().HardSlots, Hub().EpicSlots); };
     const HubView hub =
         BuildHub(scene, entry, menu,
                  {.Prefix = "PJ_",
-                  .Section = "parkingJam",
                   .Icon = "🅿️",
                   .Title = "停车场",
                   .Pitch = "顺着车头或车尾滑动，<br>把车一辆辆开出停车场！",

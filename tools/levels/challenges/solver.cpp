@@ -74,8 +74,24 @@ void CheckCarPlaces(const LevelData& level) {
     }
 }
 
+void CheckPathNumbers(const LevelData& level) {
+    std::map<int, int> seen;  // Of each Number, the first path that has it.
+    const std::vector<SplineData>& paths = level.SplinePointList;
+    const bool allAlike =
+        std::ranges::all_of(paths, [&](const SplineData& path) { return path.Number == paths[0].Number; });
+    for (int i = 0; i < std::ssize(paths) && !allAlike; ++i) {
+        const auto [first, isNew] = seen.emplace(paths[i].Number, i);
+        if (!isNew)
+            throw std::runtime_error(
+                fmt::format("SplinePointList[{}] and [{}] have one Number, {}, though it names a "
+                            "path in the authoring window: give each its own",
+                            first->second, i, paths[i].Number));
+    }
+}
+
 Solution Solve(const LevelData& level) {
     CheckCarPlaces(level);
+    CheckPathNumbers(level);
     std::vector<std::vector<Vec3>> roads;
     std::vector<Solid> cars;
     for (const SplineData& path : level.SplinePointList) {

@@ -2,6 +2,8 @@
 // every free car go, round after round, finds a solution whenever there is one without a crash.
 #pragma once
 
+#include <map>
+
 #include "challenges/parking_jam/pj_level.h"
 #include "challenges/traffic_escape/level_data.h"
 
@@ -24,6 +26,9 @@ Solution Solve(const LevelData& level);
 
 /// The second half of that: throws for a car that waits off the screen, or for two that wait on one place.
 void CheckCarPlaces(const LevelData& level);
+/// The paths' Numbers are all alike, as in the older levels, or each its own, as the authoring window saves them.
+/// Throws std::runtime_error naming two paths that share one.
+void CheckPathNumbers(const LevelData& level);
 
 /// A parking jam is proven by the sweeps of the game's hint, with each footpath taken as a wall: a solution never runs
 /// a pedestrian over, whenever that pedestrian walks. A bollard counts as up.

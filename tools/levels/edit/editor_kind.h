@@ -44,6 +44,18 @@ public:
     /// One panel per tool component type that the inspector should show.
     virtual std::vector<ToolPanel> Panels() = 0;
 
+    /// What the asset holds now, and what the scene needs to show it again, as text: the same text is the same asset.
+    /// The window tells by it whether the asset is saved, and keeps a history of it for Ctrl+Z and Ctrl+Y. Empty for a
+    /// kind that keeps no history: every change then counts as unsaved.
+    virtual std::string Snapshot() const { return {}; }
+
+    /// Puts the scene back as a snapshot of it says, so that Snapshot() gives the same text again.
+    virtual void Restore(const std::string& /*snapshot*/) {}
+
+    /// A click on the scene at `pixel` comes here before it selects what it meets: true when the kind took it, such as
+    /// the path drawer picking the tile there, and the selection stays as the kind left it.
+    virtual bool TakesClick(Vec2 /*pixel*/) { return false; }
+
     /// Why Delete may not remove this object of the scene, such as a tool that the editor relies on; empty when it may.
     virtual std::string Keeps(const Object& /*object*/) const { return {}; }
 

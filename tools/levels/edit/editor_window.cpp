@@ -36,6 +36,8 @@ void EditorWindow::Save() {
 void EditorWindow::Attempt(const std::function<void()>& saving) {
     try {
         saving();
+        _onFile = _kind->Snapshot();
+        Remember();
         ShowSaved(true);
         Tree->AcceptScene();
     } catch (const std::runtime_error& refusal) {
@@ -44,10 +46,37 @@ void EditorWindow::Attempt(const std::function<void()>& saving) {
     }
 }
 
+void EditorWindow::Remember() {
+    _changed = false;
+    const std::string now = _kind->Snapshot();
+    if (now.empty()) return ShowSaved(false);
+    if (_history.empty() || now != _history[_at]) {
+        _history.resize(_history.empty() ? 0 : _at + 1);  // What was undone cannot be redone after a new change.
+        _history.push_back(now);
+        _at = _history.size() - 1;
+    }
+    ShowSaved(_onFile == now);
+}
+
+void EditorWindow::Undo() {
+    if (_history.empty() || _at == 0) return Log::Info("Ctrl+Z: nothing to undo");
+    _kind->Restore(_history[--_at]);
+    Log::Info("Ctrl+Z: undone; {} more to undo, {} to redo", _at, _history.size() - 1 - _at);
+    ShowSaved(_onFile == _history[_at]);
+}
+
+void EditorWindow::Redo() {
+    if (_history.empty() || _at + 1 >= _history.size()) return Log::Info("Ctrl+Y: nothing to redo");
+    _kind->Restore(_history[++_at]);
+    Log::Info("Ctrl+Y: redone; {} more to redo", _history.size() - 1 - _at);
+    ShowSaved(_onFile == _history[_at]);
+}
+
 void EditorWindow::AskToClose() {
     if (TextField* typing = TextField::Editing()) typing->EndEditing();  // What was typed counts.
     if (_saved) return Device::RequestQuit();
     CloseQuestion->Show();
+    Device::RequestRedraw();  // Also when the close button, which is no input to the window, asked.
 }
 
 void EditorWindow::SaveAndClose() {
@@ -63,6 +92,7 @@ void EditorWindow::Discard() {
 
 void EditorWindow::Stay() {
     CloseQuestion->Hide();
+    Device::RequestRedraw();
 }
 
 void EditorWindow::OnEnable() {
@@ -74,18 +104,31 @@ void EditorWindow::OnDisable() {
 }
 
 void EditorWindow::MarkChanged() {
-    ShowSaved(false);
+    _changed = true;  // Seen at the end of the frame, once the change is whole.
 }
 
 void EditorWindow::ShowSaved(bool saved) {
     _saved = saved;
     SavedState->Set(saved ? "已保存" : "未保存");
     SavedState->Paint = saved ? Theme::Green : Theme::Orange;
+    Device::RequestRedraw();
 }
 
-void EditorWindow::Update() {
-    if (Status->Get() != Log::LastLine()) Status->Set(Log::LastLine());
-    if (Title->Get() != _kind->Title()) Title->Set(_kind->Title());
+void EditorWindow::LateUpdate() {
+    if (_history.empty()) {
+        _history = {_kind->Snapshot()};
+        if (_saved && !_history[0].empty()) _onFile = _history[0];
+    }
+    if (_changed) Remember();
+    // What changes here without input, such as a tool's word on the status line, is drawn when it changes.
+    if (Status->Get() != Log::LastLine()) {
+        Status->Set(Log::LastLine());
+        Device::RequestRedraw();
+    }
+    if (Title->Get() != _kind->Title()) {
+        Title->Set(_kind->Title());
+        Device::RequestRedraw();
+    }
 }
 
 void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorRequest& request) {
@@ -162,7 +205,10 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     inspector.Edited.Subscribe(window, &EditorWindow::MarkChanged);
     selection.SaveRequested.Subscribe(window, &EditorWindow::Save);
     selection.CloseRequested.Subscribe(window, &EditorWindow::AskToClose);
+    selection.UndoRequested.Subscribe(window, &EditorWindow::Undo);
+    selection.RedoRequested.Subscribe(window, &EditorWindow::Redo);
     selection.Keeps = [&kind = window.Kind()](const Object& object) { return kind.Keeps(object); };
+    selection.TakesClick = [&kind = window.Kind()](Vec2 pixel) { return kind.TakesClick(pixel); };
 }
 
 }  // namespace tolltown

@@ -10,8 +10,9 @@
 
 namespace tolltown {
 
-/// Holds the editor kind, and says whether the scene is saved. Ctrl+S saves through the kind; a failed save shows the
-/// reason on the status line and leaves the scene unsaved.
+/// Holds the editor kind, and says whether the scene is saved: whether the kind's snapshot is the one last loaded or
+/// saved. Ctrl+S saves through the kind; a failed save shows the reason on the status line and leaves the scene
+/// unsaved. Ctrl+Z and Ctrl+Y go back and forth through the snapshots of the changes.
 class SceneTree;
 
 class EditorWindow : public Manager<EditorWindow> {
@@ -40,13 +41,24 @@ public:
 
     void MarkChanged();
     void ShowSaved(bool saved);
-    void Update() override;
+
+    /// Ctrl+Z and Ctrl+Y: the asset as it was before the last change, and again after it. Saved or not follows them.
+    void Undo();
+    void Redo();
+    void LateUpdate() override;  ///< After the tools and the selection of the frame have had their say.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// After a change: the kind's snapshot joins the history when it differs, and says whether the asset is saved.
+    void Remember();
+
     std::unique_ptr<EditorKind> _kind;
     bool _saved = true;
+    bool _changed = false;               // Since the last Remember().
+    std::vector<std::string> _history;   // Of snapshots, the first as the window opened.
+    std::size_t _at = 0;                 // In _history: what the scene shows.
+    std::optional<std::string> _onFile;  // The snapshot that was last loaded or saved; none for a new asset.
 };
 
 /// The scene of the window, for App::Open or a play script: the frame, and the kind's own scene in its middle.

@@ -1,5 +1,7 @@
 #include "levels/edit/escape_editor.h"
 
+#include <numeric>
+
 #include "art/models/puzzles/escape_pieces.h"
 #include "art/models/puzzles/town.h"
 #include "art/theme.h"
@@ -9,6 +11,7 @@
 #include "challenges/authoring/read_google_sheet.h"
 #include "challenges/authoring/selection_base_helper.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline_mesh.h"
@@ -43,10 +46,12 @@ MeshRef ExitSlab() {
     return exit.Build();
 }
 
+/// A low mark of the car's colour, which lies wholly under a car that waits on the tile, whichever way it faces.
 MeshRef TileCar(Color color) {
+    constexpr float Side = 1.2f;  // Its diagonal is within a car's width.
     MeshBuilder car;
-    car.BevelBox({0, 0.55f, 0}, {1.3f, 0.6f, 2.1f}, 0.15f, color);
-    car.BevelBox({0, 1.0f, -0.1f}, {1.1f, 0.4f, 1.1f}, 0.12f, Color::Hex(0xBFE3F5));
+    car.BevelBox({0, SlabHeight + 0.08f, 0}, {Side, 0.16f, Side}, 0.08f, color);
+    car.BevelBox({0, SlabHeight + 0.2f, 0}, {Side * 0.6f, 0.1f, Side * 0.4f}, 0.04f, Color::Hex(0xBFE3F5));
     return car.Build();
 }
 
@@ -115,6 +120,33 @@ glm::ivec2 GridFor(const LevelData& level, glm::ivec2 least) {
     return glm::max(least, glm::ivec2(glm::ceil(reach / TE_Board::LaneWidth)) * 2 + 1);
 }
 
+/// Where a car waits on a tile, the car shows itself: the tile's mark, at the tile's middle, would stick out beside a
+/// car that waits on a lane off that middle, so it shows only on car tiles where no car waits.
+class CarTileMarks : public Component {
+public:
+    Ref<LevelGenerator> Generator;
+    Ref<EditorSplineCreator> Creator;
+
+    void LateUpdate() override {
+        if (!Generator || !Creator) return;
+        std::vector<glm::ivec2> waiting;
+        for (const SplineData& path : Creator->CreatedSplineDatas) {
+            if (!path.IsRoad || path.SplinePoint.empty()) continue;
+            const Vec3 start = path.SplinePoint.front();
+            waiting.push_back(
+                glm::round(Vec2(start.x, -start.z) / Generator->TileSize + Vec2(Generator->GridSize - 1) / 2.0f));
+        }
+        for (int y = 0; y < Generator->GridSize.y; ++y) {
+            for (int x = 0; x < Generator->GridSize.x; ++x) {
+                Tiles* tile = Generator->TileAt({x, y});
+                if (!tile || !tile->Cars || tile->TileType != TileTypes::Car) continue;
+                const bool shows = std::ranges::count(waiting, glm::ivec2{x, y}) == 0;
+                if (tile->Cars->IsActive() != shows) tile->Cars->SetActive(shows);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 EscapeEditor::EscapeEditor(const EditorRequest& request) : LevelEditorKind(request, "交通逃脱") {}
@@ -141,7 +173,24 @@ void EscapeEditor::BuildScene(Object& scene, EditorCamera& camera) {
 
     auto& creator = drawer.Add<EditorSplineCreator>();
     _creator = creator;
+    auto& marks = drawer.Add<CarTileMarks>();
+    marks.Generator = generator;
+    marks.Creator = creator;
     creator.CurrentObjects = previews;
+    // The mark of a car's tile goes with the car, unless another car waits there too.
+    creator.PathRemoved = [this](const SplineData& path) {
+        if (!path.IsRoad || path.SplinePoint.empty()) return;
+        const Vec3 start = path.SplinePoint.front();
+        const Vec2 cell = Vec2(start.x, -start.z) / _generator->TileSize + Vec2(_generator->GridSize - 1) / 2.0f;
+        Tiles* tile = _generator->TileAt(glm::round(cell));
+        const bool shared = std::ranges::any_of(_creator->CreatedSplineDatas, [&](const SplineData& other) {
+            return other.IsRoad && !other.SplinePoint.empty() &&
+                   glm::distance(other.SplinePoint.front(), start) < _generator->TileSize / 2;
+        });
+        if (!tile || tile->TileType != TileTypes::Car || shared) return;
+        tile->TileType = TileTypes::Inside;
+        tile->SetTile();
+    };
     creator.SingleSplineMeshPrefab = [](Object& street, const Curve& curve) {
         BuildStreet(street, curve, TE_Board::LaneWidth / 2);
     };
@@ -185,7 +234,12 @@ void EscapeEditor::StoreOlderLevel() {
     _generator->OverrideLevel();
     if (!_generator->CreatedLevel) return;
     const std::string name = LevelFolder{LevelGenerator::OlderLevels}.FileOf(_generator->NewLevelNumber);
-    WriteTextFile(_request.Assets / name, LevelToText(Finished()));
+    try {
+        // Through the proof of `levels check`, as every save of the window.
+        WriteCheckedLevel(_request.Assets / name, Finished());
+    } catch (const std::runtime_error& refusal) {
+        return Log::Warning("未保存：{}: {}", name, refusal.what());
+    }
     Log::Info("{} kaydedildi", name);
 }
 
@@ -220,7 +274,17 @@ LevelData EscapeEditor::Finished() const {
     const Framing view = Framing::Of(halfSize, TE_Board::CameraPitch, TE_Board::FieldOfView);
     LevelData level = *_generator->LevelData;
     level.SplinePointList.clear();
-    for (SplineData path : _creator->CreatedSplineDatas) {
+    // Each path is saved with the identity that the window names it by, so that a reopened level names it so again;
+    // paths that are all numbered alike and named by their places keep their numbers, which give those places back.
+    const std::vector<SplineData>& paths = _creator->CreatedSplineDatas;
+    std::vector<int> places(paths.size());
+    std::iota(places.begin(), places.end(), 0);
+    const bool keepsNumbers =
+        _creator->CreatedSplineIds == places &&
+        std::ranges::all_of(paths, [&](const SplineData& path) { return path.Number == paths.front().Number; });
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SplineData path = paths[i];
+        if (!keepsNumbers && i < _creator->CreatedSplineIds.size()) path.Number = _creator->CreatedSplineIds[i];
         const bool drawn = path.SplinePoint.size() >= 2;
         if (drawn && path.IsRoad && path.Direction == TE_Directions::forward)
             path.Direction = ArrowOf(path.SplinePoint);
@@ -272,7 +336,7 @@ std::filesystem::path EscapeEditor::Save() {
     if (target.IsNew) {
         target = {false, level.IsEpic, (level.IsEpic ? TE_EpicLevels : TE_HardLevels).NextNumberIn(_request.Assets)};
         level.Mode = level.IsEpic ? ChallengeLevelModes::EPIC : ModeOf(target.Number);
-        entries = WriteNewLevel(_request.Assets, TE_Lists, TE_HardLevels, TE_EpicLevels, target, level);
+        entries = WriteNewLevel(_request.Assets, TE_Lists, target, level);
     } else {
         WriteCheckedLevel(_request.Assets / target.FileIn(TE_HardLevels, TE_EpicLevels), level);
     }
@@ -282,6 +346,133 @@ std::filesystem::path EscapeEditor::Save() {
     _asset = target;
     *_generator->LevelData = level;
     return file;
+}
+
+void EscapeEditor::SetPathPoints(PathPreview& preview, const std::string& text) {
+    SplineData* path = preview.Path();
+    if (!path) return;
+    std::vector<Vec3> points;
+    for (const std::string& pair : Split(text, ';')) {
+        std::vector<std::string> numbers;
+        for (const std::string& number : Split(pair, ' ')) {
+            if (!number.empty()) numbers.push_back(number);
+        }
+        const std::optional<float> x = numbers.size() == 2 ? ParseFloat(numbers[0]) : std::nullopt;
+        const std::optional<float> z = numbers.size() == 2 ? ParseFloat(numbers[1]) : std::nullopt;
+        if (!x || !z)
+            return Log::Warning("Points: \"{}\" is not a point: give each as x z, with \"; \" between them", pair);
+        points.push_back({*x, 0, *z});
+    }
+    if (points.size() < 2) return Log::Warning("Points: a path needs two points at least");
+    path->SplinePoint = std::move(points);
+    const int id = preview.PathId;
+    preview.PathId = -1;  // Its path stays; only the preview is made again.
+    preview.Owner().Hide();
+    preview.Owner().Destroy();
+    path->IsRoad ? _creator->CreateCar(*path, id) : _creator->CreateSplineMesh(*path, id);
+    Object& previews = *_creator->CurrentObjects;
+    Selection::Instance->Select(&previews.Child(previews.ChildCount() - 1));  // The one just made.
+    Log::Info("Points: {}{} runs through {} points from ({}, {})", path->IsRoad ? "Car" : "Path", id,
+              path->SplinePoint.size(), FormatTrimmed(path->SplinePoint[0].x, 2),
+              FormatTrimmed(path->SplinePoint[0].z, 2));
+}
+
+Tiles* EscapeEditor::CurrentTile() const {
+    Object* selected = Selection::Instance ? Selection::Instance->Selected().Get() : nullptr;
+    if (selected && selected->Get<Tiles>()) return selected->Get<Tiles>();
+    return selected == &_creator->Owner() ? _clickedTile.Get() : nullptr;
+}
+
+std::string EscapeEditor::NoTileSelected() const {
+    if (CurrentTile()) return {};
+    Object* selected = Selection::Instance ? Selection::Instance->Selected().Get() : nullptr;
+    return fmt::format(
+        "{}: click a tile of the grid first, which a road's first tile is; while a road is drawn, a "
+        "click anywhere on the grid picks the tile there, also under a car",
+        selected ? selected->Name + " is no tile" : "nothing is selected");
+}
+
+bool EscapeEditor::TakesClick(Vec2 pixel) {
+    Selection& selection = *Selection::Instance;
+    Object* selected = selection.Selected().Get();
+    const bool drawing = !_creator->SelectedTiles.empty();
+    const bool drawerSelected = selected == &_creator->Owner();
+    if (!drawing && !drawerSelected) return false;
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenToRay(pixel);
+    if (ray.Direction.y >= 0) return false;
+    const Vec3 ground = ray.At((SlabHeight - ray.Origin.y) / ray.Direction.y);
+    const Vec2 cell = Vec2(ground.x, -ground.z) / _generator->TileSize + Vec2(_generator->GridSize - 1) / 2.0f;
+    Tiles* tile = _generator->TileAt(glm::round(cell));
+    if (!tile) return false;
+    if (!drawing) {
+        const Object* met = selection.PickAt(pixel);
+        if (met && met->Get<PathPreview>()) return false;  // A car or a street, to be looked at.
+    }
+    if (drawerSelected) {
+        _clickedTile = tile;
+    } else {
+        selection.Select(&tile->Owner());
+    }
+    _creator->AddTile(*tile);
+    return true;
+}
+
+std::string EscapeEditor::Snapshot() const {
+    // The grid's size, the tiles' codes row by row, and the level with the paths as drawn, each under its identity.
+    std::string text =
+        fmt::format("{} {} {}\n", _generator->GridSize.x, _generator->GridSize.y, _counter->addedMoveCount);
+    for (int y = 0; y < _generator->GridSize.y; ++y) {
+        for (int x = 0; x < _generator->GridSize.x; ++x) {
+            const Tiles* tile = _generator->TileAt({x, y});
+            text += (tile ? tile->CreateCodeName() : "-") + " ";
+        }
+    }
+    LevelData level = *_generator->LevelData;
+    level.SplinePointList = _creator->CreatedSplineDatas;
+    for (std::size_t i = 0; i < level.SplinePointList.size() && i < _creator->CreatedSplineIds.size(); ++i)
+        level.SplinePointList[i].Number = _creator->CreatedSplineIds[i];
+    return text + "\n" + LevelToText(level);
+}
+
+void EscapeEditor::Restore(const std::string& snapshot) {
+    const std::size_t head = snapshot.find('\n'), codes = snapshot.find('\n', head + 1);
+    const std::vector<std::string> sizes = Split(snapshot.substr(0, head), ' ');
+    const glm::ivec2 grid{ParseInt(sizes.at(0)).value_or(1), ParseInt(sizes.at(1)).value_or(1)};
+    _counter->addedMoveCount = ParseInt(sizes.at(2)).value_or(AddedMoves);
+    LevelData level = ReadLevel<LevelData>(Content::FromText(snapshot.substr(codes + 1), "snapshot"));
+    for (const Ref<Tiles>& tile : _creator->SelectedTiles) {
+        if (tile) EditorSplineCreator::TileChangeColor(*tile, EditorSplineCreator::UnselectedColor);
+    }
+    _creator->SelectedTiles.clear();
+    if (grid != _generator->GridSize) {
+        _generator->GridSize = grid;
+        _generator->GenerateLevel();
+    }
+    const std::vector<std::string> tiles = Split(snapshot.substr(head + 1, codes - head - 1), ' ');
+    for (int y = 0, i = 0; y < grid.y; ++y) {
+        for (int x = 0; x < grid.x; ++x, ++i) {
+            if (Tiles* tile = _generator->TileAt({x, y}); tile && i < std::ssize(tiles))
+                tile->SetTileByCodeName(tiles[i]);
+        }
+    }
+    // The previews go without taking their paths along, which come back under the same identities.
+    if (_creator->CurrentObjects) {
+        for (Object& preview : _creator->CurrentObjects->Children()) {
+            if (auto* shows = preview.Get<PathPreview>()) shows->PathId = -1;
+            preview.Hide();
+            preview.Destroy();
+        }
+    }
+    _creator->CreatedSplineDatas = level.SplinePointList;
+    _creator->CreatedSplineIds.clear();
+    for (const SplineData& path : level.SplinePointList) {
+        _creator->CreatedSplineIds.push_back(path.Number);
+        path.IsRoad ? _creator->CreateCar(path, path.Number) : _creator->CreateSplineMesh(path, path.Number);
+    }
+    level.SplinePointList.clear();
+    _generator->LevelData = level;
 }
 
 std::string EscapeEditor::Keeps(const Object& object) const {

@@ -8,6 +8,8 @@
 namespace tolltown {
 
 class EditorSplineCreator;
+class PathPreview;
+class Tiles;
 class LevelGenerator;
 class TE_LevelDataCarCounter;
 
@@ -27,6 +29,22 @@ public:
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
     std::string Keeps(const Object& object) const override;
+    std::string Snapshot() const override;
+    void Restore(const std::string& snapshot) override;
+
+    /// While a road or street is being drawn (a tile is picked), a click on the grid picks the tile there, also under
+    /// a car; with the path drawer selected, a click on a tile picks it too and the drawer stays in the inspector, so
+    /// that a path is its tiles and one SaveSplineData. A click on a car with nothing picked selects the car.
+    bool TakesClick(Vec2 pixel) override;
+
+    /// The path of the preview takes the points of `text`, "x z" on the ground and "; " between them, and its preview
+    /// is made again there and selected. A text that is not such points is refused on the status line.
+    void SetPathPoints(PathPreview& preview, const std::string& text);
+
+    /// The tile that the drawer's AddTile and RemoveTile take: the last one clicked while drawing, or the one selected.
+    Tiles* CurrentTile() const;
+    /// What the selection is, when it is no tile, for a tool that needs one; empty for a tile.
+    std::string NoTileSelected() const;
 
     /// The level as it would be saved now.
     LevelData Finished() const;
@@ -46,6 +64,7 @@ private:
     Ref<LevelGenerator> _generator;
     Ref<TE_LevelDataCarCounter> _counter;
     Ref<EditorSplineCreator> _creator;
+    Ref<Tiles> _clickedTile;  // While the drawer stays selected.
 };
 
 std::unique_ptr<EditorKind> MakeEscapeEditor(const EditorRequest& request);

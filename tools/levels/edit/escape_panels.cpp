@@ -52,8 +52,9 @@ ToolPanel SheetPanel() {
         .Operation("ReadSheet", &ReadGoogleSheet::ReadSheet);
 }
 
-/// A path's own fields, through its preview: the arrow of a car's road above all.
-ToolPanel PathPanel() {
+/// A path's own fields, through its preview: the arrow of a car's road above all, and its points on the ground, which
+/// can be typed to move a car's start onto its lane or anywhere along its road.
+ToolPanel PathPanel(EscapeEditor& editor) {
     return PanelOf<PathPreview>("SplineData")
         .Value<TE_Directions>(
             "Direction",
@@ -61,10 +62,22 @@ ToolPanel PathPanel() {
             [](PathPreview& preview, TE_Directions arrow) {
                 if (SplineData* path = preview.Path()) path->Direction = arrow;
             })
+        .Value<int>("Number", [](PathPreview& preview) { return preview.PathId; })
         .Value<bool>("IsRoad", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsRoad; })
         .Value<bool>("IsDual", [](PathPreview& preview) { return preview.Path() && preview.Path()->IsDual; })
         .Value<int>("SplinePoint",
-                    [](PathPreview& preview) { return preview.Path() ? int(preview.Path()->SplinePoint.size()) : 0; });
+                    [](PathPreview& preview) { return preview.Path() ? int(preview.Path()->SplinePoint.size()) : 0; })
+        .Value<std::string>(
+            "Points",
+            [](PathPreview& preview) {
+                std::vector<std::string> points;
+                if (const SplineData* path = preview.Path()) {
+                    for (Vec3 point : path->SplinePoint)
+                        points.push_back(fmt::format("{} {}", FormatTrimmed(point.x, 2), FormatTrimmed(point.z, 2)));
+                }
+                return fmt::format("{}", fmt::join(points, "; "));
+            },
+            [&editor](PathPreview& preview, const std::string& text) { editor.SetPathPoints(preview, text); });
 }
 
 std::vector<ToolPanel> EscapePanels(EscapeEditor& editor) {
@@ -97,8 +110,23 @@ std::vector<ToolPanel> EscapePanels(EscapeEditor& editor) {
             .Value<int>("SelectedTiles", [](EditorSplineCreator& tool) { return int(tool.SelectedTiles.size()); })
             .Value<int>("CreatedSplineDatas",
                         [](EditorSplineCreator& tool) { return int(tool.CreatedSplineDatas.size()); })
+            .Value<std::string>("· tile",
+                                [&editor](EditorSplineCreator&) {
+                                    const Tiles* tile = editor.CurrentTile();
+                                    return tile ? tile->Owner().Name : std::string();
+                                })
+            .Operation("AddTile",
+                       [&editor](EditorSplineCreator& tool) {
+                           if (Tiles* tile = editor.CurrentTile()) return tool.AddTile(*tile);
+                           Log::Warning("AddTile: {}", editor.NoTileSelected());
+                       })
+            .Operation("RemoveTile",
+                       [&editor](EditorSplineCreator& tool) {
+                           if (Tiles* tile = editor.CurrentTile()) return tool.RemoveTile(*tile);
+                           Log::Warning("RemoveTile: {}", editor.NoTileSelected());
+                       })
             .Operation("SaveSplineData", &EditorSplineCreator::SaveSplineData),
-        PathPanel(),
+        PathPanel(editor),
         GeneratorPanel(editor),
         SheetPanel(),
         PanelOf<TE_LevelDataCarCounter>("TE_LevelDataCarCounter")

@@ -26,7 +26,7 @@ std::string LevelAsset::FileIn(const LevelFolder& hard, const LevelFolder& epic)
 
 namespace {
 
-constexpr std::string_view SettingsFile = "challenges.json";
+constexpr std::string_view SettingsFile = ChallengeSettingsFile;
 constexpr int StepDistance = 3;  // Levels back to the step that the next one repeats.
 
 [[noreturn]] void Refuse(std::string_view why) {
@@ -51,9 +51,8 @@ struct Entries {
     std::vector<std::string> Given;
 };
 
-/// The new level's entries, for a list that will have `levels` levels with it.
-Entries GiveEntries(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelAsset& target,
-                    int levels) {
+/// The new level's entries, in lists that are to reach its number.
+Entries GiveEntries(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelAsset& target) {
     std::string text;
     try {
         text = ReadTextFile(assets / SettingsFile);
@@ -83,6 +82,16 @@ Entries GiveEntries(const std::filesystem::path& assets, const ChallengeLists& l
     Json& unlock = listOf(unlockName, true);
     Json& play = listOf(playName, false);
 
+    const int levels = target.Number;
+    const LevelFolder& folder = target.Epic ? lists.Epic : lists.Hard;
+    for (const auto& [name, list] : {std::pair{unlockName, &unlock}, std::pair{playName, &play}}) {
+        // One entry more would leave the list short of the new level, and the game would not start on the folder.
+        if (std::ssize(*list) < levels - 1)
+            Refuse(
+                fmt::format("{}.{}: has {} entries, too few for a new level {} of {}: the levels before it need "
+                            "theirs first",
+                            sectionName, name, list->size(), levels, folder.Path));
+    }
     Entries entries;
     if (std::ssize(unlock) < levels) {
         const int figure = NextUnlockFigure(unlock.get<std::vector<int>>());
@@ -131,11 +140,11 @@ void WriteCheckedLevel(const std::filesystem::path& file, const Level& level) {
 }
 
 template <class Level>
-std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelFolder& hard,
-                          const LevelFolder& epic, const LevelAsset& target, const Level& level) {
-    const std::filesystem::path file = assets / target.FileIn(hard, epic);
+std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelAsset& target,
+                          const Level& level) {
+    const std::filesystem::path file = assets / target.FileIn(lists.Hard, lists.Epic);
     const std::string text = CheckedLevelText(file, level);
-    const Entries entries = GiveEntries(assets, lists, target, (target.Epic ? epic : hard).CountIn(assets) + 1);
+    const Entries entries = GiveEntries(assets, lists, target);
     const bool existed = std::filesystem::exists(file);
     try {
         WriteTextFile(file, text);
@@ -152,10 +161,8 @@ std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLi
 template void WriteCheckedLevel(const std::filesystem::path& file, const LevelData& level);
 template void WriteCheckedLevel(const std::filesystem::path& file, const PJ_Level& level);
 template std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists,
-                                   const LevelFolder& hard, const LevelFolder& epic, const LevelAsset& target,
-                                   const LevelData& level);
+                                   const LevelAsset& target, const LevelData& level);
 template std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists,
-                                   const LevelFolder& hard, const LevelFolder& epic, const LevelAsset& target,
-                                   const PJ_Level& level);
+                                   const LevelAsset& target, const PJ_Level& level);
 
 }  // namespace tolltown

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "challenges/levels/level_files.h"
+#include "challenges/hub/challenge_assets.h"
 #include "levels/edit/editor_kind.h"
 
 namespace tolltown {
@@ -28,16 +28,6 @@ struct LevelAsset {
 template <class Level>
 void WriteCheckedLevel(const std::filesystem::path& file, const Level& level);
 
-/// Where a mode keeps its lists in challenges.json.
-struct ChallengeLists {
-    std::string_view Section;       ///< "trafficEscape" or "parkingJam".
-    std::string_view HardPlayList;  ///< Which file each hard level plays.
-    std::string_view EpicPlayList;  ///< The same list as the hard one where both kinds share it.
-};
-
-inline constexpr ChallengeLists TE_Lists{"trafficEscape", "levelResourcesPaths", "levelResourcesPaths"};
-inline constexpr ChallengeLists PJ_Lists{"parkingJam", "hardLevelResourcesPaths", "epicLevelResourcesPaths"};
-
 /// The unlock figure of a level added at the end of a list: the last figure, raised by the step that the list took
 /// three levels before, so that a list that rises every third level goes on so, and one that rises by three each level
 /// goes on by three. With fewer than four figures, by the last step; 0 for an empty list.
@@ -45,13 +35,15 @@ int NextUnlockFigure(const std::vector<int>& figures);
 
 /// Checks and writes the new level `target` as WriteCheckedLevel does, and in the same save gives it what the game
 /// needs of it in the assets folder's challenges.json: an unlock figure (NextUnlockFigure) at the end of its unlock
-/// list, and its number at the end of the list of files that its kind plays, each where that list is shorter than the
-/// level's folder will be. The file is written again in the layout of the shipped one, with all else kept. Throws
-/// std::runtime_error naming challenges.json when it cannot be read or written, or lacks a list; then no level file is
-/// left either. Returns what was added, for the status line; empty when the lists already reached the level.
+/// list, and its number at the end of the list of files that its kind plays, each where that list does not yet reach
+/// the level's number (which may lie beyond a gap in the folder: once the gap is filled, the lists are in step with
+/// it). The file is written again in the layout of the shipped one, with all else kept. Throws std::runtime_error
+/// naming challenges.json when it cannot be read or written, lacks a list, or has a list too short to be brought in
+/// step by the new level's entry; then no level file is left either. Returns what was added, for the status line;
+/// empty when the lists already reached the level.
 template <class Level>
-std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelFolder& hard,
-                          const LevelFolder& epic, const LevelAsset& target, const Level& level);
+std::string WriteNewLevel(const std::filesystem::path& assets, const ChallengeLists& lists, const LevelAsset& target,
+                          const Level& level);
 
 /// What the two challenge levels' editors share: the request, the level that it names, and a title of the mode's name
 /// and the level's.

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "levels/challenges/any_level.h"
 #include "levels/challenges/finishing.h"
+#include "levels/challenges/level_writer.h"
 #include "levels/challenges/parking_plan.h"
 #include "levels/edit/selection.h"
 #include "scenes/challenges/challenges.h"
@@ -171,7 +172,7 @@ std::filesystem::path ParkingEditor::SaveNew() {
     _uploader->UploadLevel();
     std::string entries;
     try {
-        entries = WriteNewLevel(_request.Assets, PJ_Lists, PJ_HardLevels, PJ_EpicLevels, target, level);
+        entries = WriteNewLevel(_request.Assets, PJ_Lists, target, level);
     } catch (const std::runtime_error&) {
         _uploader->Level = before;
         TakeScene(*_uploader->Level, level);
@@ -209,6 +210,15 @@ void ParkingEditor::Rebuild(Object& piece) {
     piece.Hide();
     piece.Destroy();
     Selection::Instance->Select(made);
+}
+
+std::string ParkingEditor::Snapshot() const {
+    return LevelToText(Current());
+}
+
+void ParkingEditor::Restore(const std::string& snapshot) {
+    _uploader->Level = ReadLevel<PJ_Level>(Content::FromText(snapshot, "snapshot"));
+    _uploader->UploadLevel();
 }
 
 std::string ParkingEditor::Keeps(const Object& object) const {

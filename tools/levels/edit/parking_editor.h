@@ -26,6 +26,8 @@ public:
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
     std::string Keeps(const Object& object) const override;
+    std::string Snapshot() const override;
+    void Restore(const std::string& snapshot) override;
 
     /// Saves the holders as a new level through PJ_LevelEditor, and loads it back.
     std::filesystem::path SaveNew();

@@ -24,7 +24,12 @@ ToolPanel UploaderPanel() {
         .FieldOf("LevelEndSkipLevelBoosterReward", level, &PJ_Level::LevelEndSkipLevelBoosterReward)
         // New scenery takes the theme at once.
         .AfterSet([](LevelUploader& tool) { PJ_LevelController::Instance->CurrentLevelData = tool.Level; })
-        .Operation("UploadLevel", &LevelUploader::UploadLevel);
+        .Operation("UploadLevel", [](LevelUploader& tool) {
+            tool.UploadLevel();
+            // Over any earlier word, such as a refused save's: the scene is what it says now.
+            Log::Info("UploadLevel: the car park is built again from the level as it was last loaded or saved, {} cars",
+                      tool.Level ? tool.Level->CarsData.size() : 0);
+        });
     return panel;
 }
 

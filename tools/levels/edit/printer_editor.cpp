@@ -242,6 +242,29 @@ std::vector<ThreadPiece> PrinterEditor::Pieces() const {
     return pieces;
 }
 
+std::string PrinterEditor::Snapshot() const {
+    return ThreadPiecesToText(Pieces());
+}
+
+void PrinterEditor::Restore(const std::string& snapshot) {
+    const std::vector<ThreadPiece> pieces = ReadThreadPieces(Content::FromText(snapshot, ThreadsFile));
+    for (Object& pieceObject : _pieces->Children()) {
+        std::vector<Object*> lines;  // Those that the file holds; the tools and their unbaked points stay.
+        pieceObject.Walk([&](Object& object) {
+            if (const auto* line = object.Get<PrinterThreadData>(); line && line->path.size() >= 2)
+                lines.push_back(&object);
+        });
+        for (Object* line : lines) line->DestroyAtOnce();
+        const auto piece = std::ranges::find(pieces, pieceObject.Name, &ThreadPiece::Name);
+        if (piece == pieces.end()) continue;
+        for (std::size_t i = 0; i < piece->Lines.size(); ++i) {
+            ThreadPathData path = piece->Lines[i];
+            PathTools::AddVector(path, _printArea->Position());
+            AddLine(pieceObject, fmt::format("Line_{}", i), path);
+        }
+    }
+}
+
 std::filesystem::path PrinterEditor::Save() {
     const std::vector<ThreadPiece> pieces = Pieces();
     for (const ThreadPiece& piece : pieces) {

@@ -25,6 +25,8 @@ public:
     std::vector<ToolPanel> Panels() override;
     std::filesystem::path Save() override;
     std::string Keeps(const Object& object) const override;
+    std::string Snapshot() const override;
+    void Restore(const std::string& snapshot) override;
 
     /// The pieces as they would be saved now.
     std::vector<ThreadPiece> Pieces() const;

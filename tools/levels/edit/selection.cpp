@@ -118,6 +118,9 @@ void Selection::Update() {
     }
     if (Input::KeyDown("Q") && CtrlHeld()) CloseRequested.Fire();
     if (TextField::Editing()) return;
+    const bool shift = Input::KeyHeld("Left Shift") || Input::KeyHeld("Right Shift");
+    if (CtrlHeld() && (Input::KeyDown("Y") || (Input::KeyDown("Z") && shift))) return RedoRequested.Fire();
+    if (CtrlHeld() && Input::KeyDown("Z")) return UndoRequested.Fire();
     if (Input::KeyDown("F") && _selected) FrameSelected();
     if (Input::KeyDown("Delete") && _selected && _selected.Get() != Scene.Get()) {
         if (const std::string reason = Keeps ? Keeps(*_selected) : std::string(); !reason.empty()) {
@@ -126,6 +129,7 @@ void Selection::Update() {
         }
         Object& doomed = *_selected;
         Select(nullptr);
+        Log::Info("{} deleted", doomed.Name);  // Over any earlier word of a refusal.
         doomed.Destroy();
     }
 }
@@ -166,7 +170,7 @@ void Selection::FollowPointer() {
         turns ? View->Orbit(Input::PointerDelta()) : View->Pan(Input::PointerDelta());
     }
     if (Input::PointerUp()) {
-        if (!_dragging) Select(PickAt(*_pressedAt, _selected.Get()));
+        if (!_dragging && !(TakesClick && TakesClick(*_pressedAt))) Select(PickAt(*_pressedAt, _selected.Get()));
         _pressedAt.reset();
     }
 }

@@ -19,7 +19,10 @@ public:
     Ref<EditorCamera> View;
     Event<> SaveRequested;
     Event<> CloseRequested;
+    Event<> UndoRequested;                            ///< Ctrl+Z, while no text is being typed.
+    Event<> RedoRequested;                            ///< Ctrl+Y, or Ctrl+Shift+Z.
     std::function<std::string(const Object&)> Keeps;  ///< Why an object may not be deleted; empty when it may.
+    std::function<bool(Vec2)> TakesClick;             ///< Sees a click on the scene first; true when it took it.
 
     Ref<Object> Selected() const { return _selected; }
     void Select(Object* object);
