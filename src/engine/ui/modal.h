@@ -64,17 +64,22 @@ public:
     void OnDisable() override;
 
     /// While one lives, a window shown is one that follows what the player did rather than one asked for, such as a
-    /// new vehicle after a merge: it opens by itself even inside a click.
-    class Unasked {
+    /// new vehicle after a merge: it opens by itself even inside a click. An `Asked` scope is the other way round: a
+    /// window shown in it was asked for, though no press or key in the window asked, such as at the close button of
+    /// the desktop's window.
+    template <bool Acting>
+    class Scope {
     public:
-        Unasked() : _was(std::exchange(_playerActing, false)) {}
-        ~Unasked() { _playerActing = _was; }
-        Unasked(const Unasked&) = delete;
-        Unasked& operator=(const Unasked&) = delete;
+        Scope() : _was(std::exchange(_playerActing, Acting)) {}
+        ~Scope() { _playerActing = _was; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
 
     private:
         bool _was;
     };
+    using Unasked = Scope<false>;
+    using Asked = Scope<true>;
 
     /// The nearest window from `object` up, or none.
     static const Modal* Around(const Object& object);

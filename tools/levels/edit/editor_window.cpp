@@ -75,6 +75,7 @@ void EditorWindow::Redo() {
 void EditorWindow::AskToClose() {
     if (TextField* typing = TextField::Editing()) typing->EndEditing();  // What was typed counts.
     if (_saved) return Device::RequestQuit();
+    const Modal::Asked asked;  // By a key or by the close button, which is no press in the window: it comes at once.
     CloseQuestion->Show();
     Device::RequestRedraw();  // Also when the close button, which is no input to the window, asked.
 }
