@@ -27,8 +27,7 @@ constexpr int ExtraGateCount = 4;
 constexpr float GateClearance = 4;  // Units of a screen canvas between two gates.
 constexpr float LongestSecondGateGap = 12;
 constexpr float SecondGateStep = 0.4f;
-constexpr float LongestTollSlide = 12;  // Beyond the nearest place with room, to find one where its gates stand apart.
-constexpr float MoundMargin = 4.2f;     // Beyond the road, to each side.
+constexpr float MoundMargin = 4.2f;  // Beyond the road, to each side.
 
 float FocalLength() {
     return Canvas::DesignSize.y / 2 / std::tan(glm::radians(CityView::FieldOfView) / 2);
@@ -197,6 +196,7 @@ struct GateSite {
 
     std::optional<Rect> Seen(const CityView& view) const { return SeenArea(view, Extent, Foot, Turn); }
 
+    /// What `view` shows of its legs and its crown.
     std::optional<GateShape> Shape(const CityView& view) const {
         const float legs = Extent.Max.x - Models::TollGateLegThickness;
         const Bounds left{Extent.Min, {-legs, Models::TollGateSpring, Extent.Max.z}};
@@ -210,9 +210,6 @@ struct GateSite {
         }
         return shape;
     }
-
-    /// Whether `view` shows it on `other`, or nearer to it than a gap.
-    bool Meets(const GateSite& other, const CityView& view) const { return !AreApart(Shape(view), other.Shape(view)); }
 
     /// How much of it lies off the screen or under a bar, in shares of the rectangle that it covers there.
     float HiddenShare(const CityView& view) const {
@@ -273,30 +270,28 @@ private:
     std::vector<Placed> _gates;
 };
 
-/// A toll at the station nearest to `wish` that has room for it and for its second gate, as near behind it as the
-/// views show the two apart from each other and from the gates that stand; where no station within a slide has such
-/// room, the one where the fewest views show gates on one another.
+/// A toll at the station nearest to `wish` that has room for it and for its second gate, which stands as near behind it
+/// as the views show the two apart from each other and from the gates that stand; where the road has too little room
+/// for that, where the fewest views show gates on one another. None where the road has no room.
 std::optional<std::pair<float, float>> FindTollPlace(const CityPlan& city, const RoadPlan& road, float wish,
                                                      const SeenGates& standing) {
     std::vector<float> stations = road.Line.Stations();
     std::ranges::stable_sort(stations, {}, [&](float station) { return std::abs(station - wish); });
-    std::optional<std::pair<float, float>> best;
+    const auto found = std::ranges::find_if(
+        stations, [&](float station) { return HasRoomForGates(city, road, station, SecondGateGap); });
+    if (found == stations.end()) return std::nullopt;
+    const float toll = *found;
+    const std::vector<std::optional<GateShape>> tollSeen = standing.Seen(GateSite(road, toll, false));
+    const int tollMeets = standing.Meets(tollSeen, road.Stage);
+    std::pair<float, float> best{toll, toll + SecondGateGap};
     int fewest = std::numeric_limits<int>::max();
-    std::optional<float> first;  // The nearest station with room for both.
-    for (float station : stations) {
-        if (first && std::abs(station - wish) > std::abs(*first - wish) + LongestTollSlide) break;
-        if (!HasRoomForGates(city, road, station, SecondGateGap)) continue;
-        if (!first) first = station;
-        const std::vector<std::optional<GateShape>> toll = standing.Seen(GateSite(road, station, false));
-        const int tollMeets = standing.Meets(toll, road.Stage);
-        for (float gap = SecondGateGap; gap <= LongestSecondGateGap && tollMeets < fewest; gap += SecondGateStep) {
-            if (!HasRoomForGates(city, road, station, gap)) break;
-            const std::vector<std::optional<GateShape>> second = standing.Seen(GateSite(road, station + gap, true));
-            int met = tollMeets + standing.Meets(second, road.Stage);
-            for (int view = road.Stage; view < std::ssize(second); ++view) met += !AreApart(toll[view], second[view]);
-            if (met < fewest) std::tie(best, fewest) = std::pair(std::pair(station, station + gap), met);
-            if (met == 0) return best;
-        }
+    for (float gap = SecondGateGap; gap <= LongestSecondGateGap && HasRoomForGates(city, road, toll, gap);
+         gap += SecondGateStep) {
+        const std::vector<std::optional<GateShape>> second = standing.Seen(GateSite(road, toll + gap, true));
+        int met = tollMeets + standing.Meets(second, road.Stage);
+        for (int view = road.Stage; view < std::ssize(second); ++view) met += !AreApart(tollSeen[view], second[view]);
+        if (met < fewest) std::tie(best, fewest) = std::pair(std::pair(toll, toll + gap), met);
+        if (met == 0) break;
     }
     return best;
 }
