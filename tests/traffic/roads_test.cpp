@@ -498,9 +498,10 @@ private:
 // What a player sees of a gate is what its arch draws: through the arch of one, the next may show, but no extra or
 // second gate is drawn over another gate, nor next to it. Toll gates stand where the city's file puts them.
 TEST_F(Town, NoExtraOrSecondGateIsDrawnOnAnotherGateInAnyViewOfItsCity) {
-    // Where a toll's road has too little room for the gap that the views ask, its second gate stands as far behind it
-    // as there is room: the first city's first toll on each of its first roads, between the roads that join them,
-    // the ring city's tolls that the later ring roads crowd, and one on the grid's main street.
+    // Where a toll's road has too little room for the gap that the views ask, its second gate stands where the fewest
+    // views show it on a gate: the first city's first toll on each of its first roads, between the roads that join
+    // them, the ring city's tolls that the later ring roads crowd, and one on the grid's main street. Any other is a
+    // fault.
     const std::set<std::pair<int, std::string>> crowded = {{0, "Road1/SecondGate1"},      {0, "Road2/SecondGate1"},
                                                            {1, "HighStreet/SecondGate2"}, {2, "Circle/SecondGate1"},
                                                            {2, "Circle/SecondGate3"},     {2, "Road30/SecondGate1"}};
