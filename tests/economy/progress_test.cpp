@@ -178,7 +178,7 @@ TEST_F(ProgressTest, ExtraGatesGoToTheFocusedCityAndStayInTheirState) {
     Prefs::SetString(SavedKeys::LastFocusedCity, "1");
     StartGame();
     const auto gates = [](int city) {
-        return std::ranges::count_if(Site(city).ExtraGates->Children(), &Object::IsActive);
+        return std::ranges::count_if(Site(city).ExtraGates.back()->Children(), &Object::IsActive);
     };
     BigMapCamController::Instance->LastSelectedCityForMove = nullptr;
     KeepGatesController::Instance->AddExtraGate();
@@ -190,7 +190,7 @@ TEST_F(ProgressTest, ExtraGatesGoToTheFocusedCityAndStayInTheirState) {
     UpgradeManager::Instance->ChangeCity(1);
     EXPECT_EQ(gates(1), 0);
     UpgradeManager::Instance->ChangeCity(0);
-    EXPECT_EQ(gates(1), Site(1).ExtraGates->ChildCount());
+    EXPECT_EQ(gates(1), Site(1).ExtraGates.back()->ChildCount());
 }
 
 TEST_F(ProgressTest, DoubleGatesOutlastAChangeOfStateAndEndOnTime) {

@@ -90,23 +90,26 @@ TEST(CityPlan, NoSceneryStandsOnARoad) {
 TEST(CityPlan, NoExtraGateStandsUnderOrBesideABridge) {
     constexpr float Rounding = 0.5f;  // The gate's place is looked at a station at a time.
     for (const CityPlan& city : WorldPlan::Get().Cities) {
-        for (const LanePlace& gate : city.ExtraGates) {
-            const RoadPlan& road = city.Roads[gate.Road];
-            const Vec3 place = road.Line.At(gate.Station);
-            for (const RoadPlan& other : city.Roads) {  // Its own road too, where it comes round above.
-                const float reach = road.HalfWidthWithKerb() + other.HalfWidthWithKerb();
-                const auto over = [&](float station) {
-                    if (&other == &road && std::abs(station - gate.Station) < 2 * reach) return false;  // A ramp.
-                    const Vec3 point = other.Line.At(station);
-                    // Seen from the camera, a deck hides as much of the ground behind it as it is high.
-                    const float above = point.y - place.y;
-                    return above > SameLevel &&
-                           glm::distance(Level(place), Level(point)) < reach + std::min(above, DeckHeight) - Rounding;
-                };
-                const std::vector<float> stations = other.Line.Stations();
-                const auto found = std::ranges::find_if(stations, over);
-                EXPECT_EQ(found, stations.end()) << city.Id << ": a gate of " << road.Name << " at station "
-                                                 << gate.Station << " stands under or beside " << other.Name;
+        for (int stage = 0; stage < std::ssize(city.ExtraGates); ++stage) {
+            for (const LanePlace& gate : city.ExtraGates[stage]) {
+                const RoadPlan& road = city.Roads[gate.Road];
+                const Vec3 place = road.Line.At(gate.Station);
+                for (const RoadPlan& other : city.Roads) {  // Its own road too, where it comes round above.
+                    if (other.Stage > stage + 1) continue;  // Not built yet, nor waiting to be drawn.
+                    const float reach = road.HalfWidthWithKerb() + other.HalfWidthWithKerb();
+                    const auto over = [&](float station) {
+                        if (&other == &road && std::abs(station - gate.Station) < 2 * reach) return false;  // A ramp.
+                        const Vec3 point = other.Line.At(station);
+                        // Seen from the camera, a deck hides as much of the ground behind it as it is high.
+                        const float above = point.y - place.y;
+                        return above > SameLevel && glm::distance(Level(place), Level(point)) <
+                                                        reach + std::min(above, DeckHeight) - Rounding;
+                    };
+                    const std::vector<float> stations = other.Line.Stations();
+                    const auto found = std::ranges::find_if(stations, over);
+                    EXPECT_EQ(found, stations.end()) << city.Id << ": a gate of " << road.Name << " at station "
+                                                     << gate.Station << " stands under or beside " << other.Name;
+                }
             }
         }
     }

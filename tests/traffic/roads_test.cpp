@@ -330,94 +330,231 @@ TEST_F(Town, NoExtraGateStandsOnTheMarkersOfARoadToBeDrawn) {
     Run(1);
     Camera& camera = *Camera::Main();
     int roads = 0;
-    for (const CitySite& site : WorldMap::Instance->Cities) {
+    for (int city = 0; city < std::ssize(WorldMap::Instance->Cities); ++city) {
+        const CitySite& site = WorldMap::Instance->Cities[city];
         site.City->Owner().Show();
-        site.ExtraGates->Show();
-        for (Object& gate : site.ExtraGates->Children()) gate.Show();  // All that videos may win.
-        for (DrawableRoad* road : site.City->Owner().GetAllInChildren<DrawableRoad>()) {
+        for (const RoadPlan& plan : WorldPlan::Get().Cities[city].Roads) {
+            if (plan.Id == 0) continue;
+            DrawableRoad& road = Road(city, plan.Name);
             Tweens::Kill(camera.Owner());
-            camera.Owner().SetPosition(road->DrawCam->Position()).SetRotation(road->DrawCam->Rotation());
-            road->Owner().Show();
-            road->DrawStartEnd->Show();
+            camera.Owner().SetPosition(road.DrawCam->Position()).SetRotation(road.DrawCam->Rotation());
+            road.Owner().Show();
+            road.DrawStartEnd->Show();
             Step();
-            std::vector<Rect> gates;
-            for (const Object& gate : site.ExtraGates->Children()) {
-                if (const std::optional<Rect> drawn = Ui::DrawnArea(gate)) gates.push_back(*drawn);
+            std::vector<Rect> gates;  // Those of the stage in which it waits, all that videos may win.
+            if (const Object* set = site.ExtraGates.at(plan.Stage - 1)) {
+                for (const Object& gate : set->Children()) {
+                    if (const std::optional<Rect> drawn = Ui::DrawnArea(gate)) gates.push_back(*drawn);
+                }
             }
-            for (const Object& marker : road->DrawStartEnd->Children()) {
-                // The first road's start has gates of the first city beside it, for want of room: it is drawn in the
-                // tutorial, before they stand.
+            for (const Object& marker : road.DrawStartEnd->Children()) {
                 const std::optional<Rect> drawn = Ui::DrawnArea(marker);
-                if (!drawn || (road->Owner().Name == "Road1" && marker.Name == "Start")) continue;
+                if (!drawn) continue;
                 EXPECT_TRUE(std::ranges::none_of(gates, [&](const Rect& gate) { return gate.Overlaps(*drawn); }))
-                    << road->Owner().Name << "/Markers/" << marker.Name;
+                    << plan.Name << "/Markers/" << marker.Name;
             }
-            road->Owner().Hide();
+            road.Owner().Hide();
             ++roads;
         }
     }
     EXPECT_EQ(roads, 54);
 }
 
-TEST_F(Town, EveryExtraGateIsSeenClearOfTheTopAndBottomBarsInEachViewOfItsCity) {
-    constexpr float GapUnits = 2;  // As a play script's `apart` keeps at the design size.
-    // Where a city's first roads have no free stretch that each of its views shows clear, gates stand where the views
-    // hide the least of them. Of the first city's first road, the later roads that join it leave free only its ends,
-    // which the narrow early views and the wide late views do not both show. The second city's first views, closer
-    // than its later ones, show room for two. The ring city's first roads are as full as the first city's, and its
-    // fourth gate finds room only by a tunnel, off the screen.
-    struct Hidden {
-        int City;
-        int Gate;
-        int FirstStage;
-        int LastStage;
-    };
-    constexpr Hidden mayBeHidden[] = {{0, 1, 1, 2}, {0, 2, 1, 5}, {0, 3, 1, 5}, {0, 4, 1, 4}, {0, 4, 12, 17},
-                                      {1, 3, 0, 1}, {1, 4, 0, 2}, {2, 2, 0, 1}, {2, 3, 0, 1}, {2, 4, 0, 12}};
-    StartGame();
-    Run(1);
+const Object& ExtraGatesAt(const CitySite& site, int stage) {
+    return *site.ExtraGates.at(stage);
+}
+
+/// A gate as a test looks at it: "Road1/TollGate1" for the first toll of a road, "Road1/SecondGate1" for its second
+/// gate, "ExtraGate1" for the first extra gate.
+struct SeenGate {
+    const Object* Gate;
+    std::string Name;
+    bool IsToll;
+};
+
+/// Shows every gate that a city may show at a stage, the second gates and all extra gates that videos may win, and
+/// hands them to `look` from the stage's view, once `step` has drawn it.
+template <typename Step, typename Look>
+int LookAtEveryGateOfEveryView(const std::vector<glm::ivec2>& sizes, Step step, Look look) {
     Camera& camera = *Camera::Main();
-    const auto band = [](std::string_view bar) { return Screen::Find(bar).at(0)->Get<UiRect>()->ScreenRect(); };
     int views = 0;
-    for (const glm::ivec2& size : {glm::ivec2{540, 960}, {360, 800}, {1280, 720}}) {
+    for (const glm::ivec2& size : sizes) {
         Device::SetScreenSize(size);
-        const Vec2 screen(size);
         for (int city = 0; city < std::ssize(WorldMap::Instance->Cities); ++city) {
             const CitySite& site = WorldMap::Instance->Cities[city];
+            const CityPlan& plan = WorldPlan::Get().Cities[city];
             site.City->Owner().Show();
-            site.ExtraGates->Show();
-            for (Object& gate : site.ExtraGates->Children()) gate.Show();  // All that videos may win.
+            std::vector<std::pair<SeenGate, int>> tolls;  // With the stage of their road.
+            for (std::size_t k = 0; const RoadPlan& road : plan.Roads) {
+                for (std::size_t i = 0; i < road.Tolls.size(); ++i, ++k) {
+                    site.Tolls.at(k).SecondGate->Show();
+                    tolls.push_back(
+                        {{site.Tolls[k].Gate, fmt::format("{}/TollGate{}", road.Name, i + 1), true}, road.Stage});
+                    tolls.push_back(
+                        {{site.Tolls[k].SecondGate, fmt::format("{}/SecondGate{}", road.Name, i + 1), false},
+                         road.Stage});
+                }
+            }
             const Object& anchors = *site.City->Owner().Find("Views");
-            // The gates stand from the stage of the city's first road on.
-            for (int stage = WorldPlan::Get().Cities[city].Roads.front().Stage; stage < anchors.ChildCount(); ++stage) {
+            for (int stage = plan.Roads.front().Stage; stage < anchors.ChildCount(); ++stage) {
                 const Object& view = anchors.Child(stage);
                 Tweens::Kill(camera.Owner());
                 camera.Owner().SetPosition(view.Position()).SetRotation(view.Rotation());
-                Step();
-                // From the window's edge to the far side of each bar, across the whole window.
-                const float gap = GapUnits * Ui::ScreenScale();
-                const Rect top{{0, band("TopBar").Min.y - gap}, screen};
-                const Rect bottom{{}, {screen.x, band("BottomBar").Max.y + gap}};
-                const Rect window{Vec2(gap), screen - gap};
-                for (int gate = 1; gate <= site.ExtraGates->ChildCount(); ++gate) {
-                    if (std::ranges::any_of(mayBeHidden, [&](const Hidden& hidden) {
-                            return hidden.City == city && hidden.Gate == gate && stage >= hidden.FirstStage &&
-                                   stage <= hidden.LastStage;
-                        }))
-                        continue;
-                    const std::optional<Rect> drawn = Ui::DrawnArea(site.ExtraGates->Child(gate - 1));
-                    const bool seen = drawn && window.Contains(drawn->Min) && window.Contains(drawn->Max) &&
-                                      !drawn->Overlaps(top) && !drawn->Overlaps(bottom);
-                    EXPECT_TRUE(seen) << "city " << city << " at " << size.x << "x" << size.y << ", stage " << stage
-                                      << ": gate " << gate << " drawn from "
-                                      << (drawn ? fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", drawn->Min.x,
-                                                              drawn->Min.y, drawn->Max.x, drawn->Max.y)
-                                                : std::string("nowhere"));
+                step();
+                std::vector<SeenGate> gates;
+                for (const auto& [gate, from] : tolls) {
+                    if (from <= stage) gates.push_back(gate);
                 }
+                for (int i = 0; Object & gate : ExtraGatesAt(site, stage).Children()) {
+                    gate.Show();
+                    gates.push_back({&gate, fmt::format("ExtraGate{}", ++i), false});
+                }
+                look(city, fmt::format("city {} at {}x{}, stage {}", city, size.x, size.y, stage), gates);
                 ++views;
             }
         }
     }
+    return views;
+}
+
+/// The pixels that the triangles of an object's meshes cover, as the main camera sees them, over the rectangle around
+/// them.
+class Coverage {
+public:
+    explicit Coverage(const Object& object) {
+        const Camera& camera = *Camera::Main();
+        std::vector<std::array<Vec2, 3>> triangles;
+        const auto include = [&](const auto& self, const Object& part) -> void {
+            if (!part.IsActive()) return;
+            if (const auto* renderer = part.Get<MeshRenderer>(); renderer && renderer->Shape) {
+                const Mesh& mesh = *renderer->Shape;
+                for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+                    std::array<Vec2, 3>& corners = triangles.emplace_back();
+                    for (int k = 0; k < 3; ++k) {
+                        const Vec3 corner = part.ToWorld(mesh.Vertices[mesh.Indices[i + k]].Position);
+                        corners[k] = Vec2(camera.WorldToScreen(corner));
+                    }
+                }
+            }
+            for (const Object& child : part.Children()) self(self, child);
+        };
+        include(include, object);
+        Rect around{Vec2(Infinity), Vec2(-Infinity)};
+        for (const auto& corners : triangles) {
+            for (Vec2 corner : corners) around = {glm::min(around.Min, corner), glm::max(around.Max, corner)};
+        }
+        if (triangles.empty()) return;
+        _from = glm::ivec2(glm::floor(around.Min));
+        _size = glm::ivec2(glm::ceil(around.Max)) - _from + 1;
+        _pixels.assign(static_cast<std::size_t>(_size.x * _size.y), false);
+        for (const auto& [a, b, c] : triangles) {
+            const auto edge = [](Vec2 from, Vec2 to, Vec2 point) {
+                return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            };
+            const glm::ivec2 low = glm::ivec2(glm::floor(glm::min(a, glm::min(b, c)))) - _from;
+            const glm::ivec2 high = glm::ivec2(glm::ceil(glm::max(a, glm::max(b, c)))) - _from;
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) {
+                    const Vec2 center = Vec2(_from + glm::ivec2(x, y)) + 0.5f;
+                    const float ab = edge(a, b, center), bc = edge(b, c, center), ca = edge(c, a, center);
+                    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) Set({x, y});
+                }
+            }
+        }
+    }
+
+    /// Pixels that both cover, or that lie next to each other.
+    int Touching(const Coverage& other) const {
+        int touching = 0;
+        for (int y = 0; y < _size.y; ++y) {
+            for (int x = 0; x < _size.x; ++x) {
+                if (!At({x, y})) continue;
+                const glm::ivec2 there = _from + glm::ivec2(x, y) - other._from;
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy) {
+                    for (int dx = -1; dx <= 1 && !near; ++dx) near = other.At(there + glm::ivec2(dx, dy));
+                }
+                touching += near;
+            }
+        }
+        return touching;
+    }
+
+private:
+    bool At(glm::ivec2 pixel) const {
+        return pixel.x >= 0 && pixel.y >= 0 && pixel.x < _size.x && pixel.y < _size.y &&
+               _pixels[static_cast<std::size_t>(pixel.y * _size.x + pixel.x)];
+    }
+    void Set(glm::ivec2 pixel) {
+        if (pixel.x >= 0 && pixel.y >= 0 && pixel.x < _size.x && pixel.y < _size.y)
+            _pixels[static_cast<std::size_t>(pixel.y * _size.x + pixel.x)] = true;
+    }
+
+    glm::ivec2 _from{};
+    glm::ivec2 _size{};
+    std::vector<bool> _pixels;
+};
+
+// What a player sees of a gate is what its arch draws: through the arch of one, the next may show, but no extra or
+// second gate is drawn over another gate, nor next to it. Toll gates stand where the city's file puts them.
+TEST_F(Town, NoExtraOrSecondGateIsDrawnOnAnotherGateInAnyViewOfItsCity) {
+    // Where a toll's road has too little room for the gap that the views ask, its second gate stands where the fewest
+    // views show it on a gate: the first city's first toll on each of its first roads, between the roads that join
+    // them, the ring city's tolls that the later ring roads crowd, and one on the grid's main street. Any other is a
+    // fault.
+    const std::set<std::pair<int, std::string>> crowded = {{0, "Road1/SecondGate1"},      {0, "Road2/SecondGate1"},
+                                                           {1, "HighStreet/SecondGate2"}, {2, "Circle/SecondGate1"},
+                                                           {2, "Circle/SecondGate3"},     {2, "Road30/SecondGate1"}};
+    StartGame();
+    Run(1);
+    int gateViews = 0;
+    const int views = LookAtEveryGateOfEveryView(
+        {{540, 960}, {360, 800}, {1280, 720}}, [&] { Step(); },
+        [&](int city, const std::string& where, const std::vector<SeenGate>& gates) {
+            std::vector<Coverage> drawn;
+            for (const SeenGate& gate : gates) drawn.emplace_back(*gate.Gate);
+            const auto isCrowded = [&](const SeenGate& gate) { return crowded.contains({city, gate.Name}); };
+            for (std::size_t i = 0; i < gates.size(); ++i) {
+                for (std::size_t k = i + 1; k < gates.size(); ++k) {
+                    const SeenGate& one = gates[i];
+                    const SeenGate& other = gates[k];
+                    if (one.IsToll && other.IsToll) continue;
+                    const bool extra = one.Name.starts_with("Extra") || other.Name.starts_with("Extra");
+                    if (!extra && (isCrowded(one) || isCrowded(other))) continue;
+                    EXPECT_EQ(drawn[i].Touching(drawn[k]), 0) << where << ": " << one.Name << " and " << other.Name;
+                }
+            }
+            gateViews += static_cast<int>(gates.size());
+        });
+    EXPECT_EQ(views, 3 * (54 + 3));
+    EXPECT_GT(gateViews, views * 4);
+}
+
+TEST_F(Town, EveryExtraGateIsSeenClearOfTheTopAndBottomBarsInEachViewOfItsCity) {
+    constexpr float GapUnits = 2;  // As a play script's `apart` keeps at the design size.
+    StartGame();
+    Run(1);
+    const auto band = [](std::string_view bar) { return Screen::Find(bar).at(0)->Get<UiRect>()->ScreenRect(); };
+    const int views = LookAtEveryGateOfEveryView(
+        {{540, 960}, {360, 800}, {1280, 720}}, [&] { Step(); },
+        [&](int, const std::string& where, const std::vector<SeenGate>& gates) {
+            const Vec2 screen(Device::ScreenSize());
+            // From the window's edge to the far side of each bar, across the whole window.
+            const float gap = GapUnits * Ui::ScreenScale();
+            const Rect top{{0, band("TopBar").Min.y - gap}, screen};
+            const Rect bottom{{}, {screen.x, band("BottomBar").Max.y + gap}};
+            const Rect window{Vec2(gap), screen - gap};
+            for (const SeenGate& gate : gates) {
+                if (!gate.Name.starts_with("Extra")) continue;
+                const std::optional<Rect> drawn = Ui::DrawnArea(*gate.Gate);
+                const bool seen = drawn && window.Contains(drawn->Min) && window.Contains(drawn->Max) &&
+                                  !drawn->Overlaps(top) && !drawn->Overlaps(bottom);
+                EXPECT_TRUE(seen) << where << ": " << gate.Name << " drawn from "
+                                  << (drawn ? fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", drawn->Min.x, drawn->Min.y,
+                                                          drawn->Max.x, drawn->Max.y)
+                                            : std::string("nowhere"));
+            }
+        });
     EXPECT_EQ(views, 3 * (54 + 3));
 }
 

@@ -33,7 +33,7 @@ void Span(ToyBuilder& toy, const std::vector<Vec3>& near, const std::vector<Vec3
 
 void DrawTollGate(ToyBuilder& toy, float width, Color color, Color stripe) {
     constexpr float Depth = 0.8f;  // To each side of the middle.
-    constexpr float Spring = 2.9f;
+    constexpr float Spring = TollGateSpring;
     const float leg = width / 2 + 0.45f;
     const float rise = 1.1f + width * 0.06f;
     const int segments = width > 5 ? 9 : 7;
@@ -46,7 +46,7 @@ void DrawTollGate(ToyBuilder& toy, float width, Color color, Color stripe) {
     toy.BothSides([&] {
         const Vec3 foot{leg + 0.05f, 0, 0};
         toy.Block(foot, {0.7f, Spring, 2 * Depth}, White);
-        toy.Detail(foot, {0.9f, 0.7f, 2 * Depth + 0.3f}, color);
+        toy.Detail(foot, {TollGateLegThickness, 0.7f, 2 * Depth + 0.3f}, color);
         if (toy.Fine()) toy.Windows(foot + AxisY * 1.1f, {0.7f, 1.5f, 2 * Depth}, 1, {0, 1});
     });
     toy.Within({{0, Spring + rise + 0.12f, 0}, {90, 0, 0}, Vec3(0.95f)}, [&] { toy.Put(Coin(), {}); });

@@ -11,6 +11,10 @@ enum class GateLook { Ordinary, Second, Extra };
 
 /// An arch, centred over a road of `width`. Every vehicle fits under it.
 MeshRef TollGate(float width, GateLook look = GateLook::Ordinary);
+/// A toll gate's legs stand up to this height, and are this thick at the outer ends of its extent; above them the
+/// crown spans all of it. Between the legs, under the crown, it is open.
+inline constexpr float TollGateSpring = 2.9f;
+inline constexpr float TollGateLegThickness = 0.9f;
 
 /// A pole whose head leans far back, to be read from above. Put a SignalLamp, unlit and painted, at each of
 /// SignalLampPlaces.

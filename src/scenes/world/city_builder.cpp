@@ -136,6 +136,7 @@ CityLanes BuildCity(Object& city, const CityPlan& plan, CitySite& site) {
     AddGates(lanes, site);
     AddJunctions(lanes);
     AddLayouts(lanes, site);
+    AddExtraGates(plan, site);
     AddDrawableRoads(city.AddChild("Drawable"), lanes);
     return lanes;
 }

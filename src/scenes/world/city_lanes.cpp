@@ -147,12 +147,13 @@ void CityLanes::MarkNodes(const Lane& lane) {
         if (!road.StartsInTunnel() || node->JunctionNode) continue;
 
         const float station = road.Line.Nearest(position, LaneWidth).Station;
-        const auto isBeside = [&](float toll) {
-            return std::abs(toll + SecondGateGap / 2 - station) < EventRoom + SecondGateGap / 2;
+        const auto isBeside = [&](std::size_t toll) {
+            const float half = (road.SecondGates[toll] - road.Tolls[toll]) / 2;
+            return std::abs(road.Tolls[toll] + half - station) < EventRoom + half;
         };
         const bool hostsEvents = station > road.ClearFrom + 2 * EventRoom && station < road.ClearTo - EventRoom &&
                                  _plan->Views[road.Stage].Shows(position) &&
-                                 std::ranges::none_of(road.Tolls, isBeside) &&
+                                 std::ranges::none_of(std::views::iota(std::size_t{0}, road.Tolls.size()), isBeside) &&
                                  _plan->IsAlone(road, station - 1, station + 1);
         node->CanBeAccident = node->CanBeBreakdown = node->CanBeRoadWork = hostsEvents;
         if (hostsEvents) node->Spawner = lane.Nodes.front();

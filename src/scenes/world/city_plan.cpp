@@ -24,6 +24,9 @@ constexpr float GateRoom = 1.2f;  // Before and behind an arch.
 // Beside a bridge's deck, within this much of it, the deck would hide the legs of an extra gate from the camera.
 constexpr float ExtraGateFromBridges = DeckHeight;
 constexpr int ExtraGateCount = 4;
+constexpr float GateClearance = 4;  // Units of a screen canvas between two gates.
+constexpr float LongestSecondGateGap = 12;
+constexpr float SecondGateStep = 0.4f;
 constexpr float MoundMargin = 4.2f;  // Beyond the road, to each side.
 
 float FocalLength() {
@@ -118,35 +121,20 @@ bool PassesAbove(const RoadPlan& road, Vec3 point, float reach, float most) {
     });
 }
 
-/// Whether `road` has room at `station` for gates over `length`, off its tolls and `fromBridges` away from a deck
-/// above.
-bool HasRoomForGates(const CityPlan& city, const RoadPlan& road, float station, float length, float fromBridges = 0) {
+/// The first stage from which `road` has no room at `station` for gates over `length`, off its tolls and `fromBridges`
+/// away from a deck above: the stage of the first road to come near. None for a place that has room at every stage.
+int RoomForGatesUntil(const CityPlan& city, const RoadPlan& road, float station, float length, float fromBridges = 0) {
     const float from = station - GateRoom;
     const float to = station + length + GateRoom;
-    return from > road.ClearFrom && to < road.ClearTo &&
-           std::ranges::none_of(
-               road.Tolls,
-               [&](float toll) { return toll - GateRoom < to && toll + SecondGateGap + GateRoom > from; }) &&
-           city.IsAlone(road, from, to, fromBridges);
-}
-
-/// The station nearest to `wish` with room for gates over `length`.
-std::optional<float> FindGatePlace(const CityPlan& city, const RoadPlan& road, float wish, float length) {
-    std::vector<float> stations = road.Line.Stations();
-    std::ranges::stable_sort(stations, {}, [&](float station) { return std::abs(station - wish); });
-    const auto found =
-        std::ranges::find_if(stations, [&](float station) { return HasRoomForGates(city, road, station, length); });
-    return found == stations.end() ? std::nullopt : std::optional(*found);
-}
-
-void PlaceTolls(const CityPlan& city, RoadPlan& road, const Content& source) {
-    if (!source.Has("tolls")) return;
-    for (const Content& toll : source["tolls"].Items()) {
-        const float wish = road.Line.Nearest(FromMap(toll.Point2(MapReach))).Station;
-        const std::optional<float> place = FindGatePlace(city, road, wish, SecondGateGap);
-        if (!place) toll.Fail("the road has no free stretch for this toll");
-        road.Tolls.push_back(*place);
+    for (std::size_t i = 0; i < road.Tolls.size(); ++i) {
+        if (road.Tolls[i] - GateRoom < to && road.SecondGates[i] + GateRoom > from) return road.Stage;
     }
+    if (from <= road.ClearFrom || to >= road.ClearTo) return road.Stage;
+    return city.FirstStageNear(road, from, to, fromBridges);
+}
+
+bool HasRoomForGates(const CityPlan& city, const RoadPlan& road, float station, float length) {
+    return RoomForGatesUntil(city, road, station, length) == std::numeric_limits<int>::max();
 }
 
 /// The rectangle that `extent`, from `foot` and turned by `turn`, covers on the screen of `view`, taken as the box
@@ -167,127 +155,295 @@ std::optional<Rect> SeenArea(const CityView& view, const Bounds& extent, Vec3 fo
     return seen;
 }
 
-/// An extra gate as it would stand at a station of a road.
-struct ExtraGateSite {
+/// What a gate covers on the screen: a rectangle around each leg and one around the crown, the open arch between them
+/// left out.
+using GateShape = std::array<Rect, 3>;
+
+/// Whether two gates keep a gap between them; so also when one is not seen.
+bool AreApart(const std::optional<GateShape>& one, const std::optional<GateShape>& other) {
+    return !one || !other || std::ranges::none_of(*one, [&](const Rect& part) {
+        const Rect grown{part.Min - GateClearance, part.Max + GateClearance};
+        return std::ranges::any_of(*other, [&](const Rect& others) { return grown.Overlaps(others); });
+    });
+}
+
+/// The rectangle that a box in the space of a thing, from `foot` and turned by `turn`, covers on the screen of `view`;
+/// none when some of it is behind the camera.
+std::optional<Rect> SeenBox(const CityView& view, const Bounds& box, Vec3 foot, Quat turn) {
+    Rect seen{Vec2(Infinity), Vec2(-Infinity)};
+    for (int index = 0; index < 8; ++index) {
+        const Vec3 corner = glm::mix(box.Min, box.Max, Vec3(index & 1, (index >> 1) & 1, (index >> 2) & 1));
+        const std::optional<Vec2> place = view.OnScreen(foot + turn * corner);
+        if (!place) return std::nullopt;
+        seen = {glm::min(seen.Min, *place), glm::max(seen.Max, *place)};
+    }
+    return seen;
+}
+
+/// A gate as it would stand at a station of a road.
+struct GateSite {
     Bounds Extent;
     Vec3 Foot;
     Quat Turn;
 
-    ExtraGateSite(const RoadPlan& road, float station)
+    /// A gate that pulses when it comes, as a won extra gate and a second gate do, is taken at its tallest.
+    GateSite(const RoadPlan& road, float station, bool pulses)
         : Extent(Models::TollGate(2 * road.HalfWidth() - ShoulderWidth, Models::GateLook::Extra)->Extent),
           Foot(road.Line.At(station)),
           Turn(LookRotation(road.Line.Forward(station))) {
-        Extent.Max.y *= 1 + GatePulseStretch;  // As it stretches when it is won.
+        if (pulses) Extent.Max.y *= 1 + GatePulseStretch;
     }
 
-    /// How much of it lies off the screen or under a bar, in shares of the rectangle that it covers there, added up
-    /// over the views of the city from the stage of its road on.
-    float HiddenShare(const CityPlan& city, const RoadPlan& road) const {
-        const Rect clear = CityView::ClearOfBars();
-        float hidden = 0;
-        for (const CityView& view : city.Views | std::views::drop(road.Stage)) {
-            const std::optional<Rect> seen = SeenArea(view, Extent, Foot, Turn);
-            if (!seen) {
-                ++hidden;
-                continue;
-            }
-            const Vec2 inside = glm::max(glm::min(seen->Max, clear.Max) - glm::max(seen->Min, clear.Min), Vec2(0));
-            hidden += 1 - inside.x * inside.y / (seen->Size().x * seen->Size().y);
+    std::optional<Rect> Seen(const CityView& view) const { return SeenArea(view, Extent, Foot, Turn); }
+
+    /// What `view` shows of its legs and its crown.
+    std::optional<GateShape> Shape(const CityView& view) const {
+        const float legs = Extent.Max.x - Models::TollGateLegThickness;
+        const Bounds left{Extent.Min, {-legs, Models::TollGateSpring, Extent.Max.z}};
+        const Bounds right{{legs, Extent.Min.y, Extent.Min.z}, {Extent.Max.x, Models::TollGateSpring, Extent.Max.z}};
+        const Bounds crown{{Extent.Min.x, Models::TollGateSpring, Extent.Min.z}, Extent.Max};
+        GateShape shape;
+        for (int part = 0; const Bounds& box : {left, right, crown}) {
+            const std::optional<Rect> seen = SeenBox(view, box, Foot, Turn);
+            if (!seen) return std::nullopt;
+            shape[part++] = *seen;
         }
-        return hidden;
+        return shape;
     }
 
-    /// Whether, seen from the view in which a later road is drawn, it meets one of the markers of where to start and
-    /// end, grown by `pulse`.
-    bool MeetsMarkers(const CityPlan& city, const RoadPlan& road, float pulse) const {
+    /// How much of it lies off the screen or under a bar, in shares of the rectangle that it covers there.
+    float HiddenShare(const CityView& view) const {
+        const Rect clear = CityView::ClearOfBars();
+        const std::optional<Rect> seen = Seen(view);
+        if (!seen) return 1;
+        const Vec2 inside = glm::max(glm::min(seen->Max, clear.Max) - glm::max(seen->Min, clear.Min), Vec2(0));
+        return 1 - inside.x * inside.y / (seen->Size().x * seen->Size().y);
+    }
+
+    /// Whether, seen from the view in which `later` is drawn, it meets one of the markers of where to start and end,
+    /// grown by `pulse`.
+    bool MeetsMarkers(const RoadPlan& later, float pulse) const {
         const Bounds resting = DrawMarker(Color{})->Extent;
         const Bounds marker{resting.Min * (1 + pulse), resting.Max * (1 + pulse)};
-        return std::ranges::any_of(city.Roads, [&](const RoadPlan& later) {
-            if (later.Id == 0 || later.Stage <= road.Stage) return false;  // Drawn before the gates stand.
-            const std::optional<Rect> gate = SeenArea(later.DrawingView, Extent, Foot, Turn);
-            std::vector<float> ends{later.DrawnFrom};
-            if (!later.IsRing) ends.push_back(later.DrawnTo);
-            return std::ranges::any_of(ends, [&](float end) {
-                const std::optional<Rect> drawn = SeenArea(later.DrawingView, marker, later.Line.At(end), Quat{});
-                return gate && drawn && gate->Overlaps(*drawn);
-            });
+        const std::optional<Rect> gate = Seen(later.DrawingView);
+        std::vector<float> ends{later.DrawnFrom};
+        if (!later.IsRing) ends.push_back(later.DrawnTo);
+        return std::ranges::any_of(ends, [&](float end) {
+            const std::optional<Rect> drawn = SeenArea(later.DrawingView, marker, later.Line.At(end), Quat{});
+            return gate && drawn && gate->Overlaps(*drawn);
         });
     }
 };
 
-/// What a set of extra gates costs the player. Sets compare by their first field, then by the next, and so on.
-struct GateCost {
-    int OnMarkers = 0;      // Gates that lie on a marker even at its smallest.
-    float Hidden = 0;       // Shares of them that the views hide, added up.
-    int BesideMarkers = 0;  // Gates that a marker touches at its largest.
-    float FromMiddle = 0;   // Distances from the middle of the first view, added up.
+/// Where the gates that stand so far are seen in each view of the city.
+class SeenGates {
+public:
+    explicit SeenGates(const CityPlan& city) : _city(&city) {}
 
-    GateCost operator+(const GateCost& other) const {
-        return {OnMarkers + other.OnMarkers, Hidden + other.Hidden, BesideMarkers + other.BesideMarkers,
-                FromMiddle + other.FromMiddle};
+    /// Where `gate` is seen in each view.
+    std::vector<std::optional<GateShape>> Seen(const GateSite& gate) const {
+        std::vector<std::optional<GateShape>> seen;
+        for (const CityView& view : _city->Views) seen.push_back(gate.Shape(view));
+        return seen;
     }
+
+    void Add(const GateSite& gate, int stage) { _gates.push_back({Seen(gate), stage}); }
+
+    /// The views from `stage` on that show a gate, seen as `seen`, on one that stands there, or nearer to it than a
+    /// gap.
+    int Meets(const std::vector<std::optional<GateShape>>& seen, int stage) const {
+        int met = 0;
+        for (int view = stage; view < std::ssize(seen); ++view) {
+            met += std::ranges::any_of(_gates, [&](const Placed& gate) {
+                return gate.Stage <= view && !AreApart(seen[view], gate.Seen[view]);
+            });
+        }
+        return met;
+    }
+
+private:
+    struct Placed {
+        std::vector<std::optional<GateShape>> Seen;
+        int Stage;
+    };
+    const CityPlan* _city;
+    std::vector<Placed> _gates;
+};
+
+/// A toll at the station nearest to `wish` that has room for it and for its second gate, which stands as near behind it
+/// as the views show the two apart from each other and from the gates that stand; where the road has too little room
+/// for that, where the fewest views show gates on one another. None where the road has no room.
+std::optional<std::pair<float, float>> FindTollPlace(const CityPlan& city, const RoadPlan& road, float wish,
+                                                     const SeenGates& standing) {
+    std::vector<float> stations = road.Line.Stations();
+    std::ranges::stable_sort(stations, {}, [&](float station) { return std::abs(station - wish); });
+    const auto found = std::ranges::find_if(
+        stations, [&](float station) { return HasRoomForGates(city, road, station, SecondGateGap); });
+    if (found == stations.end()) return std::nullopt;
+    const float toll = *found;
+    const std::vector<std::optional<GateShape>> tollSeen = standing.Seen(GateSite(road, toll, false));
+    const int tollMeets = standing.Meets(tollSeen, road.Stage);
+    std::pair<float, float> best{toll, toll + SecondGateGap};
+    int fewest = std::numeric_limits<int>::max();
+    for (float gap = SecondGateGap; gap <= LongestSecondGateGap && HasRoomForGates(city, road, toll, gap);
+         gap += SecondGateStep) {
+        const std::vector<std::optional<GateShape>> second = standing.Seen(GateSite(road, toll + gap, true));
+        int met = tollMeets + standing.Meets(second, road.Stage);
+        for (int view = road.Stage; view < std::ssize(second); ++view) met += !AreApart(tollSeen[view], second[view]);
+        if (met < fewest) std::tie(best, fewest) = std::pair(std::pair(toll, toll + gap), met);
+        if (met == 0) break;
+    }
+    return best;
+}
+
+void PlaceTolls(const CityPlan& city, RoadPlan& road, const Content& source, SeenGates& standing) {
+    if (!source.Has("tolls")) return;
+    for (const Content& toll : source["tolls"].Items()) {
+        const float wish = road.Line.Nearest(FromMap(toll.Point2(MapReach))).Station;
+        const std::optional<std::pair<float, float>> place = FindTollPlace(city, road, wish, standing);
+        if (!place) toll.Fail("the road has no free stretch for this toll");
+        road.Tolls.push_back(place->first);
+        road.SecondGates.push_back(place->second);
+        standing.Add(GateSite(road, place->first, false), road.Stage);
+        standing.Add(GateSite(road, place->second, true), road.Stage);
+    }
+}
+
+/// What an extra gate costs the player. Gates compare by their first field, then by the next, and so on.
+struct GateCost {
+    bool OnMarkers = false;      // It lies on a marker of the road to be drawn next, even at its smallest.
+    int OnGates = 0;             // The toll and second gates that it is seen on, or too near to.
+    float Hidden = 0;            // The share of it that the view hides.
+    bool BesideMarkers = false;  // A marker touches it at its largest.
+    float FromMiddle = 0;        // From the middle of the view.
+
+    bool IsFree() const { return !OnMarkers && OnGates == 0 && Hidden == 0 && !BesideMarkers; }
     auto operator<=>(const GateCost&) const = default;
 };
 
-/// The cheapest sets of gates, at most one from each candidate: for each count, its cost and the candidates it takes.
-struct GateSets {
-    std::vector<std::optional<GateCost>> Costs;
-    std::vector<std::vector<int>> Picks;
-
-    explicit GateSets(int most) : Costs(most + 1), Picks(most + 1) { Costs[0] = GateCost{}; }
-
-    /// The cheaper of this set and of `other` with `candidate` added, for each count.
-    void KeepCheaper(const GateSets& other, int candidate, const GateCost& cost) {
-        for (std::size_t count = 1; count < Costs.size(); ++count) {
-            if (!other.Costs[count - 1]) continue;
-            const GateCost total = *other.Costs[count - 1] + cost;
-            if (Costs[count] && *Costs[count] <= total) continue;
-            Costs[count] = total;
-            Picks[count] = other.Picks[count - 1];
-            Picks[count].push_back(candidate);
-        }
-    }
+/// An extra gate that may stand at a stage.
+struct GateCandidate {
+    LanePlace Place;
+    std::vector<std::optional<GateShape>> Shapes;  ///< In the views of the stage.
+    GateCost Cost;
 };
 
-/// On the roads that the city has from its beginning, off the ground that a bridge hides; where there is room enough,
-/// off the markers of the roads to be drawn; then where the views of the city show them clear of the bars at the top
-/// and bottom of the screen, or else where they hide the least of them; then as near to the middle of its first view
-/// as there is room. The gates are placed as a set, so that the first does not take the room of two; the least hidden
-/// is shown first.
-void PlaceExtraGates(CityPlan& city, const Content& roads) {
-    struct Candidate {
-        LanePlace Place;
-        GateCost Cost;
-    };
-    const Vec3 middle = city.Views.front().Center;
-    std::vector<Candidate> candidates;  // By road, then by station.
-    for (int i = 0; i < std::ssize(city.Roads) && city.Roads[i].Stage == city.Roads.front().Stage; ++i) {
+/// A place on a road with room for an extra gate, off the ground that a bridge hides, from the stage of its road up to
+/// that of the first road to come near.
+struct ExtraGateRoom {
+    LanePlace Place;
+    GateSite Site;
+    int Until;
+};
+
+std::vector<ExtraGateRoom> RoomForExtraGates(const CityPlan& city) {
+    std::vector<ExtraGateRoom> places;
+    for (int i = 0; i < std::ssize(city.Roads); ++i) {
         const RoadPlan& road = city.Roads[i];
         for (float station : road.Line.Stations()) {
-            if (!HasRoomForGates(city, road, station, 0, ExtraGateFromBridges)) continue;
-            const ExtraGateSite gate(road, station);
-            candidates.push_back({{i, 0, station},
-                                  {gate.MeetsMarkers(city, road, -DrawMarkerPulse), gate.HiddenShare(city, road),
-                                   gate.MeetsMarkers(city, road, DrawMarkerPulse), glm::distance(gate.Foot, middle)}});
+            const int until = RoomForGatesUntil(city, road, station, 0, ExtraGateFromBridges);
+            if (until > road.Stage) places.push_back({{i, 0, station}, GateSite(road, station, true), until});
+        }
+    }
+    return places;
+}
+
+/// The views in which the gates of `stage` are seen: its own, and that in which the next road is drawn.
+std::vector<const CityView*> ViewsOfStage(const CityPlan& city, const RoadPlan* next, int stage) {
+    std::vector<const CityView*> views{&city.Views[stage]};
+    if (next) views.push_back(&next->DrawingView);
+    return views;
+}
+
+/// Each stage's view has its own set of extra gates, on the roads that are there, so that each is seen whole from
+/// where the city is watched: off the markers of the road to be drawn next, off the toll gates and their second gates
+/// and off each other, clear of the bars at the top and bottom of the screen, and as near to the middle of the view as
+/// there is room. A gate of the stage before keeps its place and its turn where it still does.
+void PlaceExtraGates(CityPlan& city, const Content& roads) {
+    const std::vector<ExtraGateRoom> room = RoomForExtraGates(city);
+    struct TollGate {
+        GateSite Site;
+        int Stage;
+    };
+    std::vector<TollGate> tollGates;
+    for (const RoadPlan& road : city.Roads) {
+        for (std::size_t i = 0; i < road.Tolls.size(); ++i) {
+            tollGates.push_back({GateSite(road, road.Tolls[i], false), road.Stage});
+            tollGates.push_back({GateSite(road, road.SecondGates[i], true), road.Stage});
         }
     }
 
-    // Two gates on one road keep the room of an arch between them.
-    std::vector<GateSets> sets(candidates.size() + 1, GateSets(ExtraGateCount));  // Of the first so many candidates.
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const LanePlace& place = candidates[k].Place;
-        std::size_t before = k;
-        while (before > 0 && candidates[before - 1].Place.Road == place.Road &&
-               place.Station - candidates[before - 1].Place.Station < 2 * GateRoom)
-            --before;
-        sets[k + 1] = sets[k];
-        sets[k + 1].KeepCheaper(sets[before], static_cast<int>(k), candidates[k].Cost);
+    city.ExtraGates.resize(city.Views.size());
+    for (int stage = city.Roads.front().Stage; stage < std::ssize(city.Views); ++stage) {
+        const auto next = std::ranges::find_if(
+            city.Roads, [&](const RoadPlan& road) { return road.Id != 0 && road.Stage == stage + 1; });
+        const RoadPlan* later = next == city.Roads.end() ? nullptr : &*next;
+        const std::vector<const CityView*> views = ViewsOfStage(city, later, stage);
+        const auto shapes = [&](const GateSite& gate) {
+            std::vector<std::optional<GateShape>> seen;
+            for (const CityView* view : views) seen.push_back(gate.Shape(*view));
+            return seen;
+        };
+        const auto meet = [](const std::vector<std::optional<GateShape>>& one,
+                             const std::vector<std::optional<GateShape>>& other) {
+            for (std::size_t view = 0; view < one.size(); ++view) {
+                if (!AreApart(one[view], other[view])) return true;
+            }
+            return false;
+        };
+        std::vector<std::vector<std::optional<GateShape>>> standing;
+        for (const TollGate& gate : tollGates) {
+            if (gate.Stage <= stage) standing.push_back(shapes(gate.Site));
+        }
+
+        std::vector<GateCandidate> candidates;
+        // Off the road to be drawn next, too, as its course is shown while it waits.
+        for (const auto& [place, site, until] : room) {
+            if (city.Roads[place.Road].Stage > stage || until <= stage + 1) continue;
+            GateCandidate& candidate = candidates.emplace_back(
+                GateCandidate{place,
+                              shapes(site),
+                              {.Hidden = site.HiddenShare(city.Views[stage]),
+                               .FromMiddle = glm::distance(site.Foot, city.Views[stage].Center)}});
+            GateCost& cost = candidate.Cost;
+            for (const auto& gate : standing) cost.OnGates += meet(candidate.Shapes, gate);
+            if (later) {
+                cost.OnMarkers = site.MeetsMarkers(*later, -DrawMarkerPulse);
+                cost.BesideMarkers = site.MeetsMarkers(*later, DrawMarkerPulse);
+            }
+        }
+        std::ranges::stable_sort(candidates, {}, &GateCandidate::Cost);
+
+        // The same place as at the stage before, if it is still free, else the cheapest that keeps off the others.
+        std::vector<std::optional<std::size_t>> slots(ExtraGateCount);
+        const auto fits = [&](std::size_t pick) {
+            return std::ranges::none_of(slots, [&](const std::optional<std::size_t>& taken) {
+                return taken && (*taken == pick || meet(candidates[pick].Shapes, candidates[*taken].Shapes));
+            });
+        };
+        if (stage > city.Roads.front().Stage) {
+            const std::vector<LanePlace>& before = city.ExtraGates[stage - 1];
+            for (int slot = 0; slot < ExtraGateCount; ++slot) {
+                const auto same = std::ranges::find_if(candidates, [&](const GateCandidate& candidate) {
+                    return candidate.Place.Road == before[slot].Road && candidate.Place.Station == before[slot].Station;
+                });
+                const auto index = static_cast<std::size_t>(same - candidates.begin());
+                if (same != candidates.end() && same->Cost.IsFree() && fits(index)) slots[slot] = index;
+            }
+        }
+        for (std::optional<std::size_t>& slot : slots) {
+            for (std::size_t pick = 0; pick < candidates.size() && !slot; ++pick) {
+                if (fits(pick)) slot = pick;
+            }
+            if (!slot) {
+                roads.Fail(
+                    fmt::format("the roads at road level {} need room for {} extra gates that the view shows "
+                                "apart from each other",
+                                stage + 1, ExtraGateCount));
+            }
+        }
+        for (const std::optional<std::size_t>& slot : slots) city.ExtraGates[stage].push_back(candidates[*slot].Place);
     }
-    std::vector<int> picks = sets.back().Picks.back();
-    if (!sets.back().Costs.back())
-        roads.Fail(fmt::format("a city's first roads need room for {} extra gates", ExtraGateCount));
-    std::ranges::stable_sort(picks, {}, [&](int pick) { return candidates[pick].Cost; });
-    for (int pick : picks) city.ExtraGates.push_back(candidates[pick].Place);
 }
 
 void AddRoad(CityPlan& city, const Content& source) {
@@ -347,25 +503,34 @@ CityPlan CityPlan::Read(const Content& file) {
     JoinMouths(city.Mouths);
 
     // Gates stay where they are put, so they must know of every road that is to come.
-    for (std::size_t i = 0; i < roads.size(); ++i) PlaceTolls(city, city.Roads[i], roads[i]);
+    SeenGates standing(city);
+    for (std::size_t i = 0; i < roads.size(); ++i) PlaceTolls(city, city.Roads[i], roads[i], standing);
     PlaceExtraGates(city, file["roads"]);
     CheckCity(city, file);
     return city;
 }
 
 bool CityPlan::IsAlone(const RoadPlan& road, float from, float to, float fromBridges) const {
+    return FirstStageNear(road, from, to, fromBridges) == std::numeric_limits<int>::max();
+}
+
+int CityPlan::FirstStageNear(const RoadPlan& road, float from, float to, float fromBridges) const {
+    int first = std::numeric_limits<int>::max();
     for (const RoadPlan& other : Roads) {
-        if (&other == &road) continue;
+        if (&other == &road || other.Stage >= first) continue;
         const float reach = road.HalfWidthWithKerb() + other.HalfWidthWithKerb();
         for (float station = from; station < to + 1; ++station) {
             const Vec3 point = road.Line.At(std::min(station, to));
             const RoadLine::Foot foot = other.Line.Nearest(point, reach);
             const bool beyondItsEnd = !other.IsRing && (foot.Station <= 0 || foot.Station >= other.Line.Length());
-            if (foot.Distance <= reach && !beyondItsEnd) return false;
-            if (fromBridges > 0 && PassesAbove(other, point, reach, fromBridges)) return false;
+            if ((foot.Distance <= reach && !beyondItsEnd) ||
+                (fromBridges > 0 && PassesAbove(other, point, reach, fromBridges))) {
+                first = other.Stage;
+                break;
+            }
         }
     }
-    return true;
+    return first;
 }
 
 bool CityPlan::IsClear(Vec3 center, float radius, int stage) const {

@@ -19,7 +19,7 @@ inline constexpr float TunnelRun = 7;
 /// No place, size, height or radius in a city or map file is larger than this. The whole map is a few hundred across.
 inline constexpr float MapReach = 2000;
 
-/// From a toll gate to its second gate.
+/// From a toll gate to its second gate, at the least: further where the views would show the one on the other.
 inline constexpr float SecondGateGap = 3.2f;
 
 /// A point of the map, [right, up], in space.
@@ -72,6 +72,7 @@ struct RoadPlan : RoadShape {
     int JunctionCapacity = 0;  ///< Vehicles that may drive in each of its crossings at once; 0 for any number.
     std::vector<int> Meets;    ///< The older roads that it crosses on the level.
     std::vector<float> Tolls;
+    std::vector<float> SecondGates;  ///< Of each toll, further along.
 
     bool StartsInTunnel() const { return !From && !IsRing; }
     bool EndsInTunnel() const { return !To && !IsRing; }
@@ -95,7 +96,9 @@ struct CityPlan {
     std::vector<CityView> Views;  ///< By stage.
     std::vector<int> CarLimits;
     std::vector<Vec3> Plots;
-    std::vector<LanePlace> ExtraGates;
+    /// By stage, from that of the city's first road on: the gates that videos may win, in the order in which they are
+    /// shown. Each stage's view has a set of its own, which keeps the places of the stage before where they still do.
+    std::vector<std::vector<LanePlace>> ExtraGates;
 
     /// Throws a ContentError for a city that cannot be built, or in which traffic could not flow.
     static CityPlan Read(const Content& file);
@@ -105,6 +108,8 @@ struct CityPlan {
     /// Whether no other road, of any stage or height, comes near `road` between two stations, and none that passes
     /// above comes within `fromBridges` more.
     bool IsAlone(const RoadPlan& road, float from, float to, float fromBridges = 0) const;
+    /// The stage of the first road that comes so near, or the largest int when none does.
+    int FirstStageNear(const RoadPlan& road, float from, float to, float fromBridges = 0) const;
 
     /// Whether a circle keeps off the plots, and off the roads and tunnels that are there at `stage`.
     bool IsClear(Vec3 center, float radius, int stage) const;

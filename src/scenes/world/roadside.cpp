@@ -102,14 +102,21 @@ void AddGates(const CityLanes& lanes, CitySite& site) {
     const CityPlan& plan = lanes.Plan();
     for (const RoadPlan& road : plan.Roads) {
         Object& stage = lanes.StageRoot(road.Stage);
-        for (float station : road.Tolls) {
-            site.Tolls.push_back({AddGate(stage, "TollGate", road, station, GateLook::Ordinary),
-                                  AddGate(stage, "SecondGate", road, station + SecondGateGap, GateLook::Second)});
+        for (std::size_t i = 0; i < road.Tolls.size(); ++i) {
+            site.Tolls.push_back({AddGate(stage, "TollGate", road, road.Tolls[i], GateLook::Ordinary),
+                                  AddGate(stage, "SecondGate", road, road.SecondGates[i], GateLook::Second)});
         }
     }
-    site.ExtraGates = lanes.StageRoot(plan.Roads.front().Stage).AddChild("ExtraGates");
-    for (const LanePlace& place : plan.ExtraGates) {
-        AddGate(*site.ExtraGates, "ExtraGate", plan.Roads[place.Road], place.Station, GateLook::Extra);
+}
+
+void AddExtraGates(const CityPlan& plan, CitySite& site) {
+    site.ExtraGates.resize(plan.ExtraGates.size());
+    for (std::size_t stage = 0; stage < plan.ExtraGates.size(); ++stage) {
+        if (plan.ExtraGates[stage].empty()) continue;
+        site.ExtraGates[stage] = site.City->Intersections.at(stage)->AddChild("ExtraGates");
+        for (const LanePlace& place : plan.ExtraGates[stage]) {
+            AddGate(*site.ExtraGates[stage], "ExtraGate", plan.Roads[place.Road], place.Station, GateLook::Extra);
+        }
     }
 }
 

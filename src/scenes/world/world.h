@@ -27,7 +27,9 @@ struct CitySite {
     Ref<Object> BuyArea;  ///< The wild land in its place, to be hidden when it is bought. None for the first.
     std::vector<Ref<Object>> Plots;  ///< For buildings, turned to the camera. Every layout's RoadLoader lists them.
     std::vector<TollSite> Tolls;
-    Ref<Object> ExtraGates;  ///< Its children are the gates, all hidden, in the order in which to show them.
+    /// By stage, the parents of the gates that videos may win, none before the city's first road: their children are
+    /// the gates, all hidden, in the order in which to show them. Each lies in the layout of its stage.
+    std::vector<Ref<Object>> ExtraGates;
     std::vector<Fork> Forks;
 };
 
