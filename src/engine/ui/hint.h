@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -34,6 +35,10 @@ private:
     std::uint64_t _shownOrder = 0;
     static inline std::uint64_t _shown = 0;
 };
+
+/// Whether what is drawn of `hint`, grown by `margin` pixels all round, lies on what is drawn of any of `others` that
+/// is shown: for a hint that gives way to a prompt passing under it. A hint that is not seen counts as drawn.
+bool LiesOnAny(const Object& hint, const std::vector<Ref<Object>>& others, float margin);
 
 /// How far a pointing hand's finger leans to the right of straight up, in degrees: so the hand hangs below and to the
 /// right of its fingertip.
