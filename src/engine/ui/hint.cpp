@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/placement.h"
 
 namespace tolltown {
@@ -23,7 +24,13 @@ bool Hint::IsPart() const {
 }
 
 bool Hint::IsCandidate() const {
-    return !IsPart() && !(RestsUnderFinger && Input::PointerHeld()) && !(GivesWay && GivesWay());
+    return !IsPart() && !(RestsUnderFinger && Input::PointerHeld()) && !(GivesWay && GivesWay()) && !IsOverAWindow();
+}
+
+bool Hint::IsOverAWindow() const {
+    return std::ranges::any_of(Modal::Running(), [this](const Modal* window) {
+        return !window->Waiting() && Modal::LiesOver(Owner(), *window);
+    });
 }
 
 void Hint::LateUpdate() {

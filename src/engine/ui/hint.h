@@ -13,8 +13,10 @@ namespace tolltown {
 
 /// Marks a hint, such as a hand or a line that asks for a tap. Each is still shown and hidden by what it teaches, but
 /// of those that are shown only one can be seen: the one of the highest Rank, and of equals the one shown last. The
-/// others wait, invisible and untouchable, until it has gone. A hint inside another is a part of that one. It takes a
-/// CanvasGroup of its own.
+/// others wait, invisible and untouchable, until it has gone. Nor is one seen while a window on the screen that it does
+/// not lie in is drawn under it, such as a panel that the player opened: it would cover that window and speak of what
+/// the window hides. A window that waits its turn does not count. A hint inside another is a part of that one. It
+/// takes a CanvasGroup of its own.
 class Hint : public Listed<Hint> {
 public:
     int Rank = 0;
@@ -31,6 +33,7 @@ public:
 private:
     bool IsPart() const;
     bool IsCandidate() const;
+    bool IsOverAWindow() const;
 
     std::uint64_t _shownOrder = 0;
     static inline std::uint64_t _shown = 0;
