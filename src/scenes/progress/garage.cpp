@@ -14,8 +14,11 @@ namespace {
 
 constexpr float RowHeight = 112;
 constexpr float TextLeft = 140;
-/// Pixels round the hand at the garage that a bubble keeps out of: the hand grows by about this much as it taps.
+/// Pixels round the hand at the garage that a bubble keeps out of.
 constexpr float HandReach = 10;
+/// Pixels more that a bubble must have gone on before the hand comes back: as the hand taps, the edges of what is drawn
+/// of it move by up to about 24 pixels, and it should not blink with each tap.
+constexpr float HandReturn = 32;
 
 void BuildOwnedPart(Object& card, CarDatas& row) {
     Object& part = AddElement(card, "Unlocked");
@@ -70,13 +73,13 @@ void BuildTab(CarPanelTabs& tabs, Object& strip, const VehicleFamily& family, co
 /// The bubbles that follow vehicles past the hand offer something for a while only, and the garage can wait: the hand
 /// is not seen while it would lie on one of them.
 void GiveWayToPassingBubbles(Object& hand) {
-    hand.Get<Hint>()->GivesWay = [hand = Ref<Object>(hand)] {
-        if (!hand || !CityBubblesMayShow()) return false;
+    hand.Get<Hint>()->GivesWay = [hand = Ref<Object>(hand), givingWay = false]() mutable {
+        if (!hand || !CityBubblesMayShow()) return givingWay = false;
         std::vector<Ref<Object>> bubbles;
         if (const MoneyTruckCanvasUI* truck = MoneyTruckCanvasUI::Instance) bubbles.push_back(truck->Panel);
         if (const SpecialCarsIntervalManager* rentals = SpecialCarsIntervalManager::Instance)
             bubbles.insert(bubbles.end(), {rentals->RewardedButton, rentals->KeepButton});
-        return LiesOnAny(*hand, bubbles, HandReach);
+        return givingWay = LiesOnAny(*hand, bubbles, givingWay ? HandReach + HandReturn : HandReach);
     };
 }
 
