@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "art/kit.h"
+#include "engine/ui/modal.h"
 #include "support/engine_test.h"
 
 namespace tolltown::Kit {
@@ -70,6 +71,38 @@ TEST_F(WidgetsTest, OneHintAtATimeIsDrawnAndACallToTapKeepsQuietUnderAFinger) {
     Step();
     EXPECT_TRUE(drawn(first));
     EXPECT_FALSE(drawn(call));
+}
+
+TEST_F(WidgetsTest, AHintBesideAWindowOnTheScreenIsNotDrawnOverItButOneInItIs) {
+    const auto drawn = [](const Object& hint) {
+        return std::ranges::any_of(Ui::Shown(),
+                                   [&](const Ui::ShownGraphic& shown) { return shown.Source->Owner().IsInside(hint); });
+    };
+    Object& over = ScreenCanvas(Scene::Root(), "Over", 1);
+    Object& title = AddElement(over, "DrawHint", TopBand(80, 78));
+    title.Add<Hint>().Rank = 1;  // Over the hand behind the window, which is a hint too.
+    Label(title, "Text", Fill(), "画出第一条路！");
+    Object& under = ScreenCanvas(Scene::Root(), "Under", -1);
+    Object& behind = TapHand(under, "Behind");  // A hint drawn under the window stays as it is.
+    PopupView popup = Popup(Screen, "Panel", {.Title = "数值调试"});
+    Object& inside = TapHand(popup, "OnItsButton", Anchor::Bottom, {0, 100});
+    Step();
+    ASSERT_TRUE(drawn(title));
+
+    Tap({270, 480});
+    popup.Root.Show();  // By itself, just after a press, so it waits for a rest first.
+    Step();
+    EXPECT_TRUE(drawn(title)) << "the window waits its turn, off the screen";
+    Run(Modal::RestSeconds + 0.1f);
+    ASSERT_FALSE(Modal::Withholds(popup.Root));
+    EXPECT_FALSE(drawn(title)) << "it would cover the window";
+    EXPECT_TRUE(drawn(inside)) << "it points into the window";
+    EXPECT_TRUE(Modal::LiesOver(title, *popup.Root.Get<Modal>()));
+    EXPECT_FALSE(Modal::LiesOver(behind, *popup.Root.Get<Modal>()));
+
+    popup.Root.Hide();
+    Step();
+    EXPECT_TRUE(drawn(title));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "engine/ui/hint.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
+#include "engine/ui/modal.h"
+#include "engine/ui/placement.h"
 
 namespace tolltown {
 
@@ -20,7 +24,13 @@ bool Hint::IsPart() const {
 }
 
 bool Hint::IsCandidate() const {
-    return !IsPart() && !(RestsUnderFinger && Input::PointerHeld()) && !(GivesWay && GivesWay());
+    return !IsPart() && !(RestsUnderFinger && Input::PointerHeld()) && !(GivesWay && GivesWay()) && !IsOverAWindow();
+}
+
+bool Hint::IsOverAWindow() const {
+    return std::ranges::any_of(Modal::Running(), [this](const Modal* window) {
+        return !window->Waiting() && Modal::LiesOver(Owner(), *window);
+    });
 }
 
 void Hint::LateUpdate() {
@@ -36,6 +46,18 @@ void Hint::LateUpdate() {
         group->Alpha = seen ? 1 : 0;
         group->CatchesPointer = seen;
     }
+}
+
+bool LiesOnAny(const Object& hint, const std::vector<Ref<Object>>& others, float margin) {
+    if (!hint.IsActiveInScene()) return false;
+    const std::optional<Rect> drawn = Ui::DrawnArea(hint);
+    if (!drawn) return false;
+    const Rect reach{drawn->Min - margin, drawn->Max + margin};
+    return std::ranges::any_of(others, [&](const Object* other) {
+        if (!other || !other->IsActiveInScene()) return false;
+        const std::optional<Rect> under = Ui::DrawnArea(*other);
+        return under && reach.Overlaps(*under);
+    });
 }
 
 void PointFromBeside(Object& hand, const Camera& camera, const Object& target, std::optional<Vec3> from, float gap) {

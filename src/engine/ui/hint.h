@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -12,8 +13,10 @@ namespace tolltown {
 
 /// Marks a hint, such as a hand or a line that asks for a tap. Each is still shown and hidden by what it teaches, but
 /// of those that are shown only one can be seen: the one of the highest Rank, and of equals the one shown last. The
-/// others wait, invisible and untouchable, until it has gone. A hint inside another is a part of that one. It takes a
-/// CanvasGroup of its own.
+/// others wait, invisible and untouchable, until it has gone. Nor is one seen while a window on the screen that it does
+/// not lie in is drawn under it, such as a panel that the player opened: it would cover that window and speak of what
+/// the window hides. A window that waits its turn does not count. A hint inside another is a part of that one. It
+/// takes a CanvasGroup of its own.
 class Hint : public Listed<Hint> {
 public:
     int Rank = 0;
@@ -30,10 +33,15 @@ public:
 private:
     bool IsPart() const;
     bool IsCandidate() const;
+    bool IsOverAWindow() const;
 
     std::uint64_t _shownOrder = 0;
     static inline std::uint64_t _shown = 0;
 };
+
+/// Whether what is drawn of `hint`, grown by `margin` pixels all round, lies on what is drawn of any of `others` that
+/// is shown: for a hint that gives way to a prompt passing under it. A hint that is not seen counts as drawn.
+bool LiesOnAny(const Object& hint, const std::vector<Ref<Object>>& others, float margin);
 
 /// How far a pointing hand's finger leans to the right of straight up, in degrees: so the hand hangs below and to the
 /// right of its fingertip.

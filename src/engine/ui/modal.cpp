@@ -87,6 +87,12 @@ const Modal* Modal::Around(const Object& object) {
     return nullptr;
 }
 
+bool Modal::LiesOver(const Object& object, const Modal& window) {
+    if (Encloses(window.Owner(), &object)) return false;
+    const Modal* own = Around(object);
+    return DrawingRank(own ? own->Owner() : object) > DrawingRank(window.Owner());
+}
+
 bool Modal::MayCome() const {
     const Object* around = Owner().Parent();
     if (around && Withholds(*around)) return false;  // It comes with the window that holds it.

@@ -83,6 +83,9 @@ public:
 
     /// The nearest window from `object` up, or none.
     static const Modal* Around(const Object& object);
+    /// Whether `object` lies on the screen beside `window` rather than in it, and is drawn over it: a hint there would
+    /// cover what the player has in front of him. Its own window, if any, stands for it.
+    static bool LiesOver(const Object& object, const Modal& window);
 
     /// For Ui::DispatchInput, before the pointer is handed out: lets in whichever windows may come now.
     static void Arbitrate();

@@ -45,6 +45,7 @@ private:
 
 Object& BuildDrawHint(GameScene& scene) {
     Object& hint = AddElement(scene.Hints, "DrawTutorial");
+    hint.Add<Hint>();  // As one, with its hand: it is not seen over a window that the player opens, as any hint.
     // The buildings' signs keep off the title's band, which reaches a little above and below its letters, so that
     // none lies against them.
     Object& title = Kit::OutlinedLabel(hint, "Title", TopBand(80, 78), "画出第一条路！", 44, Theme::Gold).Owner();

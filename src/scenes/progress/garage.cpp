@@ -1,9 +1,12 @@
 #include "art/kit.h"
+#include "economy/big_map/big_map_cam_controller.h"
+#include "economy/boosters/money_truck_canvas.h"
 #include "economy/city/upgrade_manager.h"
 #include "economy/garage/car_panel_tabs.h"
 #include "economy/upgrades/road_merge.h"
 #include "engine/storage/content.h"
 #include "monetisation/ads/rewarded_progress_buttons.h"
+#include "monetisation/pacing/special_cars_interval_manager.h"
 #include "scenes/progress/progress.h"
 
 namespace tolltown {
@@ -11,6 +14,11 @@ namespace {
 
 constexpr float RowHeight = 112;
 constexpr float TextLeft = 140;
+/// Pixels round the hand at the garage that a bubble keeps out of.
+constexpr float HandReach = 10;
+/// Pixels more that a bubble must have gone on before the hand comes back: as the hand taps, the edges of what is drawn
+/// of it move by up to about 24 pixels, and it should not blink with each tap.
+constexpr float HandReturn = 32;
 
 void BuildOwnedPart(Object& card, CarDatas& row) {
     Object& part = AddElement(card, "Unlocked");
@@ -62,11 +70,25 @@ void BuildTab(CarPanelTabs& tabs, Object& strip, const VehicleFamily& family, co
     for (int level = 0; const Content& row : rows) BuildRow(list.Items, family, level++, row);
 }
 
+/// The bubbles that follow vehicles past the hand offer something for a while only, and the garage can wait: the hand
+/// is not seen while it would lie on one of them.
+void GiveWayToPassingBubbles(Object& hand) {
+    hand.Get<Hint>()->GivesWay = [hand = Ref<Object>(hand), givingWay = false]() mutable {
+        if (!hand || !CityBubblesMayShow()) return givingWay = false;
+        std::vector<Ref<Object>> bubbles;
+        if (const MoneyTruckCanvasUI* truck = MoneyTruckCanvasUI::Instance) bubbles.push_back(truck->Panel);
+        if (const SpecialCarsIntervalManager* rentals = SpecialCarsIntervalManager::Instance)
+            bubbles.insert(bubbles.end(), {rentals->RewardedButton, rentals->KeepButton});
+        return givingWay = LiesOnAny(*hand, bubbles, givingWay ? HandReach + HandReturn : HandReach);
+    };
+}
+
 void BuildGarageButton(GameScene& scene, CarPanelTabs& tabs) {
     auto button = Kit::RoundButton(scene.RightColumn, "MyCarsButton", {"🚘", "车库", Theme::Teal});
     Object& finger = Kit::TapHand(button, "GarageHand", Anchor::Center, {-16, 8});
     finger.SetLocalRotation(Euler(0, 0, -75));  // From the left, away from the screen's edge and off the caption.
     Kit::PressesItsButton(finger);              // A tap on the hand, where it lies over the city, opens the garage.
+    GiveWayToPassingBubbles(finger);
     finger.Hide();
     button.OnClick(tabs, &CarPanelTabs::Open);  // Which takes the hand away.
     UpgradeManager::Instance->MyCarsButton = button;
