@@ -56,6 +56,10 @@ public:
     /// the path drawer picking the tile there, and the selection stays as the kind left it.
     virtual bool TakesClick(Vec2 /*pixel*/) { return false; }
 
+    /// After an operation or a field of the inspector has changed the scene: the kind puts what a tool made where the
+    /// asset will hold it, so that the tree shows what a save would write.
+    virtual void AfterEdit() {}
+
     /// Why Delete may not remove this object of the scene, such as a tool that the editor relies on; empty when it may.
     virtual std::string Keeps(const Object& /*object*/) const { return {}; }
 

@@ -108,6 +108,11 @@ void EditorWindow::MarkChanged() {
     _changed = true;  // Seen at the end of the frame, once the change is whole.
 }
 
+void EditorWindow::Edited() {
+    _kind->AfterEdit();
+    MarkChanged();
+}
+
 void EditorWindow::ShowSaved(bool saved) {
     _saved = saved;
     SavedState->Set(saved ? "已保存" : "未保存");
@@ -203,7 +208,7 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     window.CloseQuestion = question.Root;
 
     sceneTree.SceneChanged.Subscribe(window, &EditorWindow::MarkChanged);
-    inspector.Edited.Subscribe(window, &EditorWindow::MarkChanged);
+    inspector.Edited.Subscribe(window, &EditorWindow::Edited);
     selection.SaveRequested.Subscribe(window, &EditorWindow::Save);
     selection.CloseRequested.Subscribe(window, &EditorWindow::AskToClose);
     selection.UndoRequested.Subscribe(window, &EditorWindow::Undo);

@@ -64,6 +64,7 @@ void Inspector::Update() {
         _tools = std::move(tools);
         Rebuild();
     }
+    if (_shown && Heading->Get() != _shown->Name) Heading->Set(_shown->Name);  // Renamed, such as by a tool.
     Refresh();
 }
 

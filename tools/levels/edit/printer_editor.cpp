@@ -265,6 +265,31 @@ void PrinterEditor::Restore(const std::string& snapshot) {
     }
 }
 
+void PrinterEditor::AfterEdit() {
+    for (Object& piece : _pieces->Children()) {
+        int lines = 0;
+        std::vector<Object*> baked;  // In the tools' objects, in the order in which the file will hold them.
+        piece.Walk([&](Object& object) {
+            const auto* line = object.Get<PrinterThreadData>();
+            if (!line || line->path.size() < 2) return;
+            ++lines;
+            if (object.Parent() != &piece) baked.push_back(&object);
+        });
+        if (baked.empty()) continue;
+        const int first = lines - static_cast<int>(baked.size());
+        for (std::size_t i = 0; i < baked.size(); ++i) {
+            Object* holder = baked[i]->Parent();
+            baked[i]->Name = fmt::format("Line_{}", first + static_cast<int>(i));
+            baked[i]->SetParent(piece);
+            // A holder that a tool made for its lines alone, such as the spline tool's, goes with the last of them.
+            if (holder->Parent() != &piece && holder->ChildCount() == 0) holder->DestroyAtOnce();
+        }
+        const std::string names =
+            baked.size() == 1 ? baked[0]->Name : fmt::format("{} to {}", baked.front()->Name, baked.back()->Name);
+        Log::Info("{}, which {} {} as {}", Log::LastLine(), baked.size() == 1 ? "joins" : "join", piece.Path(), names);
+    }
+}
+
 std::filesystem::path PrinterEditor::Save() {
     const std::vector<ThreadPiece> pieces = Pieces();
     for (const ThreadPiece& piece : pieces) {
