@@ -190,6 +190,7 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     auto& inspector = details.Root.Add<Inspector>();
     inspector.Panels = window.Kind().Panels();
     inspector.Items = details.Items;
+    inspector.Scroller = details.Scroller;
     inspector.Heading = heading;
 
     // Asked when the window is closed with changes that are not saved.
