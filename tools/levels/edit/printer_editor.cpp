@@ -290,6 +290,26 @@ void PrinterEditor::AfterEdit() {
     }
 }
 
+std::string PrinterEditor::ScratchNote(bool /*restoring*/) const {
+    std::vector<std::string> scratch;
+    _pieces->Walk([&](Object& object) {
+        if (object.ChildCount() == 0) return;
+        if (object.Get<DetectPoints>()) {
+            int spheres = 0;
+            for (const Object& row : object.Children()) spheres += row.ChildCount();
+            scratch.push_back(
+                fmt::format("{} marker spheres in {} rows under {}", spheres, object.ChildCount(), object.Path()));
+        } else if (object.Get<SurfacePointsGenerator>()) {
+            scratch.push_back(fmt::format("{} unbaked rings under {}", object.ChildCount(), object.Path()));
+        } else if (const auto* line = object.Get<PrinterThreadData>(); line && line->path.size() >= 2) {
+            scratch.push_back(fmt::format("{} points under {}", object.ChildCount(), object.Path()));
+        }
+    });
+    if (scratch.empty()) return {};
+    return fmt::format("the tools' scratch stays as it is, which {} does not hold: {}", ThreadsFile,
+                       fmt::join(scratch, ", "));
+}
+
 std::filesystem::path PrinterEditor::Save() {
     const std::vector<ThreadPiece> pieces = Pieces();
     for (const ThreadPiece& piece : pieces) {

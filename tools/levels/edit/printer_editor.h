@@ -30,6 +30,9 @@ public:
     std::string Snapshot() const override;
     void Restore(const std::string& snapshot) override;
     void AfterEdit() override;
+    /// The tools' marker spheres, unbaked rings and the points under lines stay through Ctrl+Z and Ctrl+Y: they are
+    /// the tools' scratch, which the threads file does not hold.
+    std::string ScratchNote(bool restoring) const override;
 
     /// The pieces as they would be saved now.
     std::vector<ThreadPiece> Pieces() const;
