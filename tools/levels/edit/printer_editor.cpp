@@ -101,7 +101,10 @@ private:
     }
 
     static std::size_t Signature(const PrinterThreadData& line) {
-        std::size_t signature = line.path.size();
+        // The strip is drawn in the line's own space, which changes when a tool's line joins its piece.
+        const Vec3 place = line.Owner().Position(), size = line.Owner().LocalScale();
+        std::size_t signature = std::hash<float>()(place.x + place.y * 7 + place.z * 13 + size.x * 17);
+        signature = signature * 31 + line.path.size();
         for (const ThreadPoint& point : line.path) {
             signature =
                 signature * 31 + std::hash<float>()(point.Position.x + point.Position.y * 7 + point.Position.z * 13);
@@ -280,7 +283,9 @@ void PrinterEditor::AfterEdit() {
         for (std::size_t i = 0; i < baked.size(); ++i) {
             Object* holder = baked[i]->Parent();
             baked[i]->Name = fmt::format("Line_{}", first + static_cast<int>(i));
-            baked[i]->SetParent(piece);
+            // As a line read from the file stands, so that its strip has the width of the others.
+            baked[i]->SetParent(piece, false);
+            baked[i]->SetLocalPosition({}).SetLocalRotation(NoRotation).SetLocalScale(1);
             // A holder that a tool made for its lines alone, such as the spline tool's, goes with the last of them.
             if (holder->Parent() != &piece && holder->ChildCount() == 0) holder->DestroyAtOnce();
         }
