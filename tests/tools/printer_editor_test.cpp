@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/content.h"
 #include "levels/edit/editor_window.h"
 #include "levels/thread_checks.h"
@@ -61,6 +62,32 @@ TEST_F(PrinterEditorTest, TheSortHelperCopiesTheOrderOfTheObjectNamedInItsTransf
     std::vector<std::string> names;
     for (const Object& point : line.Children()) names.push_back(point.Name);
     EXPECT_THAT(names, testing::ElementsAre("Point_2", "Point_0", "Point_1"));
+}
+
+TEST_F(PrinterEditorTest, ABakedRingJoinsItsPieceAsTheFileHoldsItAndIsDrawnAsThinAsTheOthers) {
+    Object& floor = *Scene::Root().Find("Scene/PrintArea/Pieces/Floor");
+    Object& surface = *floor.Find("SurfacePoints");
+    const std::vector<ToolPanel> panels = Editor().Panels();
+    const auto run = [&](const char* title, const char* operation, Object& object) {
+        const ToolPanel& panel = *std::ranges::find(panels, title, &ToolPanel::Title);
+        std::ranges::find(panel.Operations, operation, &ToolOperation::Title)->Run(*panel.Find(object));
+        Editor().AfterEdit();
+    };
+    run("SurfacePointsGenerator", "CreatePoints", surface);
+    run("SurfacePointsGenerator", "CreateThreadData", surface);
+    Object& ring = *surface.Find("GroupParent");
+    run("PrinterThreadData", "LoadPath", ring);
+    Step();
+
+    EXPECT_EQ(ring.Parent(), &floor);
+    EXPECT_EQ(ring.Name, "Line_14");
+    const std::vector<ThreadPiece> pieces = dynamic_cast<PrinterEditor&>(Editor()).Pieces();
+    EXPECT_EQ(std::ranges::find(pieces, "Floor", &ThreadPiece::Name)->Lines.size(), 15u);
+    const Bounds drawn = ring.Get<MeshRenderer>()->WorldBounds();
+    const Bounds shipped = floor.Child(0).Get<MeshRenderer>()->WorldBounds();
+    // The ring's strip stands on edge round the car, a shipped floor line's lies flat: each is a strip's width thick.
+    EXPECT_LT(drawn.Size().y, 1.0f);
+    EXPECT_LT(shipped.Size().y, 1.0f);
 }
 
 TEST(ThreadChecksTest, ALineOffTheCarIsRefusedAndAJumpAcrossItIsWarnedOf) {

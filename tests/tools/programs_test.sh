@@ -30,6 +30,11 @@ ends_with 2 'script.play:2: there is no command' play 'wait 1\njump'
 ends_with 1 'script.play:2: expect shown Nothing: Nothing is not shown' play 'wait 1\nexpect shown Nothing'
 ends_with 1 'only before the first frame' play 'wait 1\npref Late 1'
 ends_with 1 'choose from' play 'wait 1' --feature flying
+# The game reads a copy of the assets that --assets names, such as one that a designer edits.
+ends_with 2 'no such folder' "$bin/tolltown" --assets "$work/none"
+cp -rL "$bin/../share/tolltown" "$work/assets"
+rm "$work/assets/LevelScriptable/HardLevels/Level-20.json"
+ends_with 1 'Level-20.json: there is no such file' play 'wait 1' --assets "$work/assets"
 
 session='autoplay 90\nrestart 10\nmonkey 20\nprint prefs'
 first=$(play "$session" --seed 7)

@@ -7,6 +7,7 @@
 
 #include "engine/core/text.h"
 #include "engine/platform/window.h"
+#include "engine/storage/content.h"
 #include "engine/ui/ui.h"
 
 namespace tolltown {
@@ -62,6 +63,11 @@ void AddLaunchOptions(CLI::App& command, LaunchOptions& options, bool withFeatur
         [&](auto& text) { options.Services = ParseServices(text); });
     command.add_flag("--verbose", options.Verbose, "Copy the whole log to stderr");
     if (!withFeatures) return;
+    add("--assets", "DIR", "The assets folder to read in place of the shipped one, such as a copy being edited",
+        [](auto& text) {
+            if (!std::filesystem::is_directory(text)) throw CLI::ValidationError("--assets", "there is no such folder");
+            Content::UseFolder(std::filesystem::absolute(text));
+        });
     command
         .add_option(
             "--feature", options.Features,

@@ -52,9 +52,19 @@ public:
     /// Puts the scene back as a snapshot of it says, so that Snapshot() gives the same text again.
     virtual void Restore(const std::string& /*snapshot*/) {}
 
+    /// What Ctrl+Z and Ctrl+Y pass over, said on the status line as they go: what the designer sees of the tools' work
+    /// that the asset does not hold, such as a tool's unbaked marker spheres or the tiles picked for the next path.
+    /// `restoring` when the scene goes back or forth, rather than there being nothing to undo. Empty when there is
+    /// none.
+    virtual std::string ScratchNote(bool /*restoring*/) const { return {}; }
+
     /// A click on the scene at `pixel` comes here before it selects what it meets: true when the kind took it, such as
     /// the path drawer picking the tile there, and the selection stays as the kind left it.
     virtual bool TakesClick(Vec2 /*pixel*/) { return false; }
+
+    /// After an operation or a field of the inspector has changed the scene: the kind puts what a tool made where the
+    /// asset will hold it, so that the tree shows what a save would write.
+    virtual void AfterEdit() {}
 
     /// Why Delete may not remove this object of the scene, such as a tool that the editor relies on; empty when it may.
     virtual std::string Keeps(const Object& /*object*/) const { return {}; }

@@ -58,17 +58,31 @@ void EditorWindow::Remember() {
     ShowSaved(_onFile == now);
 }
 
+namespace {
+
+std::string WithScratch(std::string said, const std::string& scratch) {
+    return scratch.empty() ? said : said + "; " + scratch;
+}
+
+}  // namespace
+
 void EditorWindow::Undo() {
-    if (_history.empty() || _at == 0) return Log::Info("Ctrl+Z: nothing to undo");
+    if (_history.empty() || _at == 0)
+        return Log::Info("{}", WithScratch("Ctrl+Z: nothing to undo", _kind->ScratchNote(false)));
+    const std::string scratch = _kind->ScratchNote(true);  // As it was before the scene went back.
     _kind->Restore(_history[--_at]);
-    Log::Info("Ctrl+Z: undone; {} more to undo, {} to redo", _at, _history.size() - 1 - _at);
+    Log::Info("{}",
+              WithScratch(fmt::format("Ctrl+Z: undone; {} more to undo, {} to redo", _at, _history.size() - 1 - _at),
+                          scratch));
     ShowSaved(_onFile == _history[_at]);
 }
 
 void EditorWindow::Redo() {
-    if (_history.empty() || _at + 1 >= _history.size()) return Log::Info("Ctrl+Y: nothing to redo");
+    if (_history.empty() || _at + 1 >= _history.size())
+        return Log::Info("{}", WithScratch("Ctrl+Y: nothing to redo", _kind->ScratchNote(false)));
+    const std::string scratch = _kind->ScratchNote(true);
     _kind->Restore(_history[++_at]);
-    Log::Info("Ctrl+Y: redone; {} more to redo", _history.size() - 1 - _at);
+    Log::Info("{}", WithScratch(fmt::format("Ctrl+Y: redone; {} more to redo", _history.size() - 1 - _at), scratch));
     ShowSaved(_onFile == _history[_at]);
 }
 
@@ -106,6 +120,11 @@ void EditorWindow::OnDisable() {
 
 void EditorWindow::MarkChanged() {
     _changed = true;  // Seen at the end of the frame, once the change is whole.
+}
+
+void EditorWindow::Edited() {
+    _kind->AfterEdit();
+    MarkChanged();
 }
 
 void EditorWindow::ShowSaved(bool saved) {
@@ -185,6 +204,7 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     auto& inspector = details.Root.Add<Inspector>();
     inspector.Panels = window.Kind().Panels();
     inspector.Items = details.Items;
+    inspector.Scroller = details.Scroller;
     inspector.Heading = heading;
 
     // Asked when the window is closed with changes that are not saved.
@@ -203,7 +223,7 @@ void BuildEditorWindow(Object& root, const EditorEntry& entry, const EditorReque
     window.CloseQuestion = question.Root;
 
     sceneTree.SceneChanged.Subscribe(window, &EditorWindow::MarkChanged);
-    inspector.Edited.Subscribe(window, &EditorWindow::MarkChanged);
+    inspector.Edited.Subscribe(window, &EditorWindow::Edited);
     selection.SaveRequested.Subscribe(window, &EditorWindow::Save);
     selection.CloseRequested.Subscribe(window, &EditorWindow::AskToClose);
     selection.UndoRequested.Subscribe(window, &EditorWindow::Undo);

@@ -40,6 +40,7 @@ public:
     void Attempt(const std::function<void()>& saving);
 
     void MarkChanged();
+    void Edited();  ///< By the inspector: the kind has its say on the change, which then counts.
     void ShowSaved(bool saved);
 
     /// Ctrl+Z and Ctrl+Y: the asset as it was before the last change, and again after it. Saved or not follows them.

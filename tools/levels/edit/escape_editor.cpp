@@ -475,6 +475,20 @@ void EscapeEditor::Restore(const std::string& snapshot) {
     _generator->LevelData = level;
 }
 
+std::string EscapeEditor::ScratchNote(bool restoring) const {
+    std::vector<std::string> picked;
+    for (const Ref<Tiles>& tile : _creator->SelectedTiles) {
+        if (tile) picked.push_back(tile->Owner().Name);
+    }
+    if (picked.empty()) return {};
+    const bool one = picked.size() == 1;
+    const std::string tiles =
+        fmt::format("the {} picked for the next path ({})", one ? "tile" : fmt::format("{} tiles", picked.size()),
+                    fmt::join(picked, " "));
+    if (!restoring) return fmt::format("{} {} picked: RemoveTile takes back the last", tiles, one ? "stays" : "stay");
+    return fmt::format("{} {} let go, for the level does not hold {}", tiles, one ? "is" : "are", one ? "it" : "them");
+}
+
 std::string EscapeEditor::Keeps(const Object& object) const {
     if (_creator && object.Parent() == _creator->CurrentObjects.Get()) return {};
     return "only a path's car or street (under CurrentObjects) can be deleted; the grid and the tools stay";

@@ -31,6 +31,9 @@ public:
     std::string Keeps(const Object& object) const override;
     std::string Snapshot() const override;
     void Restore(const std::string& snapshot) override;
+    /// The tiles picked for the next path are let go when Ctrl+Z or Ctrl+Y changes the scene, since the level does not
+    /// hold them.
+    std::string ScratchNote(bool restoring) const override;
 
     /// While a road or street is being drawn (a tile is picked), a click on the grid picks the tile there, also under
     /// a car; with the path drawer selected, a click on a tile picks it too and the drawer stays in the inspector, so

@@ -64,6 +64,7 @@ void Inspector::Update() {
         _tools = std::move(tools);
         Rebuild();
     }
+    if (_shown && Heading->Get() != _shown->Name) Heading->Set(_shown->Name);  // Renamed, such as by a tool.
     Refresh();
 }
 
@@ -87,6 +88,10 @@ void Inspector::Rebuild() {
     }
     if (!anyPanel)
         Kit::Label(*Items, "NoTools", Kit::Wide(RowHeight), "这个物体没有工具", FieldLabel).Paint = Theme::Muted;
+    if (Scroller) {
+        Ui::Layout();
+        Scroller->ScrollBy(0);  // Shorter panels than the last ones pull the list back at once.
+    }
 }
 
 void Inspector::BuildPanel(const ToolPanel& panel, Component& tool) {

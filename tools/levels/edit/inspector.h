@@ -160,11 +160,14 @@ private:
     std::function<void(T&)> _afterSet;
 };
 
-/// Shows the panels of the selected object's tools. After a field was set or an operation ran, `Edited` fires.
+/// Shows the panels of the selected object's tools. After a field was set or an operation ran, `Edited` fires. The
+/// list stays where the designer scrolled it when another object is shown, as far as the new panels reach, so that
+/// what is edited is in view from the first frame.
 class Inspector : public Component {
 public:
     std::vector<ToolPanel> Panels;
     Ref<Object> Items;  ///< Where the rows go: the list of the column.
+    Ref<ScrollView> Scroller;
     Ref<Text> Heading;  ///< The selected object's path.
     Event<> Edited;
 

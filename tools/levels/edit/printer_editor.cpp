@@ -101,7 +101,10 @@ private:
     }
 
     static std::size_t Signature(const PrinterThreadData& line) {
-        std::size_t signature = line.path.size();
+        // The strip is drawn in the line's own space, which changes when a tool's line joins its piece.
+        const Vec3 place = line.Owner().Position(), size = line.Owner().LocalScale();
+        std::size_t signature = std::hash<float>()(place.x + place.y * 7 + place.z * 13 + size.x * 17);
+        signature = signature * 31 + line.path.size();
         for (const ThreadPoint& point : line.path) {
             signature =
                 signature * 31 + std::hash<float>()(point.Position.x + point.Position.y * 7 + point.Position.z * 13);
@@ -263,6 +266,53 @@ void PrinterEditor::Restore(const std::string& snapshot) {
             AddLine(pieceObject, fmt::format("Line_{}", i), path);
         }
     }
+}
+
+void PrinterEditor::AfterEdit() {
+    for (Object& piece : _pieces->Children()) {
+        int lines = 0;
+        std::vector<Object*> baked;  // In the tools' objects, in the order in which the file will hold them.
+        piece.Walk([&](Object& object) {
+            const auto* line = object.Get<PrinterThreadData>();
+            if (!line || line->path.size() < 2) return;
+            ++lines;
+            if (object.Parent() != &piece) baked.push_back(&object);
+        });
+        if (baked.empty()) continue;
+        const int first = lines - static_cast<int>(baked.size());
+        for (std::size_t i = 0; i < baked.size(); ++i) {
+            Object* holder = baked[i]->Parent();
+            baked[i]->Name = fmt::format("Line_{}", first + static_cast<int>(i));
+            // As a line read from the file stands, so that its strip has the width of the others.
+            baked[i]->SetParent(piece, false);
+            baked[i]->SetLocalPosition({}).SetLocalRotation(NoRotation).SetLocalScale(1);
+            // A holder that a tool made for its lines alone, such as the spline tool's, goes with the last of them.
+            if (holder->Parent() != &piece && holder->ChildCount() == 0) holder->DestroyAtOnce();
+        }
+        const std::string names =
+            baked.size() == 1 ? baked[0]->Name : fmt::format("{} to {}", baked.front()->Name, baked.back()->Name);
+        Log::Info("{}, which {} {} as {}", Log::LastLine(), baked.size() == 1 ? "joins" : "join", piece.Path(), names);
+    }
+}
+
+std::string PrinterEditor::ScratchNote(bool /*restoring*/) const {
+    std::vector<std::string> scratch;
+    _pieces->Walk([&](Object& object) {
+        if (object.ChildCount() == 0) return;
+        if (object.Get<DetectPoints>()) {
+            int spheres = 0;
+            for (const Object& row : object.Children()) spheres += row.ChildCount();
+            scratch.push_back(
+                fmt::format("{} marker spheres in {} rows under {}", spheres, object.ChildCount(), object.Path()));
+        } else if (object.Get<SurfacePointsGenerator>()) {
+            scratch.push_back(fmt::format("{} unbaked rings under {}", object.ChildCount(), object.Path()));
+        } else if (const auto* line = object.Get<PrinterThreadData>(); line && line->path.size() >= 2) {
+            scratch.push_back(fmt::format("{} points under {}", object.ChildCount(), object.Path()));
+        }
+    });
+    if (scratch.empty()) return {};
+    return fmt::format("the tools' scratch stays as it is, which {} does not hold: {}", ThreadsFile,
+                       fmt::join(scratch, ", "));
 }
 
 std::filesystem::path PrinterEditor::Save() {

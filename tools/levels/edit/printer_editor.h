@@ -14,6 +14,8 @@ namespace tolltown {
 ///   that bake a line shift it there. Under "Pieces" each piece of the car holds its lines, loaded from the threads
 ///   file; each line is drawn as a thin strip, which the mesh reader can read again, and carries the sort helper and
 ///   the line's own data.
+/// A line that a tool bakes inside its own objects, such as a ring of the surface tool or a rib between the spline
+/// guides, joins its piece's lines at once, named as the file will number it.
 /// Saving writes every line with a path under the pieces, in tree order, into the threads file, in the machine's
 /// coordinates (from the print area).
 class PrinterEditor : public EditorKind {
@@ -27,6 +29,10 @@ public:
     std::string Keeps(const Object& object) const override;
     std::string Snapshot() const override;
     void Restore(const std::string& snapshot) override;
+    void AfterEdit() override;
+    /// The tools' marker spheres, unbaked rings and the points under lines stay through Ctrl+Z and Ctrl+Y: they are
+    /// the tools' scratch, which the threads file does not hold.
+    std::string ScratchNote(bool restoring) const override;
 
     /// The pieces as they would be saved now.
     std::vector<ThreadPiece> Pieces() const;

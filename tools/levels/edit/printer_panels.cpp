@@ -148,16 +148,21 @@ ToolPanel SplinesPanel() {
     PanelOf<SplinePathCreator> panel("SplinePathCreator");
     panel.Field("_left", &SplinePathCreator::_left).Field("_right", &SplinePathCreator::_right);
     ArgumentFields(panel, false, false, false, false, true);
-    const auto both = [](void (*change)(Spline&, int)) {
-        return [change](SplinePathCreator& tool) {
+    const auto both = [](const char* name, void (*change)(Spline&, int)) {
+        return [name, change](SplinePathCreator& tool) {
+            std::vector<std::string> counts;
             for (Spline* guide : {tool._left.Get(), tool._right.Get()}) {
-                if (guide) change(*guide, Given().Count);
+                if (!guide) continue;
+                change(*guide, Given().Count);
+                counts.push_back(fmt::format("{} {} points", guide->Owner().Name, guide->PointCount()));
             }
+            Log::Info("{}: the guides of {} have {}; CreateSplineObject strings a line between each two", name,
+                      tool.Owner().Path(), fmt::join(counts, " and "));
         };
     };
     panel.Operation("CreateSplineObject", &SplinePathCreator::CreateSplineObject)
-        .Operation("IncreasePointDensity", both(&SplinePathCreator::IncreasePointDensity))
-        .Operation("DecreasePointDensity", both(&SplinePathCreator::DecreasePointDensity))
+        .Operation("IncreasePointDensity", both("IncreasePointDensity", &SplinePathCreator::IncreasePointDensity))
+        .Operation("DecreasePointDensity", both("DecreasePointDensity", &SplinePathCreator::DecreasePointDensity))
         .Operation("LogSplinePointCount", [](SplinePathCreator& tool) {
             if (tool._left) SplinePathCreator::LogSplinePointCount(*tool._left);
         });

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float RowHeight = 30;
 constexpr float Indent = 18;
+constexpr float FoldWidth = 26;  // Of the ＋ or － before a name, which takes a click of its own.
 constexpr Color SelectedRow = Color::Hex(0xDCE9FF);
 constexpr Kit::TextStyle RowText{.Size = 17, .Align = Text::Align::Left};
 
@@ -94,17 +95,28 @@ void SceneTree::AddRow(Object& object, int depth) {
     Kit::MakePressable(row).OnClick(row, [this, target = Ref<Object>(&object)] {
         if (target) Click(*target);
     });
+    if (object.ChildCount() == 0) return;
+    // The mark folds or unfolds at once, whatever is selected.
+    Object& fold =
+        AddElement(row, "Fold", At(Anchor::Left, {8 + depth * Indent + FoldWidth / 2, 0}, {FoldWidth, RowHeight}));
+    Kit::MakePressable(fold).OnClick(fold, [this, target = Ref<Object>(&object), depth] {
+        if (target) Fold(*target, depth);
+    });
 }
 
-void SceneTree::Click(Object& object) {
-    if (Selection::Instance->Selected().Get() != &object) return Selection::Instance->Select(&object);
-    if (IsUnfolded(object, DepthBelow(object, *Scene) - 1)) {
+void SceneTree::Fold(Object& object, int depth) {
+    if (IsUnfolded(object, depth)) {
         _unfolded.erase(object.Id());
         _folded.insert(object.Id());
     } else {
         _folded.erase(object.Id());
         _unfolded.insert(object.Id());
     }
+}
+
+void SceneTree::Click(Object& object) {
+    if (Selection::Instance->Selected().Get() != &object) return Selection::Instance->Select(&object);
+    Fold(object, DepthBelow(object, *Scene) - 1);
 }
 
 }  // namespace tolltown

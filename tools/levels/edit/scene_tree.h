@@ -7,9 +7,10 @@
 
 namespace tolltown {
 
-/// Keeps its rows in step with the scene. A click on a row selects its object; a click on the selected row folds or
-/// unfolds its children. The rows of the scene's own children start unfolded, and selecting an object in the
-/// scene unfolds the rows above it. A row is named "Tree_" and its object's name, for play scripts.
+/// Keeps its rows in step with the scene. A click on a row selects its object; a click on the selected row, or on the
+/// ＋ or － before any row's name, folds or unfolds its children. The rows of the scene's own children start unfolded,
+/// and selecting an object in the scene unfolds the rows above it. A row is named "Tree_" and its object's name, for
+/// play scripts.
 class SceneTree : public Component {
 public:
     Ref<Object> Scene;
@@ -30,6 +31,7 @@ private:
     void Rebuild();
     void AddRow(Object& object, int depth);
     void Click(Object& object);
+    void Fold(Object& object, int depth);
 
     std::string _scene;  // Signatures as of the last rebuild.
     std::string _rows;
