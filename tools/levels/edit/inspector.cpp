@@ -108,8 +108,9 @@ void Inspector::BuildPanel(const ToolPanel& panel, Component& tool) {
 }
 
 void Inspector::BuildField(Object& rows, const ToolField& field, Component& tool) {
-    // A label too long for its column stands on a line of its own above the widget, rather than shrink.
-    const bool stacked = field.Label.size() > LongestSideLabel;
+    // A label too long for its column stands on a line of its own above the widget, rather than shrink; so does a
+    // vector's, whose three boxes would otherwise shrink their figures below what can be read.
+    const bool stacked = field.Label.size() > LongestSideLabel || field.What == Kind::Vector;
     Object& row = AddElement(rows, field.Label, Kit::Wide(stacked ? 2 * RowHeight - 10 : RowHeight));
     const Frame label =
         stacked ? TopBand(RowHeight - 14, 0, 4) : At(Anchor::Left, {LabelWidth / 2 + 4, 0}, {LabelWidth, RowHeight});
