@@ -2,6 +2,7 @@
 #include <set>
 
 #include "economy/big_map/big_map_cam_controller.h"
+#include "economy/boosters/double_gates_controller.h"
 #include "economy/upgrades/intersection_upgrade.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/modal.h"
@@ -403,7 +404,9 @@ int LookAtEveryGateOfEveryView(const std::vector<glm::ivec2>& sizes, Step step, 
                 step();
                 std::vector<SeenGate> gates;
                 for (const auto& [gate, from] : tolls) {
-                    if (from <= stage) gates.push_back(gate);
+                    if (from > stage) continue;
+                    gate.Gate->Parent()->Show();  // As the drawing of its road does.
+                    gates.push_back(gate);
                 }
                 for (int i = 0; Object & gate : ExtraGatesAt(site, stage).Children()) {
                     gate.Show();
@@ -426,7 +429,7 @@ public:
         std::vector<std::array<Vec2, 3>> triangles;
         const auto include = [&](const auto& self, const Object& part) -> void {
             if (!part.IsActive()) return;
-            if (const auto* renderer = part.Get<MeshRenderer>(); renderer && renderer->Shape) {
+            if (const auto* renderer = part.Get<MeshRenderer>(); renderer && renderer->Enabled() && renderer->Shape) {
                 const Mesh& mesh = *renderer->Shape;
                 for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
                     std::array<Vec2, 3>& corners = triangles.emplace_back();
@@ -496,31 +499,22 @@ private:
 };
 
 // What a player sees of a gate is what its arch draws: through the arch of one, the next may show, but no extra or
-// second gate is drawn over another gate, nor next to it. Toll gates stand where the city's file puts them.
+// second gate is drawn over another gate, nor next to it. Toll gates stand where the city's file puts them; one that
+// turns into its second gate draws only that.
 TEST_F(Town, NoExtraOrSecondGateIsDrawnOnAnotherGateInAnyViewOfItsCity) {
-    // Where a toll's road has too little room for the gap that the views ask, its second gate stands where the fewest
-    // views show it on a gate: the first city's first toll on each of its first roads, between the roads that join
-    // them, the ring city's tolls that the later ring roads crowd, and one on the grid's main street. Any other is a
-    // fault.
-    const std::set<std::pair<int, std::string>> crowded = {{0, "Road1/SecondGate1"},      {0, "Road2/SecondGate1"},
-                                                           {1, "HighStreet/SecondGate2"}, {2, "Circle/SecondGate1"},
-                                                           {2, "Circle/SecondGate3"},     {2, "Road30/SecondGate1"}};
     StartGame();
     Run(1);
     int gateViews = 0;
     const int views = LookAtEveryGateOfEveryView(
         {{540, 960}, {360, 800}, {1280, 720}}, [&] { Step(); },
-        [&](int city, const std::string& where, const std::vector<SeenGate>& gates) {
+        [&](int, const std::string& where, const std::vector<SeenGate>& gates) {
             std::vector<Coverage> drawn;
             for (const SeenGate& gate : gates) drawn.emplace_back(*gate.Gate);
-            const auto isCrowded = [&](const SeenGate& gate) { return crowded.contains({city, gate.Name}); };
             for (std::size_t i = 0; i < gates.size(); ++i) {
                 for (std::size_t k = i + 1; k < gates.size(); ++k) {
                     const SeenGate& one = gates[i];
                     const SeenGate& other = gates[k];
                     if (one.IsToll && other.IsToll) continue;
-                    const bool extra = one.Name.starts_with("Extra") || other.Name.starts_with("Extra");
-                    if (!extra && (isCrowded(one) || isCrowded(other))) continue;
                     EXPECT_EQ(drawn[i].Touching(drawn[k]), 0) << where << ": " << one.Name << " and " << other.Name;
                 }
             }
@@ -528,6 +522,34 @@ TEST_F(Town, NoExtraOrSecondGateIsDrawnOnAnotherGateInAnyViewOfItsCity) {
         });
     EXPECT_EQ(views, 3 * (54 + 3));
     EXPECT_GT(gateViews, views * 4);
+}
+
+// Where a road leaves no room to show a second gate apart from its toll, the toll turns into it while the boost runs,
+// and back when it ends: the arch gives way, the trigger that takes the toll stays.
+TEST_F(Town, ATollWithNoRoomForItsSecondGateTurnsIntoItWhileTheBoostRuns) {
+    StartGame();
+    Run(1);
+    std::vector<const TollSite*> inPlace;
+    for (const TollSite& toll : WorldMap::Instance->Cities.front().Tolls) {
+        if (toll.SecondGate->Position() == toll.Gate->Position()) inPlace.push_back(&toll);
+    }
+    ASSERT_EQ(inPlace.size(), 5u);  // The first toll on each of the first two roads, and three on later ones.
+    std::erase_if(inPlace, [](const TollSite* toll) { return !toll->Gate->IsActiveInScene(); });
+    ASSERT_EQ(inPlace.size(), 2u);  // Those on the first two roads, the only ones there at the start.
+    const auto arch = [](const TollSite& toll) { return toll.Gate->Get<MeshRenderer>()->Enabled(); };
+    DoubleGatesController::Instance->ActivateDoubleGates();
+    Run(1);
+    for (const TollSite* toll : inPlace) {
+        EXPECT_TRUE(toll->SecondGate->IsActive());
+        EXPECT_FALSE(arch(*toll));
+        EXPECT_TRUE(toll->Gate->IsActive());
+    }
+    DoubleGatesController::Instance->DisableDoubleGates();
+    Run(1);
+    for (const TollSite* toll : inPlace) {
+        EXPECT_FALSE(toll->SecondGate->IsActive());
+        EXPECT_TRUE(arch(*toll));
+    }
 }
 
 TEST_F(Town, EveryExtraGateIsSeenClearOfTheTopAndBottomBarsInEachViewOfItsCity) {

@@ -272,7 +272,9 @@ private:
 
 /// A toll at the station nearest to `wish` that has room for it and for its second gate, which stands as near behind it
 /// as the views show the two apart from each other and from the gates that stand; where the road has too little room
-/// for that, where the fewest views show gates on one another. None where the road has no room.
+/// for that, where the fewest views show gates on one another, but where some view would still show the second gate on
+/// or beside its own toll, in the toll's place instead: the toll's arch gives way to it while it is shown, so that the
+/// toll itself turns into the second gate. None where the road has no room.
 std::optional<std::pair<float, float>> FindTollPlace(const CityPlan& city, const RoadPlan& road, float wish,
                                                      const SeenGates& standing) {
     std::vector<float> stations = road.Line.Stations();
@@ -285,14 +287,17 @@ std::optional<std::pair<float, float>> FindTollPlace(const CityPlan& city, const
     const int tollMeets = standing.Meets(tollSeen, road.Stage);
     std::pair<float, float> best{toll, toll + SecondGateGap};
     int fewest = std::numeric_limits<int>::max();
+    int onToll = 0;  // Of the views, those that show the chosen second gate on its toll.
     for (float gap = SecondGateGap; gap <= LongestSecondGateGap && HasRoomForGates(city, road, toll, gap);
          gap += SecondGateStep) {
         const std::vector<std::optional<GateShape>> second = standing.Seen(GateSite(road, toll + gap, true));
-        int met = tollMeets + standing.Meets(second, road.Stage);
-        for (int view = road.Stage; view < std::ssize(second); ++view) met += !AreApart(tollSeen[view], second[view]);
-        if (met < fewest) std::tie(best, fewest) = std::pair(std::pair(toll, toll + gap), met);
+        int own = 0;
+        for (int view = road.Stage; view < std::ssize(second); ++view) own += !AreApart(tollSeen[view], second[view]);
+        const int met = tollMeets + standing.Meets(second, road.Stage) + own;
+        if (met < fewest) std::tie(best, fewest, onToll) = std::tuple(std::pair(toll, toll + gap), met, own);
         if (met == 0) break;
     }
+    if (onToll > 0) best.second = toll;
     return best;
 }
 

@@ -39,6 +39,21 @@ Object& AddGate(Object& parent, std::string name, const RoadPlan& road, float st
     return gate;
 }
 
+/// On a second gate that stands in its toll's place: while it is shown, the toll's arch is not drawn, so that the toll
+/// turns into the second gate rather than standing in it.
+class TakesTheArchOf : public Component {
+public:
+    Ref<MeshRenderer> Arch;
+
+    void OnEnable() override { SetArchDrawn(false); }
+    void OnDisable() override { SetArchDrawn(true); }
+
+private:
+    void SetArchDrawn(bool drawn) {
+        if (Arch) Arch->SetEnabled(drawn);
+    }
+};
+
 /// A light's heads face the camera, whichever way its road runs: the city's camera looks along x.
 const Quat LightTurn = Euler(0, 90, 0);
 
@@ -103,8 +118,15 @@ void AddGates(const CityLanes& lanes, CitySite& site) {
     for (const RoadPlan& road : plan.Roads) {
         Object& stage = lanes.StageRoot(road.Stage);
         for (std::size_t i = 0; i < road.Tolls.size(); ++i) {
-            site.Tolls.push_back({AddGate(stage, "TollGate", road, road.Tolls[i], GateLook::Ordinary),
-                                  AddGate(stage, "SecondGate", road, road.SecondGates[i], GateLook::Second)});
+            Object& toll = AddGate(stage, "TollGate", road, road.Tolls[i], GateLook::Ordinary);
+            Object& second = AddGate(stage, "SecondGate", road, road.SecondGates[i], GateLook::Second);
+            if (road.SecondGates[i] == road.Tolls[i]) {
+                second.Add<TakesTheArchOf>().Arch = toll.Get<MeshRenderer>();
+                // It takes its toll as a second gate does, a little further on, so that the two amounts that rise
+                // over a vehicle do not rise on one another.
+                second.Find("Trigger")->SetLocalPosition(AxisZ * SecondGateGap);
+            }
+            site.Tolls.push_back({toll, second});
         }
     }
 }
